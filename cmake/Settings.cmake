@@ -1,0 +1,10 @@
+# Service addresses and keys. The game and the server share the defaults, so they work together as built.
+set(ZORVANEK_BACKEND_URL "http://127.0.0.1:8470" CACHE STRING "Address of the backend")
+set(ZORVANEK_GAME_ID "ZorvanekGame0001" CACHE STRING "Backend game identifier")
+set(ZORVANEK_GAME_KEY "ZorvanekLocalKey" CACHE STRING "Backend game key")
+set(ZORVANEK_ANALYTICS_KEY "00000000000000000000" CACHE STRING "Analytics service key")
+set(ZORVANEK_SOCIAL_APP_KEY "000000000000000" CACHE STRING "Social application key")
+set(ZORVANEK_PUSH_PROJECT "000000000000" CACHE STRING "Push project number")
+set(ZORVANEK_STORE_ID "zorvanek" CACHE STRING "Identifier of the application in the store")
+
+configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildSettings.h.in ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)
