@@ -1,0 +1,62 @@
+#include "Engine/Audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace zorvanek {
+namespace {
+
+constexpr int BUFFER_FRAMES = 1024;
+constexpr float CEILING = 0.95F;
+constexpr float RECOVERY_PER_SAMPLE = 1.0F / AudioDevice::SAMPLE_RATE;
+
+}  // namespace
+
+AudioDevice::AudioDevice()
+{
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    _opened = started && Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0;
+    if (!_opened) {
+        fmt::print(stderr, "zorvanek: playing without sound: {}\n", SDL_GetError());
+        if (started)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3);  // now, so that the loading threads do not race to do it
+    Mix_AllocateChannels(VOICES);
+    Mix_SetPostMix(&AudioDevice::limit, this);
+}
+
+AudioDevice::~AudioDevice()
+{
+    if (!_opened)
+        return;
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioDevice::isOpen()
+{
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
+/// Dozens of notes can start on the same frame. Turning the mix down for a moment keeps them from clipping.
+void AudioDevice::limit(void* device, unsigned char* stream, int bytes)
+{
+    float& gain = static_cast<AudioDevice*>(device)->_limiterGain;
+    for (float& sample : std::span(reinterpret_cast<float*>(stream), bytes / sizeof(float))) {
+        gain = std::min(1.0F, gain + RECOVERY_PER_SAMPLE);
+        if (std::abs(sample) * gain > CEILING)
+            gain = CEILING / std::abs(sample);
+        sample *= gain;
+    }
+}
+
+}  // namespace zorvanek

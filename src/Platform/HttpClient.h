@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Engine/Owner.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zorvanek {
+
+using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    HttpFields headers;
+    std::string body;
+    std::chrono::milliseconds timeout = std::chrono::seconds(15);
+};
+
+struct HttpResponse {
+    int status = 0;  ///< 0 when no complete answer came; `error` then says why
+    std::string body;
+    std::string etag;  ///< as sent, quotes included, ready for If-Match
+    std::string error;
+
+    bool answered() const { return status != 0; }
+    bool ok() const { return status >= 200 && status < 300; }
+};
+
+/// HTTP and HTTPS requests that never hold up a frame. Certificates are verified, redirects not followed.
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+    ~HttpClient();
+
+    /// The callback runs exactly once, from a later pump(), unless its owner has gone by then. The request
+    /// is carried through either way.
+    void send(HttpRequest request, const Owner& owner, Callback callback = {});
+
+    /// Moves the requests on and runs the callbacks of those that have ended. Call once a frame.
+    void pump();
+
+    bool busy() const;
+
+    /// Pumps, sleeping in between, until no request is left: those that callbacks send are waited for too.
+    /// False if the time ran out first.
+    bool waitUntilIdle(std::chrono::milliseconds limit);
+
+private:
+    class Transfer;
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+/// Percent-encodes a text for use as one segment of a path or one value of a query.
+std::string urlEncode(std::string_view text);
+
+/// "name=value&name=value", encoded: a query, or the body of a form.
+std::string formEncode(const HttpFields& fields);
+
+}  // namespace zorvanek
