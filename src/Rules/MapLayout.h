@@ -12,7 +12,7 @@ namespace zorvanek {
 
 enum class MapSize : int { Small = 0, Medium = 1, Large = 2 };
 
-constexpr std::array MAP_SIZES{MapSize::Small, MapSize::Medium, MapSize::Large};
+inline constexpr std::array MAP_SIZES{MapSize::Small, MapSize::Medium, MapSize::Large};
 
 /// Columns and rows include the ring of void squares around every map.
 constexpr int columnsOf(MapSize size)

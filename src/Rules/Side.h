@@ -10,7 +10,7 @@ namespace zorvanek {
 /// Where a neighbour lies, clockwise from the top.
 enum class Side : std::uint8_t { Top, Right, Bottom, Left };
 
-constexpr std::array SIDES{Side::Top, Side::Right, Side::Bottom, Side::Left};
+inline constexpr std::array SIDES{Side::Top, Side::Right, Side::Bottom, Side::Left};
 
 /// A set of sides.
 class Sides {

@@ -12,7 +12,7 @@ namespace zorvanek {
 /// What a seat can play.
 enum class CellType : int { A = 0, B = 1, C = 2, Virus = 3 };
 
-constexpr std::array CELL_TYPES{CellType::A, CellType::B, CellType::C, CellType::Virus};
+inline constexpr std::array CELL_TYPES{CellType::A, CellType::B, CellType::C, CellType::Virus};
 
 /// What a square can hold.
 enum class CellState : std::uint8_t {

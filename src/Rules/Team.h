@@ -9,7 +9,7 @@ namespace zorvanek {
 /// Cells belong to teams, not to seats: a map may hold cells of a team that nobody plays.
 enum class Team : std::int8_t { None = -1, Green = 0, Red = 1, Blue = 2, Yellow = 3 };
 
-constexpr std::array TEAMS{Team::Green, Team::Red, Team::Blue, Team::Yellow};
+inline constexpr std::array TEAMS{Team::Green, Team::Red, Team::Blue, Team::Yellow};
 
 /// The colour word, which also begins the names of the team's textures. "Grey" for no team.
 constexpr std::string_view teamName(Team team)
