@@ -1,0 +1,56 @@
+#include "Server/Api/PushEndpoints.h"
+
+#include "Server/Http/Json.h"
+#include "Server/Http/Url.h"
+#include "Server/Storage/Mailbox.h"
+
+namespace zorvanek::server {
+namespace {
+
+constexpr std::size_t TOKEN_SEGMENT = 2;
+constexpr std::size_t MAX_MESSAGE_BYTES = 4096;
+
+Response claimAndEmpty(Mailbox mailbox, const std::string& player)
+{
+    mailbox.claim(player);
+    if (mailbox.owner() != player)
+        return errorResponse(Status::Forbidden, "that mailbox belongs to another player");
+
+    std::vector<std::string> messages = mailbox.takeAll();
+    for (std::string& message : messages)
+        message = jsonText(message);
+    return {.body = jsonArray(messages)};
+}
+
+}  // namespace
+
+Outcome sendPush(const Call& call)
+{
+    const Fields form = readForm(call.request.body);
+    const std::string& device = requiredName(form, "deviceToken");
+    const std::string& message = requiredField(form, "message");
+    if (message.size() > MAX_MESSAGE_BYTES)
+        throw Refusal(Status::ContentTooLarge, "the message is too long");
+
+    return call.store.commit([device, message](Database& database) {
+        if (Mailbox mailbox(database, device); mailbox.owner())
+            mailbox.add(message);
+        return Response{};
+    });
+}
+
+Outcome collectPushes(const Call& call)
+{
+    const std::string& device = call.request.path[TOKEN_SEGMENT];
+    checkName(device, "a device token");
+
+    // Nearly every poll finds nothing, and need not wait for the disk.
+    if (const Mailbox mailbox(call.reader, device); mailbox.owner() == call.player && mailbox.isEmpty())
+        return Response{.body = jsonArray({})};
+
+    return call.store.commit([device, player = call.player](Database& database) {
+        return claimAndEmpty(Mailbox(database, device), player);
+    });
+}
+
+}  // namespace zorvanek::server

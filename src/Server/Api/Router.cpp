@@ -1,0 +1,68 @@
+#include "Server/Api/Router.h"
+
+#include "Server/Api/PushEndpoints.h"
+#include "Server/Api/RecordEndpoints.h"
+#include "Server/Http/Url.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zorvanek::server {
+namespace {
+
+struct Route {
+    std::string_view method;
+    std::string_view path;  ///< "*" stands for any one segment
+
+    bool hasPathOf(const Request& request) const
+    {
+        const auto fits = [](std::string_view wanted, std::string_view got) {
+            return wanted == "*" || wanted == got;
+        };
+        return std::ranges::equal(split(path, '/'), request.path, fits);
+    }
+
+    bool matches(const Request& request) const { return method == request.method && hasPathOf(request); }
+};
+
+struct PlayerRoute : Route {
+    Outcome (*endpoint)(const Call&);
+};
+
+constexpr Route HEALTH{"GET", "v1/health"};
+constexpr Route SESSIONS{"POST", "v1/sessions"};
+constexpr auto PLAYER_ROUTES = std::to_array<PlayerRoute>({
+    {{"GET", "v1/records/*/*"}, loadRecord},
+    {{"PUT", "v1/records/*/*"}, saveRecord},
+    {{"DELETE", "v1/records/*/*"}, deleteRecord},
+    {{"GET", "v1/records/*"}, queryRecords},
+    {{"POST", "v1/push"}, sendPush},
+    {{"GET", "v1/push/*"}, collectPushes},
+});
+
+bool isKnownPath(const Request& request)
+{
+    const auto leadsThere = [&request](const Route& known) { return known.hasPathOf(request); };
+    return leadsThere(HEALTH) || leadsThere(SESSIONS) || std::ranges::any_of(PLAYER_ROUTES, leadsThere);
+}
+
+}  // namespace
+
+Outcome route(Request& request, const GameCredentials& game, Store& store)
+{
+    for (const PlayerRoute& known : PLAYER_ROUTES) {
+        if (known.matches(request)) {
+            const auto reader = store.reader();
+            return known.endpoint({request, authenticate(request, *reader), *reader, store});
+        }
+    }
+    if (SESSIONS.matches(request))
+        return openSession(request, game, store);
+    if (HEALTH.matches(request))
+        return Response{};
+
+    return isKnownPath(request) ? errorResponse(Status::MethodNotAllowed, "wrong method for this address")
+                                : errorResponse(Status::NotFound, "no such address");
+}
+
+}  // namespace zorvanek::server

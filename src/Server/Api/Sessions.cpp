@@ -1,0 +1,37 @@
+#include "Server/Api/Sessions.h"
+
+#include "Server/Http/Json.h"
+#include "Server/Storage/Accounts.h"
+#include "Server/Storage/Secrets.h"
+
+#include <fmt/core.h>
+
+#include <strings.h>
+
+namespace zorvanek::server {
+
+Outcome openSession(const Request& request, const GameCredentials& game, Store& store)
+{
+    const Fields login = readJsonObject(request.body).texts;
+    if (requiredField(login, "gameId") != game.id || !sameSecret(requiredField(login, "gameKey"), game.key))
+        throw Refusal(Status::Unauthorized, "wrong game id or key");
+
+    const std::string& player = requiredName(login, "playerId");
+    const std::string& secret = requiredName(login, "secret");
+    return store.commit([player, secret](Database& database) {
+        const auto token = accounts::signIn(database, player, secret);
+        return token ? Response{.body = fmt::format(R"({{"token":{}}})", jsonText(*token))}
+                     : errorResponse(Status::Unauthorized, "wrong secret");
+    });
+}
+
+std::string authenticate(const Request& request, Database& reader)
+{
+    const std::string scheme = "Bearer ";
+    if (strncasecmp(request.authorization.c_str(), scheme.c_str(), scheme.size()) == 0)
+        if (auto player = accounts::playerOf(reader, request.authorization.substr(scheme.size())))
+            return std::move(*player);
+    throw Refusal(Status::Unauthorized, "not signed in");
+}
+
+}  // namespace zorvanek::server

@@ -1,0 +1,255 @@
+#include "Server/Http/HttpServer.h"
+
+#include "Server/Http/Url.h"
+#include "Server/Log.h"
+
+#include <microhttpd.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace zorvanek::server {
+namespace {
+
+constexpr std::size_t MAX_BODY_BYTES = 256 * 1024;
+/// An oversized body up to this is read and dropped, so that its sender gets to see the refusal.
+constexpr std::size_t MAX_DRAINED_BYTES = 8 * MAX_BODY_BYTES;
+/// Holds a request's head. Every connection has one, so it decides the server's memory.
+constexpr std::size_t CONNECTION_BUFFER_BYTES = 16 * 1024;
+constexpr rlim_t MAX_CONNECTIONS = 4096;
+constexpr rlim_t RESERVED_FILES = 96;
+constexpr unsigned MIN_THREADS = 2;
+constexpr unsigned MAX_THREADS = 8;
+
+/// Takes as many descriptors as the system allows, and leaves the database its share of them.
+unsigned connectionLimit()
+{
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::min(files.rlim_max, MAX_CONNECTIONS + RESERVED_FILES);
+    setrlimit(RLIMIT_NOFILE, &files);
+    return std::max(files.rlim_cur, 2 * RESERVED_FILES) - RESERVED_FILES;
+}
+
+std::string header(MHD_Connection* connection, const char* name)
+{
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
+}
+
+MHD_Result addArgument(void* fields, MHD_ValueKind, const char* name, const char* value)
+{
+    if (value)
+        (*static_cast<Fields*>(fields))[percentDecoded(name)] = percentDecoded(value);
+    return MHD_YES;
+}
+
+Request readHead(MHD_Connection* connection, const char* method, const char* path)
+{
+    Request request{.method = method,
+                    .path = readPath(path),
+                    .authorization = header(connection, MHD_HTTP_HEADER_AUTHORIZATION),
+                    .ifMatch = header(connection, MHD_HTTP_HEADER_IF_MATCH),
+                    .ifNoneMatch = header(connection, MHD_HTTP_HEADER_IF_NONE_MATCH),
+                    .idempotencyKey = header(connection, "Idempotency-Key")};
+    MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, addArgument, &request.arguments);
+    return request;
+}
+
+Response bodyTooLarge()
+{
+    return errorResponse(Status::ContentTooLarge, "the body is larger than 256 KiB");
+}
+
+Watchdog::Watch& watchOf(MHD_Connection* connection)
+{
+    const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    return *static_cast<Watchdog::Watch*>(info->socket_context);
+}
+
+}  // namespace
+
+/// One request, from its head until its answer has left. A step that gives MHD_NO closes the connection.
+class HttpServer::Exchange {
+public:
+    Exchange(HttpServer& server, MHD_Connection* connection, Request head)
+        : _server(server), _connection(connection), _request(std::move(head))
+    {}
+
+    ~Exchange()
+    {
+        if (_deferred)
+            _server.endDeferred();
+    }
+
+    MHD_Result begin()
+    {
+        const std::string announced = header(_connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        const bool hopeless = std::strtoull(announced.c_str(), nullptr, 10) > MAX_DRAINED_BYTES;
+        return hopeless ? send(bodyTooLarge()) : MHD_YES;
+    }
+
+    MHD_Result receive(std::string_view piece)
+    {
+        _received += piece.size();
+        if (_received <= MAX_BODY_BYTES)
+            _request.body += piece;
+        return _received <= MAX_DRAINED_BYTES ? MHD_YES : MHD_NO;
+    }
+
+    /// Runs when the request is whole, and again when deferred work has replied.
+    MHD_Result answer()
+    {
+        if (_deferred)
+            return send(std::move(_response));
+        if (_received > MAX_BODY_BYTES)
+            return send(bodyTooLarge());
+
+        Outcome outcome = handle();
+        if (auto* response = std::get_if<Response>(&outcome))
+            return send(std::move(*response));
+        return defer(std::get<Deferred>(outcome));
+    }
+
+private:
+    Outcome handle()
+    {
+        try {
+            return _server._handler(_request);
+        } catch (const Refusal& refusal) {
+            return refusal.response();
+        } catch (const std::exception& error) {
+            logError(error.what());
+            return errorResponse(Status::Unavailable, "the server could not answer");
+        }
+    }
+
+    MHD_Result defer(const Deferred& work)
+    {
+        _deferred = _server.beginDeferred();
+        if (!_deferred)
+            return send(errorResponse(Status::Unavailable, "the server is stopping"));
+
+        MHD_suspend_connection(_connection);
+        work([this](Response response) {
+            _response = std::move(response);
+            MHD_resume_connection(_connection);
+        });
+        return MHD_YES;
+    }
+
+    MHD_Result send(Response response)
+    {
+        _response = std::move(response);  // the body is sent from here, without a copy
+        const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> message(
+            MHD_create_response_from_buffer(_response.body.size(), _response.body.data(),
+                                            MHD_RESPMEM_PERSISTENT),
+            MHD_destroy_response);
+        if (!message)
+            return MHD_NO;
+
+        MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+        if (!_response.etag.empty())
+            MHD_add_response_header(message.get(), MHD_HTTP_HEADER_ETAG, _response.etag.c_str());
+        if (_response.status == Status::Unauthorized)
+            MHD_add_response_header(message.get(), MHD_HTTP_HEADER_WWW_AUTHENTICATE, "Bearer");
+        return MHD_queue_response(_connection, static_cast<unsigned>(_response.status), message.get());
+    }
+
+    HttpServer& _server;
+    MHD_Connection* _connection;
+    Request _request;
+    Response _response;
+    std::size_t _received = 0;
+    bool _deferred = false;
+};
+
+/// The library's C interface. It keeps an `Exchange` for us in each request's `state`.
+struct HttpServer::Callbacks {
+    static void onConnection(void* server, MHD_Connection* connection, void** watch,
+                             MHD_ConnectionNotificationCode event)
+    {
+        Watchdog& watchdog = static_cast<HttpServer*>(server)->_watchdog;
+        const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+        if (event == MHD_CONNECTION_NOTIFY_STARTED)
+            *watch = &watchdog.watch(socket);
+        else
+            watchdog.forget(socket);
+    }
+
+    static MHD_Result onRequest(void* server, MHD_Connection* connection, const char* path, const char* method,
+                                const char* /*version*/, const char* upload, std::size_t* uploadSize,
+                                void** state)
+    {
+        if (auto* exchange = static_cast<Exchange*>(*state))
+            return *uploadSize > 0 ? exchange->receive({upload, std::exchange(*uploadSize, 0)})
+                                   : exchange->answer();
+
+        watchOf(connection).renew();
+        auto exchange = std::make_unique<Exchange>(*static_cast<HttpServer*>(server), connection,
+                                                   readHead(connection, method, path));
+        const MHD_Result result = exchange->begin();
+        *state = exchange.release();
+        return result;
+    }
+
+    static void onRequestEnded(void*, MHD_Connection* connection, void** state, MHD_RequestTerminationCode)
+    {
+        const std::unique_ptr<Exchange> ended(static_cast<Exchange*>(std::exchange(*state, nullptr)));
+        watchOf(connection).renew();
+    }
+
+    /// Decoding is left to `readHead`, which splits the path first.
+    static std::size_t keepEncoded(void*, MHD_Connection*, char* text) { return std::strlen(text); }
+};
+
+HttpServer::HttpServer(Listener& listener, std::chrono::milliseconds clientTimeout, Handler handler)
+    : _handler(std::move(handler)), _watchdog(clientTimeout)
+{
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), MIN_THREADS, MAX_THREADS);
+    // Not epoll: in that mode the library stalls when 128 requests arrive at once.
+    // clang-format off
+    _daemon = MHD_start_daemon(
+        MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, Callbacks::onRequest, this,
+        MHD_OPTION_LISTEN_SOCKET, listener.release(),
+        MHD_OPTION_THREAD_POOL_SIZE, threads,
+        MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_BUFFER_BYTES,
+        MHD_OPTION_NOTIFY_CONNECTION, Callbacks::onConnection, this,
+        MHD_OPTION_NOTIFY_COMPLETED, Callbacks::onRequestEnded, this,
+        MHD_OPTION_UNESCAPE_CALLBACK, Callbacks::keepEncoded, this,
+        MHD_OPTION_END);
+    // clang-format on
+    if (!_daemon)
+        throw std::runtime_error("cannot start the HTTP threads");
+}
+
+HttpServer::~HttpServer()
+{
+    {
+        std::unique_lock lock(_mutex);
+        _stopping = true;
+        _deferredEnded.wait(lock, [this] { return _deferred == 0; });
+    }
+    MHD_stop_daemon(_daemon);
+}
+
+bool HttpServer::beginDeferred()
+{
+    const std::lock_guard lock(_mutex);
+    if (!_stopping)
+        ++_deferred;
+    return !_stopping;
+}
+
+void HttpServer::endDeferred()
+{
+    const std::lock_guard lock(_mutex);
+    --_deferred;
+    _deferredEnded.notify_one();
+}
+
+}  // namespace zorvanek::server

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Server/Http/Listener.h"
+#include "Server/Http/Message.h"
+#include "Server/Http/Watchdog.h"
+
+#include <variant>
+
+struct MHD_Daemon;
+
+namespace zorvanek::server {
+
+/// Delivers an answer: exactly once, from any thread.
+using Reply = std::function<void(Response)>;
+
+/// Work that has to wait for something. It is started at once; the connection sleeps until it replies.
+using Deferred = std::function<void(Reply)>;
+
+using Outcome = std::variant<Response, Deferred>;
+
+/// Serves HTTP on a pool of threads for as long as it lives. The handler runs on all of them at once,
+/// gets whole requests only, and may throw a `Refusal`.
+class HttpServer {
+public:
+    using Handler = std::function<Outcome(Request&)>;
+
+    /// A client has `clientTimeout` to send a request's head, and as long again for the rest of the exchange.
+    HttpServer(Listener& listener, std::chrono::milliseconds clientTimeout, Handler handler);
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    /// Waits until all deferred work has been answered.
+    ~HttpServer();
+
+private:
+    class Exchange;
+    struct Callbacks;
+
+    /// False once the server is stopping.
+    bool beginDeferred();
+    void endDeferred();
+
+    Handler _handler;
+    Watchdog _watchdog;
+    std::mutex _mutex;
+    std::condition_variable _deferredEnded;
+    int _deferred = 0;
+    bool _stopping = false;
+    MHD_Daemon* _daemon = nullptr;
+};
+
+}  // namespace zorvanek::server

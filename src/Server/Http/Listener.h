@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace zorvanek::server {
+
+/// A listening socket. It exists before the server so that the address is known, even for port 0.
+class Listener {
+public:
+    /// Takes "HOST:PORT" or "[IPv6]:PORT"; throws where it cannot listen there.
+    explicit Listener(const std::string& address);
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    ~Listener();
+
+    /// "http://HOST:PORT", with the port that the system gave.
+    const std::string& url() const { return _url; }
+
+    /// Hands the socket over to whoever will close it.
+    int release() { return std::exchange(_socket, -1); }
+
+private:
+    int _socket = -1;
+    std::string _url;
+};
+
+}  // namespace zorvanek::server

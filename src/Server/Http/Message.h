@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvanek::server {
+
+enum class Status : unsigned {
+    Ok = 200,
+    BadRequest = 400,
+    Unauthorized = 401,
+    Forbidden = 403,
+    NotFound = 404,
+    MethodNotAllowed = 405,
+    PreconditionFailed = 412,
+    ContentTooLarge = 413,
+    Unavailable = 503,
+};
+
+/// Named texts: the arguments of a URL, the fields of a form, or the top level of a JSON object.
+using Fields = std::map<std::string, std::string, std::less<>>;
+
+/// A whole request, already decoded. A header that was not sent is empty.
+struct Request {
+    std::string method;
+    std::vector<std::string> path;
+    Fields arguments;
+    std::string authorization;
+    std::string ifMatch;
+    std::string ifNoneMatch;
+    std::string idempotencyKey;
+    std::string body;
+};
+
+struct Response {
+    Status status = Status::Ok;
+    std::string body = "{}";
+    std::string etag;
+};
+
+Response errorResponse(Status status, std::string_view message);
+
+/// Thrown where a request turns out to be unacceptable; the client gets the status and the message.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(Status status, const std::string& message) : std::runtime_error(message), _status(status) {}
+
+    Response response() const { return errorResponse(_status, what()); }
+
+private:
+    Status _status;
+};
+
+/// The longest id, secret, token or key that a client may choose.
+inline constexpr std::size_t MAX_NAME_BYTES = 256;
+
+/// Refuses a text that is empty or too long to be a name.
+void checkName(std::string_view text, std::string_view what);
+
+/// The field's text; refuses a request that lacks it.
+const std::string& requiredField(const Fields& fields, std::string_view name);
+
+/// The field's text, which has to be fit for a name.
+const std::string& requiredName(const Fields& fields, std::string_view name);
+
+}  // namespace zorvanek::server

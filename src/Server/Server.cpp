@@ -1,0 +1,18 @@
+#include "Server/Server.h"
+
+#include "Server/Api/Router.h"
+#include "Server/Storage/Provision.h"
+
+namespace zorvanek::server {
+
+Server::Server(const Options& options)
+    : _listener(options.listen),
+      _store(options.database,
+             [&](Database& database) {
+                 provision(database, options.publicUrl.empty() ? url() : options.publicUrl);
+             }),
+      _http(_listener, options.clientTimeout,
+            [this, game = options.game](Request& request) { return route(request, game, _store); })
+{}
+
+}  // namespace zorvanek::server

@@ -1,0 +1,112 @@
+#include "Server/Storage/Database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace zorvanek::server {
+namespace {
+
+/// How long to wait for another program, such as a backup, to let go of the file.
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+void check(sqlite3* connection, int result)
+{
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
+        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+}
+
+void check(sqlite3_stmt* statement, int result)
+{
+    check(sqlite3_db_handle(statement), result);
+}
+
+int release(sqlite3_stmt* statement)
+{
+    sqlite3_reset(statement);
+    return sqlite3_clear_bindings(statement);
+}
+
+}  // namespace
+
+Rows::Rows(sqlite3_stmt* statement) : _statement(statement, release) {}
+
+bool Rows::next()
+{
+    const int result = sqlite3_step(_statement.get());
+    check(_statement.get(), result);
+    return result == SQLITE_ROW;
+}
+
+std::int64_t Rows::integer(int column) const
+{
+    return sqlite3_column_int64(_statement.get(), column);
+}
+
+std::string Rows::text(int column) const
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement.get(), column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(_statement.get(), column)) : std::string();
+}
+
+void Rows::bind(int index, std::int64_t value)
+{
+    check(_statement.get(), sqlite3_bind_int64(_statement.get(), index, value));
+}
+
+void Rows::bind(int index, std::string_view value)
+{
+    const char* bytes = value.empty() ? "" : value.data();  // a null pointer would bind NULL
+    check(_statement.get(),
+          sqlite3_bind_text64(_statement.get(), index, bytes, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Rows::bind(int index, const std::optional<std::string>& value)
+{
+    if (value)
+        bind(index, *value);
+}
+
+Database::Database(const std::filesystem::path& file, Access access) : _connection(nullptr, sqlite3_close)
+{
+    // Counting allocations would make all threads queue at one mutex.
+    [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
+    const int mode =
+        access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &connection, mode | SQLITE_OPEN_NOMUTEX, nullptr);
+    _connection.reset(connection);
+    check(connection, result);
+    sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
+}
+
+void Database::runScript(Sql script)
+{
+    check(_connection.get(), sqlite3_exec(_connection.get(), script.text, nullptr, nullptr, nullptr));
+}
+
+std::int64_t Database::lastInsertedRow() const
+{
+    return sqlite3_last_insert_rowid(_connection.get());
+}
+
+sqlite3_stmt* Database::prepared(Sql sql)
+{
+    auto known = _statements.find(sql.text);
+    if (known == _statements.end()) {
+        sqlite3_stmt* statement = nullptr;
+        check(_connection.get(), sqlite3_prepare_v2(_connection.get(), sql.text, -1, &statement, nullptr));
+        known = _statements.emplace(sql.text, Statement(statement, sqlite3_finalize)).first;
+    }
+    return known->second.get();
+}
+
+void Database::rollBack()
+{
+    // After some errors, such as a full disk, SQLite has rolled back by itself.
+    if (!sqlite3_get_autocommit(_connection.get()))
+        run("ROLLBACK");
+}
+
+}  // namespace zorvanek::server

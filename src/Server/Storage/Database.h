@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zorvanek::server {
+
+/// SQL that was written in the source. Nothing else converts to it, so no request can become SQL.
+struct Sql {
+    consteval Sql(const char* literal) : text(literal) {}
+
+    const char* text;
+};
+
+/// One run of a statement: `next` moves to each row of its result in turn.
+class Rows {
+public:
+    bool next();
+    std::int64_t integer(int column) const;
+    std::string text(int column) const;
+
+private:
+    friend class Database;
+
+    explicit Rows(sqlite3_stmt* statement);
+    void bind(int index, std::int64_t value);
+    void bind(int index, std::string_view value);
+    void bind(int index, const std::string& value) { bind(index, std::string_view(value)); }
+    void bind(int index, const std::optional<std::string>& value);
+
+    /// Resets the statement, which stays with its database for the next run.
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement;
+};
+
+/// A connection to an SQLite file, for one thread at a time. Every failure throws.
+class Database {
+public:
+    enum class Access { ReadOnly, ReadWrite };
+
+    Database(const std::filesystem::path& file, Access access);
+
+    /// Runs several statements that take no parameters.
+    void runScript(Sql script);
+
+    Rows query(Sql sql, const auto&... parameters)
+    {
+        Rows rows(prepared(sql));
+        [[maybe_unused]] int index = 0;
+        (rows.bind(++index, parameters), ...);
+        return rows;
+    }
+
+    void run(Sql sql, const auto&... parameters) { query(sql, parameters...).next(); }
+
+    std::int64_t lastInsertedRow() const;
+
+    /// Commits all that `work` does or, if anything throws, none of it.
+    void transact(const auto& work)
+    {
+        run("BEGIN IMMEDIATE");
+        try {
+            work();
+            run("COMMIT");
+        } catch (...) {
+            rollBack();
+            throw;
+        }
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    sqlite3_stmt* prepared(Sql sql);
+    void rollBack();
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::unordered_map<const char*, Statement> _statements;
+};
+
+}  // namespace zorvanek::server

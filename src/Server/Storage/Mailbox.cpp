@@ -1,0 +1,47 @@
+#include "Server/Storage/Mailbox.h"
+
+#include "Server/Storage/Secrets.h"
+
+namespace zorvanek::server {
+
+constexpr std::int64_t CAPACITY = 50;
+
+Mailbox::Mailbox(Database& database, std::string_view deviceToken)
+    : _database(database), _deviceHash(digest({deviceToken}))
+{}
+
+std::optional<std::string> Mailbox::owner() const
+{
+    Rows rows = _database.query("SELECT owner FROM mailboxes WHERE device_hash = ?", _deviceHash);
+    return rows.next() ? std::optional(rows.text(0)) : std::nullopt;
+}
+
+bool Mailbox::isEmpty() const
+{
+    return !_database.query("SELECT 1 FROM messages WHERE device_hash = ?", _deviceHash).next();
+}
+
+void Mailbox::claim(std::string_view player)
+{
+    _database.run("INSERT OR IGNORE INTO mailboxes (device_hash, owner) VALUES (?, ?)", _deviceHash, player);
+}
+
+void Mailbox::add(std::string_view message)
+{
+    _database.run("INSERT INTO messages (device_hash, message) VALUES (?, ?)", _deviceHash, message);
+    _database.run("DELETE FROM messages WHERE number IN "
+                  "(SELECT number FROM messages WHERE device_hash = ? ORDER BY number DESC LIMIT -1 OFFSET ?)",
+                  _deviceHash, CAPACITY);
+}
+
+std::vector<std::string> Mailbox::takeAll()
+{
+    constexpr Sql WAITING = "SELECT message FROM messages WHERE device_hash = ? ORDER BY number";
+    std::vector<std::string> messages;
+    for (Rows rows = _database.query(WAITING, _deviceHash); rows.next();)
+        messages.push_back(rows.text(0));
+    _database.run("DELETE FROM messages WHERE device_hash = ?", _deviceHash);
+    return messages;
+}
+
+}  // namespace zorvanek::server

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Server/Storage/Database.h"
+
+#include <vector>
+
+namespace zorvanek::server {
+
+/// The push messages that wait for one device. A mailbox exists once a player has claimed it.
+class Mailbox {
+public:
+    Mailbox(Database& database, std::string_view deviceToken);
+
+    std::optional<std::string> owner() const;
+    bool isEmpty() const;
+
+    /// Does nothing where the mailbox has an owner already.
+    void claim(std::string_view player);
+
+    /// A full mailbox drops its oldest message.
+    void add(std::string_view message);
+
+    /// Oldest first.
+    std::vector<std::string> takeAll();
+
+private:
+    Database& _database;
+    std::string _deviceHash;
+};
+
+}  // namespace zorvanek::server

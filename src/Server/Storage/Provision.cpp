@@ -1,0 +1,45 @@
+#include "Server/Storage/Provision.h"
+
+#include "Server/Http/Json.h"
+#include "Server/Storage/Records.h"
+
+#include <fmt/core.h>
+
+namespace zorvanek::server {
+namespace {
+
+constexpr std::array LEAGUE_IDS = {"bronze_2", "silver_2", "gold_2"};
+/// The game asks for a default relay and for an Android one, live or for testing. This server is all three.
+constexpr std::array RELAY_IDS = {"1", "3", "4"};
+
+void provisionLeague(Database& database, const char* id)
+{
+    const records::Address address{&LEAGUE_TYPE, id};
+    if (!records::revision(database, address))
+        records::create(database, address, {fmt::format(R"({{"id":"{}","divisionTotals":[0]}})", id)});
+}
+
+void provisionRelay(Database& database, const char* id, std::string_view url)
+{
+    const records::Address address{&RELAY_TYPE, id};
+    const records::Content content{fmt::format(R"({{"id":"{}","serverAddress":{}}})", id, jsonText(url))};
+    if (const auto stored = records::load(database, address); !stored)
+        records::create(database, address, content);
+    else if (stored->body != content.body)
+        records::replace(database, stored->revision, content);
+}
+
+}  // namespace
+
+void provision(Database& database, std::string_view publicUrl)
+{
+    while (publicUrl.ends_with('/'))
+        publicUrl.remove_suffix(1);
+
+    for (const char* id : LEAGUE_IDS)
+        provisionLeague(database, id);
+    for (const char* id : RELAY_IDS)
+        provisionRelay(database, id, fmt::format("{}/v1/push", publicUrl));
+}
+
+}  // namespace zorvanek::server

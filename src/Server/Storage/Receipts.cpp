@@ -1,0 +1,27 @@
+#include "Server/Storage/Receipts.h"
+
+#include <chrono>
+
+namespace zorvanek::server::receipts {
+
+constexpr std::chrono::seconds LIFETIME = std::chrono::days(7);
+
+std::optional<Response> find(Database& database, std::string_view request)
+{
+    Rows rows = database.query("SELECT status, body, etag FROM receipts WHERE request = ?", request);
+    if (!rows.next())
+        return std::nullopt;
+    return Response{static_cast<Status>(rows.integer(0)), rows.text(1), rows.text(2)};
+}
+
+void keep(Database& database, std::string_view request, const Response& answer)
+{
+    // Each new receipt may take two expired ones away: that keeps up without ever making a long pause.
+    database.run("DELETE FROM receipts WHERE number <= (SELECT min(number) FROM receipts) + 1 "
+                 "AND issued < unixepoch() - ?",
+                 LIFETIME.count());
+    database.run("INSERT INTO receipts (request, issued, status, body, etag) VALUES (?, unixepoch(), ?, ?, ?)",
+                 request, static_cast<std::int64_t>(answer.status), answer.body, answer.etag);
+}
+
+}  // namespace zorvanek::server::receipts

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Server/Http/Message.h"
+#include "Server/Storage/Database.h"
+
+/// The answers to recent saves, for clients that did not get theirs and ask again. A receipt is committed
+/// together with its save, so the two agree even after a crash.
+namespace zorvanek::server::receipts {
+
+std::optional<Response> find(Database& database, std::string_view request);
+void keep(Database& database, std::string_view request, const Response& answer);
+
+}  // namespace zorvanek::server::receipts

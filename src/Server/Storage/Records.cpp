@@ -1,0 +1,64 @@
+#include "Server/Storage/Records.h"
+
+#include <fmt/core.h>
+
+namespace zorvanek::server::records {
+
+constexpr std::array<Sql, RecordType::MAX_QUERIED> FIND_BY_KEY = {
+    "SELECT body FROM records WHERE type = ? AND key0 = ? ORDER BY created DESC LIMIT ?",
+    "SELECT body FROM records WHERE type = ? AND key1 = ? ORDER BY created DESC LIMIT ?",
+};
+
+std::string Revision::tag() const
+{
+    return fmt::format(R"("{}-{}")", created, number);
+}
+
+std::optional<Loaded> load(Database& database, const Address& address)
+{
+    Rows rows = database.query("SELECT created, revision, body FROM records WHERE type = ? AND id = ?",
+                               address.type->name, address.id);
+    if (!rows.next())
+        return std::nullopt;
+    return Loaded{{rows.integer(0), rows.integer(1)}, rows.text(2)};
+}
+
+std::optional<Revision> revision(Database& database, const Address& address)
+{
+    Rows rows = database.query("SELECT created, revision FROM records WHERE type = ? AND id = ?",
+                               address.type->name, address.id);
+    if (!rows.next())
+        return std::nullopt;
+    return Revision{rows.integer(0), rows.integer(1)};
+}
+
+Revision create(Database& database, const Address& address, const Content& content)
+{
+    database.run("INSERT INTO records (type, id, revision, key0, key1, body) VALUES (?, ?, 1, ?, ?, ?)",
+                 address.type->name, address.id, content.keys[0], content.keys[1], content.body);
+    return {database.lastInsertedRow(), 1};
+}
+
+Revision replace(Database& database, Revision current, const Content& content)
+{
+    const Revision next{current.created, current.number + 1};
+    database.run("UPDATE records SET revision = ?, key0 = ?, key1 = ?, body = ? WHERE created = ?", next.number,
+                 content.keys[0], content.keys[1], content.body, next.created);
+    return next;
+}
+
+void remove(Database& database, const Address& address)
+{
+    database.run("DELETE FROM records WHERE type = ? AND id = ?", address.type->name, address.id);
+}
+
+std::vector<std::string> find(Database& database, const RecordType& type, std::size_t index,
+                              std::string_view value, std::int64_t limit)
+{
+    std::vector<std::string> bodies;
+    for (Rows rows = database.query(FIND_BY_KEY.at(index), type.name, value, limit); rows.next();)
+        bodies.push_back(rows.text(0));
+    return bodies;
+}
+
+}  // namespace zorvanek::server::records

@@ -1,0 +1,69 @@
+#include "Server/Storage/Schema.h"
+
+#include <stdexcept>
+
+namespace zorvanek::server {
+namespace {
+
+constexpr std::int64_t SCHEMA_VERSION = 1;
+
+constexpr Sql SCHEMA = R"(
+    -- `created` orders the queries. It is never reused, so neither is a revision tag.
+    -- The two keys are the values of the type's queried properties.
+    CREATE TABLE records (
+        created  INTEGER PRIMARY KEY AUTOINCREMENT,
+        type     TEXT NOT NULL,
+        id       TEXT NOT NULL,
+        revision INTEGER NOT NULL,
+        key0     TEXT,
+        key1     TEXT,
+        body     TEXT NOT NULL,
+        UNIQUE (type, id));
+    CREATE INDEX records_by_key0 ON records (type, key0) WHERE key0 IS NOT NULL;
+    CREATE INDEX records_by_key1 ON records (type, key1) WHERE key1 IS NOT NULL;
+
+    CREATE TABLE receipts (
+        number  INTEGER PRIMARY KEY,
+        request TEXT NOT NULL UNIQUE,
+        issued  INTEGER NOT NULL,
+        status  INTEGER NOT NULL,
+        body    TEXT NOT NULL,
+        etag    TEXT NOT NULL);
+
+    CREATE TABLE players (id TEXT PRIMARY KEY, salt TEXT NOT NULL, secret_hash TEXT NOT NULL) WITHOUT ROWID;
+    CREATE TABLE sessions (token_hash TEXT PRIMARY KEY, player TEXT NOT NULL, expires INTEGER NOT NULL)
+        WITHOUT ROWID;
+    CREATE INDEX sessions_by_expiry ON sessions (expires);
+
+    CREATE TABLE mailboxes (device_hash TEXT PRIMARY KEY, owner TEXT NOT NULL) WITHOUT ROWID;
+    CREATE TABLE messages (number INTEGER PRIMARY KEY, device_hash TEXT NOT NULL, message TEXT NOT NULL);
+    CREATE INDEX messages_by_device ON messages (device_hash);
+
+    PRAGMA user_version = 1;
+)";
+
+std::int64_t number(Database& database, Sql sql)
+{
+    Rows rows = database.query(sql);
+    rows.next();
+    return rows.integer(0);
+}
+
+}  // namespace
+
+Database openForWriting(const std::filesystem::path& file)
+{
+    std::filesystem::create_directories(file.parent_path());
+    Database database(file, Database::Access::ReadWrite);
+
+    const bool isNew = number(database, "SELECT count(*) FROM sqlite_schema") == 0;
+    if (!isNew && number(database, "PRAGMA user_version") != SCHEMA_VERSION)
+        throw std::runtime_error("the database belongs to another program or another version");
+
+    database.runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    if (isNew)
+        database.transact([&database] { database.runScript(SCHEMA); });
+    return database;
+}
+
+}  // namespace zorvanek::server

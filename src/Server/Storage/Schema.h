@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Server/Storage/Database.h"
+
+namespace zorvanek::server {
+
+/// Opens the server's file for durable writing, and creates it and its tables if need be.
+/// Throws, and leaves the file alone, where it belongs to another program or to a later version.
+Database openForWriting(const std::filesystem::path& file);
+
+}  // namespace zorvanek::server

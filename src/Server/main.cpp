@@ -1,0 +1,83 @@
+#include "Server/Log.h"
+#include "Server/Server.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <sys/stat.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace zorvanek::server;
+
+constexpr int MAX_CLIENT_TIMEOUT_SECONDS = 3600;
+
+std::string checkUrl(const std::string& url)
+{
+    return url.starts_with("http://") || url.starts_with("https://") ? "" : "expected http:// or https://";
+}
+
+void declareOptions(CLI::App& app, Options& options)
+{
+    app.set_version_flag("--version", zorvanek::settings::VERSION);
+    app.add_option("--listen", options.listen, "HOST:PORT to listen on; port 0 takes a free one")
+        ->envname("ZORVANEK_LISTEN")
+        ->capture_default_str();
+    app.add_option("--database", options.database, "The database file, created if need be")
+        ->envname("ZORVANEK_DATABASE")
+        ->capture_default_str();
+    app.add_option("--public-url", options.publicUrl, "Where players reach the server, if not where it listens")
+        ->envname("ZORVANEK_PUBLIC_URL")
+        ->check(checkUrl);
+    app.add_option("--game-id", options.game.id, "The game id that clients must present")
+        ->envname("ZORVANEK_GAME_ID");
+    app.add_option("--game-key", options.game.key, "The game key that clients must present")
+        ->envname("ZORVANEK_GAME_KEY");
+    app.add_option_function<int>(
+           "--client-timeout", [&options](int seconds) { options.clientTimeout = std::chrono::seconds(seconds); },
+           "Seconds before a slow or idle client is cut off")
+        ->envname("ZORVANEK_CLIENT_TIMEOUT")
+        ->check(CLI::Range(1, MAX_CLIENT_TIMEOUT_SECONDS))
+        ->default_str(std::to_string(options.clientTimeout.count()));
+}
+
+void serveUntilStopped(const Options& options)
+{
+    // Blocked before any thread starts, so that all of them leave these signals to `sigwait`.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // A closed pipe or a file at its size limit fails one write; it does not end the server.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    umask(S_IRWXG | S_IRWXO);
+
+    const Server server(options);
+    fmt::print("Listening on {}\n", server.url());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    CLI::App app("The record store and push relay for Zorvanek's online games", "zorvanek-server");
+    declareOptions(app, options);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        serveUntilStopped(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        logError(error.what());
+        return EXIT_FAILURE;
+    }
+}
