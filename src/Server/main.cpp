@@ -28,7 +28,8 @@ void declareOptions(CLI::App& app, Options& options)
     app.add_option("--database", options.database, "The database file, created if need be")
         ->envname("ZORVANEK_DATABASE")
         ->capture_default_str();
-    app.add_option("--public-url", options.publicUrl, "Where players reach the server, if not where it listens")
+    app.add_option("--public-url", options.publicUrl,
+                   "Where players reach the server, if not where it listens")
         ->envname("ZORVANEK_PUBLIC_URL")
         ->check(checkUrl);
     app.add_option("--game-id", options.game.id, "The game id that clients must present")
@@ -36,7 +37,8 @@ void declareOptions(CLI::App& app, Options& options)
     app.add_option("--game-key", options.game.key, "The game key that clients must present")
         ->envname("ZORVANEK_GAME_KEY");
     app.add_option_function<int>(
-           "--client-timeout", [&options](int seconds) { options.clientTimeout = std::chrono::seconds(seconds); },
+           "--client-timeout",
+           [&options](int seconds) { options.clientTimeout = std::chrono::seconds(seconds); },
            "Seconds before a slow or idle client is cut off")
         ->envname("ZORVANEK_CLIENT_TIMEOUT")
         ->check(CLI::Range(1, MAX_CLIENT_TIMEOUT_SECONDS))

@@ -180,9 +180,9 @@ struct HttpServer::Callbacks {
             watchdog.forget(socket);
     }
 
-    static MHD_Result onRequest(void* server, MHD_Connection* connection, const char* path, const char* method,
-                                const char* /*version*/, const char* upload, std::size_t* uploadSize,
-                                void** state)
+    static MHD_Result onRequest(void* server, MHD_Connection* connection, const char* path,
+                                const char* method, const char* /*version*/, const char* upload,
+                                std::size_t* uploadSize, void** state)
     {
         if (auto* exchange = static_cast<Exchange*>(*state))
             return *uploadSize > 0 ? exchange->receive({upload, std::exchange(*uploadSize, 0)})

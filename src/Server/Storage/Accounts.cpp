@@ -11,7 +11,8 @@ constexpr std::chrono::seconds SESSION_LIFETIME = std::chrono::days(30);
 
 bool bindOrCheckSecret(Database& database, std::string_view player, std::string_view secret)
 {
-    if (Rows known = database.query("SELECT salt, secret_hash FROM players WHERE id = ?", player); known.next())
+    if (Rows known = database.query("SELECT salt, secret_hash FROM players WHERE id = ?", player);
+        known.next())
         return sameSecret(digest({known.text(0), secret}), known.text(1));
 
     const std::string salt = randomToken();
@@ -36,8 +37,8 @@ std::optional<std::string> signIn(Database& database, std::string_view player, s
 
 std::optional<std::string> playerOf(Database& database, std::string_view token)
 {
-    Rows session = database.query("SELECT player FROM sessions WHERE token_hash = ? AND expires > unixepoch()",
-                                  digest({token}));
+    Rows session = database.query(
+        "SELECT player FROM sessions WHERE token_hash = ? AND expires > unixepoch()", digest({token}));
     return session.next() ? std::optional(session.text(0)) : std::nullopt;
 }
 

@@ -29,9 +29,10 @@ void Mailbox::claim(std::string_view player)
 void Mailbox::add(std::string_view message)
 {
     _database.run("INSERT INTO messages (device_hash, message) VALUES (?, ?)", _deviceHash, message);
-    _database.run("DELETE FROM messages WHERE number IN "
-                  "(SELECT number FROM messages WHERE device_hash = ? ORDER BY number DESC LIMIT -1 OFFSET ?)",
-                  _deviceHash, CAPACITY);
+    _database.run(
+        "DELETE FROM messages WHERE number IN "
+        "(SELECT number FROM messages WHERE device_hash = ? ORDER BY number DESC LIMIT -1 OFFSET ?)",
+        _deviceHash, CAPACITY);
 }
 
 std::vector<std::string> Mailbox::takeAll()

@@ -20,8 +20,9 @@ void keep(Database& database, std::string_view request, const Response& answer)
     database.run("DELETE FROM receipts WHERE number <= (SELECT min(number) FROM receipts) + 1 "
                  "AND issued < unixepoch() - ?",
                  LIFETIME.count());
-    database.run("INSERT INTO receipts (request, issued, status, body, etag) VALUES (?, unixepoch(), ?, ?, ?)",
-                 request, static_cast<std::int64_t>(answer.status), answer.body, answer.etag);
+    database.run(
+        "INSERT INTO receipts (request, issued, status, body, etag) VALUES (?, unixepoch(), ?, ?, ?)",
+        request, static_cast<std::int64_t>(answer.status), answer.body, answer.etag);
 }
 
 }  // namespace zorvanek::server::receipts

@@ -42,8 +42,8 @@ Revision create(Database& database, const Address& address, const Content& conte
 Revision replace(Database& database, Revision current, const Content& content)
 {
     const Revision next{current.created, current.number + 1};
-    database.run("UPDATE records SET revision = ?, key0 = ?, key1 = ?, body = ? WHERE created = ?", next.number,
-                 content.keys[0], content.keys[1], content.body, next.created);
+    database.run("UPDATE records SET revision = ?, key0 = ?, key1 = ?, body = ? WHERE created = ?",
+                 next.number, content.keys[0], content.keys[1], content.body, next.created);
     return next;
 }
 

@@ -1,0 +1,130 @@
+#include "Support/ServerProcess.h"
+
+#include <fmt/core.h>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace zorvanek::test {
+namespace {
+
+constexpr const char* LOG_NAME = "server.log";
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+pid_t spawn(std::vector<std::string> command, std::vector<std::string> environment, int output,
+            const std::filesystem::path& log)
+{
+    const auto argv = pointersTo(command);
+    const auto envp = pointersTo(environment);
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::system_error(errno, std::generic_category(), "fork");
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes leaves no server behind
+        dup2(output, STDOUT_FILENO);
+        dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, S_IRUSR | S_IWUSR), STDERR_FILENO);
+        closefrom(STDERR_FILENO + 1);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(EXIT_FAILURE);
+    }
+    return pid;
+}
+
+std::string readLine(int input)
+{
+    std::string line;
+    for (char byte = 0; read(input, &byte, 1) == 1 && byte != '\n';)
+        line += byte;
+    return line;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(std::vector<std::string> arguments, std::vector<std::string> environment)
+    : _arguments(std::move(arguments)), _environment(std::move(environment))
+{
+    start();
+}
+
+ServerProcess::~ServerProcess()
+{
+    try {
+        stop();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        std::abort();
+    }
+}
+
+void ServerProcess::start()
+{
+    if (_pid != 0)
+        throw std::logic_error("the server is running already");
+
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("zorvanek-server");
+    std::vector<std::string> command{program, "--listen", fmt::format("127.0.0.1:{}", _port), "--database",
+                                     database()};
+    command.insert(command.end(), _arguments.begin(), _arguments.end());
+
+    std::array<int, 2> output{};
+    if (pipe2(output.data(), O_CLOEXEC) != 0)
+        throw std::system_error(errno, std::generic_category(), "pipe");
+    _pid = spawn(std::move(command), _environment, output[1], _folder / LOG_NAME);
+    close(output[1]);
+    const std::string greeting = readLine(output[0]);
+    close(output[0]);
+
+    if (!greeting.starts_with("Listening on ")) {
+        const int status = end(SIGKILL);
+        throw std::runtime_error(
+            fmt::format("the server did not start (wait status {}):\n{}", status, log()));
+    }
+    _port = std::stoi(greeting.substr(greeting.rfind(':') + 1));
+}
+
+void ServerProcess::stop()
+{
+    if (const int status = end(SIGTERM); status != 0)
+        throw std::runtime_error(fmt::format("the server ended badly (wait status {}):\n{}", status, log()));
+}
+
+void ServerProcess::kill()
+{
+    end(SIGKILL);
+}
+
+int ServerProcess::end(int signal)
+{
+    int status = 0;
+    if (const pid_t pid = std::exchange(_pid, 0)) {
+        ::kill(pid, signal);
+        ::kill(pid, SIGCONT);  // in case a test has frozen it
+        waitpid(pid, &status, 0);
+    }
+    return status;
+}
+
+std::string ServerProcess::log() const
+{
+    std::ostringstream text;
+    text << std::ifstream(_folder / LOG_NAME).rdbuf();
+    return text.str();
+}
+
+}  // namespace zorvanek::test
