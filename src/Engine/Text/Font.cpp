@@ -1,0 +1,118 @@
+#include "Engine/Text/Font.h"
+
+#include "Engine/Graphics/Bitmap.h"
+#include "Engine/Graphics/Sdl.h"
+#include "Engine/Text/Utf8.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace zorvanek {
+namespace {
+
+/// No line of the widest stage holds more; the limit keeps an endless name from being shaped whole.
+constexpr std::size_t MAX_LINE_CHARACTERS = 1024;
+
+struct Library {
+    Library() { TTF_Init(); }
+    ~Library()
+    {
+        fonts.clear();
+        TTF_Quit();
+    }
+
+    std::map<std::string, Font, std::less<>> fonts;
+};
+
+Library& library()
+{
+    static Library instance;
+    return instance;
+}
+
+std::string terminated(std::string_view line)
+{
+    return std::string(utf8::prefix(line, MAX_LINE_CHARACTERS));
+}
+
+}  // namespace
+
+struct Font::Face {
+    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font;
+};
+
+void Font::add(const std::string& name, std::span<const char> fileContent)
+{
+    library().fonts.try_emplace(name, fileContent);
+}
+
+const Font& Font::named(std::string_view name)
+{
+    const auto found = library().fonts.find(name);
+    if (found == library().fonts.end())
+        throw std::runtime_error("unknown font \"" + std::string(name) + '"');
+    return found->second;
+}
+
+Font::Font(std::span<const char> fileContent) : _fileContent(fileContent) {}
+
+Font::~Font() = default;
+
+const Font::Face& Font::face(int size) const
+{
+    std::unique_ptr<Face>& face = _faces[size];
+    if (!face) {
+        SDL_RWops* source = SDL_RWFromConstMem(_fileContent.data(), static_cast<int>(_fileContent.size()));
+        TTF_Font* font = TTF_OpenFontRW(source, 1, size);
+        if (!font)
+            throw sdlError("cannot open a font");
+        // Whole-pixel advances space small text unevenly.
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+        face = std::make_unique<Face>(Face{{font, TTF_CloseFont}});
+    }
+    return *face;
+}
+
+int Font::widthOf(std::string_view line, int size) const
+{
+    int width = 0;
+    if (!line.empty())
+        TTF_SizeUTF8(face(size).font.get(), terminated(line).c_str(), &width, nullptr);
+    return width;
+}
+
+std::size_t Font::bytesThatFit(std::string_view line, int size, int width) const
+{
+    line = utf8::prefix(line, MAX_LINE_CHARACTERS);
+    if (widthOf(line, size) <= width)
+        return line.size();
+    // TTF_MeasureUTF8 counts glyphs, which ligatures make fewer than characters; so search.
+    std::size_t fits = 0;
+    std::size_t tooMany = utf8::length(line);
+    while (fits + 1 < tooMany) {
+        const std::size_t middle = (fits + tooMany) / 2;
+        (widthOf(utf8::prefix(line, middle), size) <= width ? fits : tooMany) = middle;
+    }
+    return utf8::prefix(line, fits).size();
+}
+
+void Font::draw(std::string_view line, int size, int left, int baseline, Bitmap& target) const
+{
+    TTF_Font* font = face(size).font.get();
+    const SdlPtr<SDL_Surface> glyphs(
+        TTF_RenderUTF8_Blended(font, terminated(line).c_str(), {255, 255, 255, 255}));
+    if (!glyphs)  // nothing in the line has any width
+        return;
+
+    const int top = baseline - TTF_FontAscent(font);
+    for (int y = std::max(0, -top); y < std::min(glyphs->h, target.height() - top); ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(glyphs->pixels) + y * glyphs->pitch / 4;
+        for (int x = std::max(0, -left); x < std::min(glyphs->w, target.width() - left); ++x) {
+            std::uint32_t& pixel = target.at(left + x, top + y);
+            pixel = std::max(pixel, (row[x] >> 24) * 0x01010101U);
+        }
+    }
+}
+
+}  // namespace zorvanek

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace zorvanek {
+
+class Bitmap;
+
+/// A typeface, at any size in pixels to the em.
+class Font {
+public:
+    /// Makes a font file known by a name. Its bytes must last as long as the program.
+    static void add(const std::string& name, std::span<const char> fileContent);
+    /// Throws std::runtime_error for an unknown name.
+    static const Font& named(std::string_view name);
+
+    explicit Font(std::span<const char> fileContent);
+    ~Font();
+
+    int widthOf(std::string_view line, int size) const;
+    /// How many bytes from the start of `line` fit into `width`, ending on a whole character.
+    std::size_t bytesThatFit(std::string_view line, int size, int width) const;
+    /// Adds a line in white to `target`, leaving out what falls beyond it.
+    void draw(std::string_view line, int size, int left, int baseline, Bitmap& target) const;
+
+private:
+    struct Face;
+    const Face& face(int size) const;
+
+    std::span<const char> _fileContent;
+    mutable std::map<int, std::unique_ptr<Face>> _faces;
+};
+
+}  // namespace zorvanek

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+/// Steps through UTF-8 by characters. Malformed text is stepped through too, never past its ends.
+namespace zorvanek::utf8 {
+
+constexpr bool continues(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// The offset of the character after the one at `offset`.
+constexpr std::size_t next(std::string_view text, std::size_t offset)
+{
+    if (offset < text.size())
+        ++offset;
+    while (offset < text.size() && continues(text[offset]))
+        ++offset;
+    return offset;
+}
+
+/// The offset of the character before the one at `offset`.
+constexpr std::size_t previous(std::string_view text, std::size_t offset)
+{
+    if (offset > 0)
+        --offset;
+    while (offset > 0 && continues(text[offset]))
+        --offset;
+    return offset;
+}
+
+constexpr std::size_t length(std::string_view text)
+{
+    std::size_t characters = 0;
+    for (std::size_t offset = 0; offset < text.size(); offset = next(text, offset))
+        ++characters;
+    return characters;
+}
+
+/// The first `characters` characters, or all if there are fewer.
+constexpr std::string_view prefix(std::string_view text, std::size_t characters)
+{
+    std::size_t end = 0;
+    for (; characters > 0 && end < text.size(); --characters)
+        end = next(text, end);
+    return text.substr(0, end);
+}
+
+}  // namespace zorvanek::utf8
