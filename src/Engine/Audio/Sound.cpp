@@ -20,7 +20,11 @@ std::shared_ptr<Sound> Sound::load(const std::filesystem::path& file)
     if (AudioDevice::isOpen()) {
         static std::mutex decoding;  // the mixer's decoders share state
         const std::lock_guard lock(decoding);
-        sound->_samples.reset(Mix_LoadWAV(file.c_str()));
+        // Mix_LoadWAV would leave the file open when it does not know the format.
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(file.c_str(), "rb"),
+                                                                        &SDL_RWclose);
+        if (source)
+            sound->_samples.reset(Mix_LoadWAV_RW(source.get(), 0));
         if (!sound->_samples)
             throw std::runtime_error(fmt::format("cannot read sound {}: {}", file.string(), Mix_GetError()));
     }

@@ -1,0 +1,141 @@
+#include "Platform/SaveStore.h"
+
+#include "Support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+namespace zorvanek {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentsOf(const fs::path& file)
+{
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+TEST(SaveStore, KeepsTypedValuesInAPrivateFile)
+{
+    const test::TempDir dir;
+    const fs::path folder = dir / "not/yet/there";
+    {
+        SaveStore store(folder);
+        store.set("flag", false);
+        store.set("count", 0);
+        store.set("volume", 0.7 * 0.2);
+        store.set("empty", "");
+        store.set("name", "Зоя \"<1>\"\n");
+        store.set("not UTF-8", "a\xff");
+        store.set("huge", 1e300);
+        store.set("gone", 1);
+        store.remove("gone");
+    }  // no flush: leaving does it
+
+    const SaveStore store(folder);
+    EXPECT_EQ(store.getBool("flag"), false);
+    EXPECT_EQ(store.getInt("count"), 0);
+    EXPECT_EQ(store.getReal("count"), 0.0);
+    EXPECT_EQ(store.getReal("volume"), 0.7 * 0.2);
+    EXPECT_EQ(store.getText("empty"), "");
+    EXPECT_EQ(store.getText("name"), "Зоя \"<1>\"\n");
+    EXPECT_EQ(store.getText("not UTF-8"), "a\uFFFD");
+    EXPECT_FALSE(store.has("gone"));
+
+    EXPECT_EQ(store.getInt("flag"), std::nullopt);
+    EXPECT_EQ(store.getInt("volume"), std::nullopt);
+    EXPECT_EQ(store.getInt("huge"), std::nullopt);
+    EXPECT_EQ(store.getBool("count"), std::nullopt);
+    EXPECT_EQ(store.getText("count"), std::nullopt);
+
+    EXPECT_EQ(fs::status(store.file()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(SaveStore, SetsEveryDamagedFileAside)
+{
+    const test::TempDir dir;
+    const std::vector<std::string> damaged{R"({"AppOpens": 3)", "", "[1]", std::string("\0\xff", 2),
+                                           std::string(100'000, '[')};
+    for (const std::string& contents : damaged) {
+        std::ofstream(dir / SaveStore::FILE_NAME) << contents;
+        testing::internal::CaptureStderr();
+        SaveStore store(dir.path());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("damaged"));
+        EXPECT_FALSE(store.has("AppOpens"));
+        store.set("AppOpens", 1);
+        EXPECT_TRUE(store.flush());
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i)
+        EXPECT_EQ(contentsOf(dir / (SaveStore::FILE_NAME + (".damaged-" + std::to_string(i + 1)))),
+                  damaged[i]);
+}
+
+TEST(SaveStore, ReportsAFailedFlushAndTriesAgain)
+{
+    const test::TempDir dir;
+    std::ofstream(dir / "folder") << "a file in the folder's place";
+    SaveStore store(dir / "folder");
+    store.set("progress", 100);
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+
+    fs::remove(dir / "folder");
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(SaveStore(dir / "folder").getInt("progress"), 100);
+}
+
+TEST(SaveStore, AKilledWriterLeavesAWholeSave)
+{
+    const test::TempDir dir;
+    const auto payloadOf = [](int generation) {
+        return std::string(50'000, static_cast<char>('a' + generation % 26));
+    };
+    int lastGeneration = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::array<int, 2> flushed{};
+        ASSERT_EQ(pipe(flushed.data()), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            SaveStore store(dir.path());
+            for (int generation = lastGeneration + 1;; ++generation) {
+                store.set("generation", generation);
+                store.set("payload", payloadOf(generation));
+                if (!store.flush() || write(flushed[1], "!", 1) != 1)
+                    _exit(1);
+            }
+        }
+        close(flushed[1]);
+        char signal = 0;
+        EXPECT_EQ(read(flushed[0], &signal, 1), 1);
+        usleep(round * 250);  // spreads the kills over the steps of a flush
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        close(flushed[0]);
+
+        const SaveStore store(dir.path());
+        const int generation = store.getInt("generation").value_or(0);
+        ASSERT_GT(generation, lastGeneration);
+        ASSERT_TRUE(store.getText("payload") == payloadOf(generation));
+        lastGeneration = generation;
+    }
+}
+
+TEST(SaveStore, LivesInTheUsersDataFolder)
+{
+    setenv("HOME", "/home/someone", 1);
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(SaveStore::defaultFolder(), "/data/zorvanek");
+    setenv("XDG_DATA_HOME", "relative", 1);
+    EXPECT_EQ(SaveStore::defaultFolder(), "/home/someone/.local/share/zorvanek");
+}
+
+}  // namespace
+}  // namespace zorvanek
