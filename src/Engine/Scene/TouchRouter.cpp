@@ -13,6 +13,9 @@ void TouchRouter::touch(int id, TouchPhase phase, Point position)
     const auto contact = find(id);
     if (contact == _contacts.end())
         return;
+    // A list must know that it was dragged before its item hears the end.
+    if (phase == TouchPhase::Ended && position != contact->finger.position)
+        touch(id, TouchPhase::Moved, position);
 
     for (Contact& other : _contacts)
         other.finger.previous = other.finger.position;
