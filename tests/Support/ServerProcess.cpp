@@ -78,14 +78,18 @@ void ServerProcess::start()
         throw std::logic_error("the server is running already");
 
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("zorvanek-server");
-    std::vector<std::string> command{program, "--listen", fmt::format("127.0.0.1:{}", _port), "--database",
-                                     database()};
+    std::vector<std::string> command{program};
     command.insert(command.end(), _arguments.begin(), _arguments.end());
+
+    // As variables, so that arguments can override them.
+    std::vector<std::string> environment = _environment;
+    environment.push_back(fmt::format("ZORVANEK_LISTEN=127.0.0.1:{}", _port));
+    environment.push_back("ZORVANEK_DATABASE=" + database().string());
 
     std::array<int, 2> output{};
     if (pipe2(output.data(), O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe");
-    _pid = spawn(std::move(command), _environment, output[1], _folder / LOG_NAME);
+    _pid = spawn(std::move(command), std::move(environment), output[1], _folder / LOG_NAME);
     close(output[1]);
     const std::string greeting = readLine(output[0]);
     close(output[0]);

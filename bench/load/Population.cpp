@@ -1,0 +1,86 @@
+#include "Population.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+
+namespace zorvanek::load {
+namespace {
+
+constexpr int SEEDING_CONNECTIONS = 128;
+constexpr std::int64_t LARGE_PRIME = 2'654'435'761;
+
+std::string addressOf(int player)
+{
+    return fmt::format("/v1/records/PlayerEntity/player-{}", player);
+}
+
+}  // namespace
+
+Population::Population(int players) : _players(players), _client(_server.port(), "load-test")
+{
+    Traffic{SEEDING_CONNECTIONS, players, [this](int player) { return composeSave(player, nextNumber()); }}
+        .send(port());
+}
+
+Seconds Population::load(int connections, int requests)
+{
+    const auto compose = [this](int) {
+        return _client.compose("GET", addressOf(scatteredPlayer(nextNumber())));
+    };
+    return Traffic{connections, requests, compose, RECORD_BYTES}.send(port());
+}
+
+Seconds Population::save(int connections, int requests)
+{
+    const auto compose = [this](int) {
+        const int number = nextNumber();
+        return composeSave(scatteredPlayer(number), number);
+    };
+    return Traffic{connections, requests, compose}.send(port());
+}
+
+Seconds Population::queryDivisions(int requests)
+{
+    const auto compose = [this](int) {
+        return _client.compose("GET",
+                               fmt::format("/v1/records/PlayerEntity?property=twoPlayer&equals=bronze_2%7C{}",
+                                           divisionOf(scatteredPlayer(nextNumber()))));
+    };
+    return Traffic{1, requests, compose, DIVISION_SIZE * RECORD_BYTES}.send(port());
+}
+
+std::string Population::record(int player, int version) const
+{
+    const std::string_view end = "\"\"]}";
+    const std::string opponent = fmt::format(R"("{:032}",)", version);
+    std::string body = fmt::format(R"({{"id":"player-{}","twoPlayer":"bronze_2|{}","nemesesID":[)", player,
+                                   divisionOf(player));
+    while (body.size() + opponent.size() + end.size() <= RECORD_BYTES)
+        body += opponent;
+    body += end;
+    body.resize(RECORD_BYTES, ' ');
+    return body;
+}
+
+int Population::scatteredPlayer(int number) const
+{
+    return static_cast<int>(number * LARGE_PRIME % _players);
+}
+
+double Population::peakMemoryMiB() const
+{
+    std::ifstream status(fmt::format("/proc/{}/status", _server.pid()));
+    for (std::string word; status >> word;)
+        if (double kiB = 0; word == "VmHWM:" && status >> kiB)
+            return kiB / 1024;
+    throw std::runtime_error("cannot read the server's memory use");
+}
+
+std::string Population::composeSave(int player, int number) const
+{
+    return _client.compose("PUT", addressOf(player), record(player, number),
+                           {fmt::format("Idempotency-Key: {}", number)});
+}
+
+}  // namespace zorvanek::load

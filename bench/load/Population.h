@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Support/ApiClient.h"
+#include "Support/ServerProcess.h"
+#include "Traffic.h"
+
+#include <atomic>
+
+namespace zorvanek::load {
+
+/// A server of its own, filled with player records in divisions of fifty, and traffic to send to it.
+class Population {
+public:
+    static constexpr std::size_t RECORD_BYTES = 4096;
+    static constexpr int DIVISION_SIZE = 50;
+
+    explicit Population(int players);
+
+    /// Each of these spreads its requests over all the records.
+    Seconds load(int connections, int requests);
+    Seconds save(int connections, int requests);
+    Seconds queryDivisions(int requests);
+
+    /// Differs all along from one version to the next, so that every page of it has to be written.
+    std::string record(int player, int version) const;
+
+    /// The same for the same number, and far from its neighbours'.
+    int scatteredPlayer(int number) const;
+
+    int port() const { return _server.port(); }
+    double peakMemoryMiB() const;
+
+private:
+    int nextNumber() { return _numbers++; }
+    int divisionOf(int player) const { return player % (_players / DIVISION_SIZE); }
+    std::string composeSave(int player, int number) const;
+
+    int _players;
+    test::ServerProcess _server;
+    test::ApiClient _client;
+    std::atomic<int> _numbers = 0;
+};
+
+}  // namespace zorvanek::load

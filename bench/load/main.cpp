@@ -1,0 +1,183 @@
+#include "Population.h"
+#include "Server/Storage/Database.h"
+#include "Support/Race.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <sys/resource.h>
+
+namespace {
+
+using namespace zorvanek;
+using namespace zorvanek::load;
+
+constexpr int FEW_RECORDS = 1000;
+constexpr int RACERS = 20;
+/// What is compared takes turns this often, so that a busy moment of the machine hits both sides.
+constexpr int ROUNDS = 10;
+constexpr int SAVES_PER_ROUND = 300;
+constexpr int QUERIES_PER_ROUND = 200;
+
+struct Settings {
+    int records = 100'000;
+    int connections = 1000;
+    int loads = 300'000;
+};
+
+class Report {
+public:
+    void add(std::string_view figure, const std::string& value, std::string_view goal = "", bool met = true)
+    {
+        fmt::print("{:<36}{:<30}{}{}\n", figure, value, goal, met ? "" : "  MISSED");
+        std::fflush(stdout);
+        _allMet = _allMet && met;
+    }
+
+    bool allMet() const { return _allMet; }
+
+private:
+    bool _allMet = true;
+};
+
+/// The yardstick for saves: one table, no index, and one durable commit for each record.
+class BareSqlite {
+public:
+    explicit BareSqlite(const Population& population) : _population(population)
+    {
+        _database.runScript(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE records (body)");
+    }
+
+    Seconds commit(int records)
+    {
+        return timeOf([&] {
+            for (int number = 0; number < records; ++number)
+                _database.run("INSERT INTO records VALUES (?)", _population.record(number, number));
+        });
+    }
+
+private:
+    const Population& _population;
+    test::TempDir _folder;
+    server::Database _database{_folder / "bare.db", server::Database::Access::ReadWrite};
+};
+
+void measureLoads(Population& population, const Settings& settings, Report& report)
+{
+    const double rate = settings.loads / population.load(settings.connections, settings.loads).count();
+    report.add(fmt::format("loads, {} connections", settings.connections), fmt::format("{:.0f}/s", rate),
+               "at least 50000/s", rate >= 50'000);
+}
+
+void measureSaves(Population& population, Report& report)
+{
+    BareSqlite sqlite(population);
+    Seconds bare{}, alone{}, together{};
+    for (int round = 0; round < ROUNDS; ++round) {
+        bare += sqlite.commit(SAVES_PER_ROUND);
+        alone += population.save(1, SAVES_PER_ROUND);
+        together += population.save(RACERS, SAVES_PER_ROUND);
+    }
+
+    const auto rate = [](Seconds time) {
+        return fmt::format("{:.0f}/s", ROUNDS * SAVES_PER_ROUND / time.count());
+    };
+    const auto compared = [&](Seconds time) {
+        return fmt::format("{}, {:.2f} of bare", rate(time), bare / time);
+    };
+    report.add("bare SQLite commits", rate(bare));
+    report.add("durable saves, one at a time", compared(alone));
+    report.add(fmt::format("durable saves, {} connections", RACERS), compared(together),
+               "at least 0.7 of bare", bare / together >= 0.7);
+}
+
+void measureQueries(Population& population, Report& report)
+{
+    Population few(FEW_RECORDS);
+    Seconds amongFew{}, amongAll{};
+    for (int round = 0; round < ROUNDS; ++round) {
+        amongFew += few.queryDivisions(QUERIES_PER_ROUND);
+        amongAll += population.queryDivisions(QUERIES_PER_ROUND);
+    }
+
+    const auto each = [](Seconds time) {
+        return fmt::format("{:.2f} ms", 1000 * time.count() / (ROUNDS * QUERIES_PER_ROUND));
+    };
+    report.add(fmt::format("query for 50 among {}", FEW_RECORDS), each(amongFew));
+    report.add("query for 50 among all", fmt::format("{}, {:.2f} times", each(amongAll), amongAll / amongFew),
+               "at most 2 times", amongAll / amongFew <= 2);
+}
+
+void runRaces(int port, Report& report)
+{
+    test::ApiClient host(port, "host");
+
+    const std::string game = "/v1/records/GameEntity/raced";
+    const std::string waiting = R"({"players":["host"]})";
+    host.put(game, waiting);
+    const int joiners =
+        test::race(port, game, RACERS, [&](const std::string& body, const std::string& racer) {
+            const std::string joined = fmt::format(R"({{"players":["host","{}"]}})", racer);
+            return body == waiting ? std::optional(joined) : std::nullopt;
+        });
+    report.add(fmt::format("{} race for one seat", RACERS), fmt::format("{} joined", joiners), "exactly 1",
+               joiners == 1);
+
+    const std::string player = "/v1/records/PlayerEntity/raced";
+    const auto winsIn = [](const std::string& body) { return std::stoi(body.substr(body.find(':') + 1)); };
+    host.put(player, R"({"customWins":0})");
+    test::race(port, player, RACERS, [&](const std::string& body, const std::string&) {
+        return fmt::format(R"({{"customWins":{}}})", winsIn(body) + 1);
+    });
+    const int lost = RACERS - winsIn(host.get(player).body);
+    report.add(fmt::format("{} race to add a win", RACERS), fmt::format("{} lost", lost), "none", lost == 0);
+}
+
+void allowManySockets()
+{
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+bool run(const Settings& settings)
+{
+    allowManySockets();
+    fmt::print("Storing {} records of {} bytes...\n", settings.records, Population::RECORD_BYTES);
+    Population population(settings.records);
+
+    Report report;
+    measureLoads(population, settings, report);
+    measureSaves(population, report);
+    measureQueries(population, report);
+    runRaces(population.port(), report);
+
+    const double memory = population.peakMemoryMiB();
+    report.add("peak server memory", fmt::format("{:.0f} MiB", memory), "under 100 MiB", memory < 100);
+    return report.allMet();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Settings settings;
+    CLI::App app("Starts a server of its own on loopback and measures it; fails if a goal is missed",
+                 "zorvanek-load");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--records", settings.records, "Records to store")
+        ->check(CLI::Range(FEW_RECORDS, 1'000'000));
+    app.add_option("--connections", settings.connections, "Connections that load")
+        ->check(CLI::Range(1, 4000));
+    app.add_option("--loads", settings.loads, "Loads to time")->check(CLI::Range(1, 5'000'000));
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        return run(settings) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zorvanek-load: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Server/Storage/Database.h"
+#include "Support/ApiClient.h"
+#include "Support/ServerProcess.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace zorvanek::test {
+
+inline const std::string GAMES = "/v1/records/GameEntity";
+inline const std::string GAME = GAMES + "/g1";
+
+/// A fresh server and a signed-in player.
+class ServerTest : public testing::Test {
+protected:
+    /// Changes the file behind the server's back, as time or an operator would.
+    void editDatabase(server::Sql script)
+    {
+        server::Database(server.database(), server::Database::Access::ReadWrite).runScript(script);
+    }
+
+    ServerProcess server;
+    ApiClient ann{server.port(), "ann"};
+};
+
+}  // namespace zorvanek::test

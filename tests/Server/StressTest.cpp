@@ -1,0 +1,166 @@
+#include "Server/ServerTest.h"
+#include "Support/Race.h"
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <deque>
+#include <future>
+#include <thread>
+
+namespace zorvanek::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int RACERS = 20;
+
+std::string numbered(int number)
+{
+    return fmt::format(R"({{"number":{},"padding":"{:4000}"}})", number, "");
+}
+
+int numberIn(const std::string& body)
+{
+    return std::stoi(body.substr(body.find(':') + 1));
+}
+
+TEST_F(ServerTest, RacersForOneSeatLeaveOneJoiner)
+{
+    ann.put(GAME, "{}");
+    const int joiners =
+        race(server.port(), GAME, RACERS, [](const std::string& body, const std::string& racer) {
+            return body == "{}" ? std::optional(fmt::format(R"({{"players":["{}"]}})", racer)) : std::nullopt;
+        });
+    EXPECT_EQ(joiners, 1);
+}
+
+TEST_F(ServerTest, RacersForOneCounterLoseNoUpdate)
+{
+    const std::string player = "/v1/records/PlayerEntity/ann";
+    ann.put(player, numbered(0));
+    const auto addOne = [](const std::string& body, const std::string&) {
+        return numbered(numberIn(body) + 1);
+    };
+    EXPECT_EQ(race(server.port(), player, RACERS, addOne), RACERS);
+    EXPECT_EQ(numberIn(ann.get(player).body), RACERS);
+}
+
+TEST_F(ServerTest, EndingItUnderLoadLosesNoAcknowledgedWrite)
+{
+    constexpr int WRITERS = 8;
+    constexpr int SAVES_BEFORE_THE_END = 200;
+    int round = 0;
+    for (const auto end : {&ServerProcess::kill, &ServerProcess::stop, &ServerProcess::kill}) {
+        const auto address = [round = round++](int writer, int number) {
+            return fmt::format("{}/{}-{}-{}", GAMES, round, writer, number);
+        };
+        std::atomic<int> saves = 0;
+        std::vector<std::future<int>> acknowledged;
+        for (int writer = 0; writer < WRITERS; ++writer)
+            acknowledged.push_back(std::async(
+                std::launch::async, [&, writer, client = ApiClient(server.port(), "writer")]() mutable {
+                    int number = 0;
+                    for (; client.put(address(writer, number), numbered(number)).status == 200; ++number)
+                        ++saves;
+                    return number;
+                }));
+        while (saves < SAVES_BEFORE_THE_END)
+            ASSERT_EQ(acknowledged[0].wait_for(1ms), std::future_status::timeout) << "a save failed";
+
+        (server.*end)();
+        for (const auto& writer : acknowledged)
+            writer.wait();
+        server.start();
+
+        for (int writer = 0; writer < WRITERS; ++writer)
+            for (int number = acknowledged[writer].get(); number-- > 0;)
+                ASSERT_EQ(ann.get(address(writer, number)).body, numbered(number));
+    }
+}
+
+TEST_F(ServerTest, AFullDiskFailsTheSaveAndNothingElse)
+{
+    const auto limitFileSize = [this](rlim_t bytes) {
+        const rlimit limit{.rlim_cur = bytes, .rlim_max = RLIM_INFINITY};
+        ASSERT_EQ(prlimit(server.pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    };
+    ann.put(GAME, numbered(1));
+
+    limitFileSize(4096);
+    EXPECT_EQ(ann.put(GAME, numbered(2), {"Idempotency-Key: k"}).status, 503);
+    EXPECT_EQ(ann.get(GAME).body, numbered(1));
+
+    limitFileSize(RLIM_INFINITY);
+    EXPECT_EQ(ann.put(GAME, numbered(2), {"Idempotency-Key: k"}).status, 200);
+    EXPECT_EQ(ann.get(GAME).body, numbered(2));
+}
+
+TEST_F(ServerTest, BrokenHttpGetsARefusalOrAClosedConnection)
+{
+    const std::string put =
+        fmt::format("PUT {} HTTP/1.1\r\nHost: h\r\nAuthorization: Bearer {}\r\n", GAME, ann.token());
+    const auto chunked = [&put](std::size_t spaces) {
+        return fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{{}}{}\r\n0\r\n\r\n", put, spaces + 2,
+                           std::string(spaces, ' '));
+    };
+    for (const std::string& bytes :
+         {std::string("\x16\x03\x01\r\n\r\n"), "GET /" + std::string(100'000, 'x') + " HTTP/1.1\r\n\r\n",
+          put + "Padding: " + std::string(100'000, 'x') + "\r\n\r\n",
+          put + "Content-Length: 99999999999\r\n\r\n", put + "Content-Length: -2\r\n\r\n{}",
+          put + "Transfer-Encoding: chunked\r\n\r\nzz\r\n{}\r\n0\r\n\r\n", chunked(300'000),
+          chunked(3'000'000)}) {
+        HttpConnection connection(server.port());
+        connection.send(bytes);
+        const int status = connection.receive().status;
+        EXPECT_TRUE(status == 0 || status / 100 == 4) << status << " for " << bytes.substr(0, 200);
+    }
+
+    HttpConnection cutShort(server.port());
+    cutShort.send(put + "Content-Length: 10\r\n\r\n{}");
+    shutdown(cutShort.socket(), SHUT_WR);
+    EXPECT_EQ(cutShort.receive().status, 0);
+    EXPECT_EQ(ann.get(GAME).status, 404);
+
+    HttpConnection sound(server.port());
+    sound.send(chunked(10));
+    EXPECT_EQ(sound.receive().status, 200);
+}
+
+TEST_F(ServerTest, ItServesOnBesideIdleAndVanishingClients)
+{
+    std::deque<HttpConnection> idle;
+    for (int count = 0; count < 300; ++count)
+        idle.emplace_back(server.port()).send(count % 2 ? "" : "PUT /v1/rec");
+    for (int count = 0; count < 100; ++count)
+        HttpConnection(server.port()).send(ann.compose("PUT", GAME, "{}"));
+
+    std::deque<HttpConnection> burst;
+    for (int count = 0; count < 300; ++count)
+        burst.emplace_back(server.port()).send(ann.compose("PUT", GAME, "{}"));
+    for (HttpConnection& connection : burst)
+        ASSERT_EQ(connection.receive().status, 200);
+    server.stop();
+}
+
+TEST(SlowClients, AreCutOffEvenWhileTheyTrickle)
+{
+    const ServerProcess server({"--client-timeout", "1"});
+    HttpConnection silent(server.port()), slowHead(server.port()), slowBody(server.port());
+    slowHead.send("GET /v1/health HTTP/1.1\r\nPadding: ");
+    slowBody.send("POST /v1/sessions HTTP/1.1\r\nHost: h\r\nContent-Length: 100000\r\n\r\n");
+
+    for (int bytes = 0; !slowHead.hasNews() || !slowBody.hasNews(); ++bytes) {
+        ASSERT_LT(bytes, 500) << "still connected";
+        slowHead.send("x");
+        slowBody.send(" ");
+        std::this_thread::sleep_for(100ms);
+    }
+    for (HttpConnection* connection : {&silent, &slowHead, &slowBody})
+        EXPECT_EQ(connection->receive().status, 0);
+    EXPECT_EQ(ApiClient(server.port()).get("/v1/health").status, 200);
+}
+
+}  // namespace
+}  // namespace zorvanek::test
