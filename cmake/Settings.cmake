@@ -5,6 +5,7 @@ set(ZORVANEK_GAME_KEY "ZorvanekLocalKey" CACHE STRING "Backend game key")
 set(ZORVANEK_ANALYTICS_KEY "00000000000000000000" CACHE STRING "Analytics service key")
 set(ZORVANEK_SOCIAL_APP_KEY "000000000000000" CACHE STRING "Social application key")
 set(ZORVANEK_PUSH_PROJECT "000000000000" CACHE STRING "Push project number")
+option(ZORVANEK_TEST_PUSH_RELAY "Send pushes for Android devices through the test relay" OFF)
 set(ZORVANEK_STORE_ID "zorvanek" CACHE STRING "Identifier of the application in the store")
 
 configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildSettings.h.in ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)

@@ -1,0 +1,85 @@
+#include "Game/BackendConnect/GameList.h"
+
+#include "Game/GameRecords/LinkRecords.h"
+
+#include <algorithm>
+
+namespace zorvanek {
+
+const GameEntity* findGame(const std::vector<GameEntity>& games, const std::string& gameID)
+{
+    const auto game = std::ranges::find(games, gameID, &GameEntity::id);
+    return game == games.end() ? nullptr : &*game;
+}
+
+GameEntity* GameList::held(const std::string& gameID)
+{
+    const GameEntity* game = find(gameID);
+    return game ? &_games[game - _games.data()] : nullptr;
+}
+
+int GameList::countIncomplete(bool ranked) const
+{
+    return static_cast<int>(std::ranges::count_if(_games, [ranked](const GameEntity& game) {
+        return game.ranked == ranked && game.status != GAME_STATUS_COMPLETE;
+    }));
+}
+
+void GameList::setCurrent(const std::string& gameID)
+{
+    if (find(gameID))
+        _currentID = gameID;
+}
+
+void GameList::prepend(std::vector<GameEntity> gathered)
+{
+    for (const GameEntity& game : std::exchange(_games, std::move(gathered)))
+        hold(game);
+}
+
+void GameList::hold(const GameEntity& game)
+{
+    if (GameEntity* copy = held(game.id))
+        *copy = game;
+    else
+        _games.push_back(game);
+}
+
+void GameList::change(const std::string& gameID, const RecordStore::Change<GameEntity>& change,
+                      Delivery delivery, RecordStore::OnModified<GameEntity> done)
+{
+    if (GameEntity* copy = held(gameID))
+        change(*copy);
+    _context.store.modify<GameEntity>(
+        gameID, change, delivery, *this, [this, done = std::move(done)](const Modified<GameEntity>& result) {
+            if (result.record && find(result.record->id) && !_context.store.isWriting(*result.record))
+                hold(*result.record);
+            if (done)
+                done(result);
+        });
+}
+
+void GameList::surrender(const std::string& gameID)
+{
+    if (!find(gameID))
+        return;
+    const auto giveUp = [me = _context.identity.id, now = _context.now()](GameEntity& game) {
+        const int seat = game.seatOf(me);
+        if (seat == NOT_FOUND || !game.isOpen())
+            return false;
+        game.surrender(seat);
+        game.updateDate = now;
+        return true;
+    };
+    change(gameID, giveUp, Delivery::Queued);
+}
+
+void GameList::link(const GameEntity& game)
+{
+    // The id follows from the seat, so that linking twice cannot list the game twice.
+    const std::string& me = _context.identity.id;
+    const GamePlayerEntity link{game.id + '-' + std::to_string(game.seatOf(me)), game.id, me};
+    _context.store.create(link, Delivery::Queued, *this);
+}
+
+}  // namespace zorvanek

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Game/BackendConnect/OnlineContext.h"
+#include "Game/GameRecords/GameEntity.h"
+
+namespace zorvanek {
+
+const GameEntity* findGame(const std::vector<GameEntity>& games, const std::string& gameID);
+
+/// The held copies of the player's games, and which of them is current.
+class GameList : private Owner {
+public:
+    explicit GameList(OnlineContext& context) : _context(context) {}
+
+    const std::vector<GameEntity>& games() const { return _games; }
+    const GameEntity* find(const std::string& gameID) const { return findGame(_games, gameID); }
+    int countIncomplete(bool ranked) const;
+
+    /// Known by its id, so that a list which is rebuilt cannot make another game current.
+    const GameEntity* current() const { return find(_currentID); }
+    void setCurrent(const std::string& gameID);
+
+    void clear() { _games.clear(); }
+    /// Puts gathered games ahead of those that were added while they loaded.
+    void prepend(std::vector<GameEntity> gathered);
+    /// Replaces the held copy, or appends the game if there is none.
+    void hold(const GameEntity& game);
+
+    /// Changes a stored game. If it is listed, the held copy shows the change at once and follows the store
+    /// when that answers.
+    void change(const std::string& gameID, const RecordStore::Change<GameEntity>& change, Delivery delivery,
+                RecordStore::OnModified<GameEntity> done = {});
+    /// Marks the player's seat as surrendered in a listed game that is still open.
+    void surrender(const std::string& gameID);
+
+    /// Stores the record that keeps a game in which the player has a seat on the player's list.
+    void link(const GameEntity& game);
+
+private:
+    GameEntity* held(const std::string& gameID);
+
+    OnlineContext& _context;
+    std::vector<GameEntity> _games;
+    std::string _currentID;
+};
+
+}  // namespace zorvanek

@@ -1,0 +1,126 @@
+#include "Game/BackendConnect/Gathering.h"
+
+#include <algorithm>
+
+namespace zorvanek {
+namespace {
+
+std::vector<std::string> gameIDsOf(const auto& records)
+{
+    std::vector<std::string> ids;
+    ids.reserve(records.size());
+    for (const auto& record : records)
+        ids.push_back(record.gameID);
+    return ids;
+}
+
+}  // namespace
+
+void Gathering::start()
+{
+    cancelCallbacks();
+    _hub = _context.hub;
+    _games.clear();
+    _waitingForPlayer = true;
+    update();
+}
+
+void Gathering::update()
+{
+    // The limits on open games are in the player's record.
+    if (!_waitingForPlayer || !_account.record())
+        return;
+    _waitingForPlayer = false;
+    _context.store.query<GamePlayerEntity>("playerID", _context.identity.id, *this,
+                                           std::bind_front(&Gathering::onLinks, this));
+}
+
+void Gathering::loadGames(const std::vector<std::string>& gameIDs,
+                          std::function<void(const LoadedGames&)> done)
+{
+    if (gameIDs.empty())
+        return done({});
+    struct Batch {
+        LoadedGames games;
+        std::size_t unanswered;
+        std::function<void(const LoadedGames&)> done;
+    };
+    const auto batch =
+        std::make_shared<Batch>(Batch{LoadedGames(gameIDs.size()), gameIDs.size(), std::move(done)});
+    for (std::size_t i = 0; i < gameIDs.size(); ++i) {
+        _context.store.load<GameEntity>(gameIDs[i], *this,
+                                        [this, batch, i](const Loaded<GameEntity>& loaded) {
+                                            batch->games[i] = loaded.record;
+                                            if (--batch->unanswered == 0 && _hub)
+                                                batch->done(batch->games);
+                                        });
+    }
+}
+
+void Gathering::onLinks(const Found<GamePlayerEntity>& links)
+{
+    if (!_hub)
+        return;
+    if (links.error.empty())
+        return loadGames(gameIDsOf(links.records), std::bind_front(&Gathering::doneGatheringGames, this));
+    _hub->setGamesFailed();
+    reportIfUnreachable(_hub, links.error);
+}
+
+void Gathering::doneGatheringGames(const LoadedGames& loaded)
+{
+    int customSlots = _account.record()->customGames;
+    int rankedSlots = _account.record()->rankedGames;
+    std::vector<GameEntity> kept;
+    for (const std::optional<GameEntity>& game : loaded) {
+        if (!game || game->status == GAME_STATUS_REJECTED || findGame(kept, game->id))
+            continue;
+        if (game->isOpen() && --(game->ranked ? rankedSlots : customSlots) < 0)
+            continue;
+        kept.push_back(*game);
+        kept.back().dateSortVal = game->updateDate;
+    }
+    std::ranges::stable_sort(kept, {}, &GameEntity::status);
+    _games.prepend(std::move(kept));
+    _hub->setGamesGathered();
+    gatherInvites();
+}
+
+int Gathering::freeCustomSlots() const
+{
+    return std::max(0, _account.record()->customGames - _games.countIncomplete(/*ranked=*/false));
+}
+
+void Gathering::gatherInvites()
+{
+    _invites.clear();
+    _invitedGames.clear();
+    if (freeCustomSlots() == 0)
+        return onInvites({});
+    _context.store.query<InviteEntity>("invitedIDAndStatus",
+                                       queryKey(_context.identity.id, INVITE_STATUS_CREATED), *this,
+                                       std::bind_front(&Gathering::onInvites, this));
+}
+
+void Gathering::onInvites(Found<InviteEntity> found)
+{
+    if (!_hub)
+        return;
+    if (!found.error.empty())
+        return _hub->setInvitesFailed();
+
+    std::vector<InviteEntity>& newest = found.records;
+    std::ranges::stable_sort(newest, std::greater(), &InviteEntity::dateTime);
+    newest.resize(std::min<std::size_t>(newest.size(), freeCustomSlots()));
+    loadGames(gameIDsOf(newest), [this, newest](const LoadedGames& games) {
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            if (games[i]) {
+                _invites.push_back(newest[i]);
+                _invitedGames.push_back(*games[i]);
+            }
+        }
+        _hub->setInvitesGathered();
+    });
+}
+
+}  // namespace zorvanek

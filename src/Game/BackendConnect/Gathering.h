@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Game/BackendConnect/GameList.h"
+#include "Game/BackendConnect/PlayerAccount.h"
+#include "Game/GameRecords/LinkRecords.h"
+
+namespace zorvanek {
+
+/// Rebuilds the game list, and then the open invitations, for the hub.
+class Gathering : private Owner {
+public:
+    Gathering(OnlineContext& context, PlayerAccount& account, GameList& games)
+        : _context(context), _account(account), _games(games)
+    {}
+
+    void start();
+    void update();
+
+    const std::vector<InviteEntity>& invites() const { return _invites; }
+    const std::vector<GameEntity>& invitedGames() const { return _invitedGames; }
+
+private:
+    /// One entry for each game asked for, in that order; empty where the game is missing or did not load.
+    using LoadedGames = std::vector<std::optional<GameEntity>>;
+
+    void loadGames(const std::vector<std::string>& gameIDs, std::function<void(const LoadedGames&)> done);
+    void onLinks(const Found<GamePlayerEntity>& links);
+    void doneGatheringGames(const LoadedGames& loaded);
+    void gatherInvites();
+    void onInvites(Found<InviteEntity> found);
+    int freeCustomSlots() const;
+
+    OnlineContext& _context;
+    PlayerAccount& _account;
+    GameList& _games;
+    Attached<HubListener> _hub;
+    bool _waitingForPlayer = false;
+    std::vector<InviteEntity> _invites;
+    std::vector<GameEntity> _invitedGames;
+};
+
+}  // namespace zorvanek

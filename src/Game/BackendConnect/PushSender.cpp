@@ -1,0 +1,56 @@
+#include "Game/BackendConnect/PushSender.h"
+
+#include "BuildSettings.h"
+#include "Game/BackendConnect/PushNotification.h"
+#include "Game/GameRecords/ServerEntity.h"
+
+namespace zorvanek {
+namespace {
+
+constexpr const char* DEFAULT_RELAY = "1";
+constexpr const char* ANDROID_TEST_RELAY = "3";
+constexpr const char* ANDROID_RELAY = "4";
+
+}  // namespace
+
+void PushSender::update()
+{
+    if (_relaysWanted && _context.backend.session().signedIn()) {
+        _relaysWanted = false;
+        loadRelay(DEFAULT_RELAY, &PushNotification::setServerAddress);
+        loadRelay(settings::TEST_PUSH_RELAY ? ANDROID_TEST_RELAY : ANDROID_RELAY,
+                  &PushNotification::setAndroidServerAddress);
+    }
+    if (_tokenWanted && _account.record() && !_context.push.tokenID().empty()) {
+        _tokenWanted = false;
+        _account.change(_context.identity.id, [token = _context.push.tokenID()](PlayerEntity& player) {
+            return player.addTokenID(token);
+        });
+    }
+}
+
+void PushSender::loadRelay(const char* id, void (PushNotification::*setAddress)(std::string))
+{
+    _context.store.load<ServerEntity>(id, *this, [this, setAddress](const Loaded<ServerEntity>& loaded) {
+        if (loaded.record)
+            (_context.push.*setAddress)(loaded.record->serverAddress);
+    });
+}
+
+void PushSender::sendPushNotification(const std::vector<std::string>& tokens, const std::string& message)
+{
+    for (const std::string& token : tokens)
+        _context.push.sendPush(token, message);
+}
+
+void PushSender::sendPushNotificationWithPlayerLoad(const std::string& playerID, const std::string& message)
+{
+    // Patiently, so that the message follows the change that it tells of, however late that is stored.
+    _context.store.loadPatiently<PlayerEntity>(
+        playerID, *this, [this, message](const Loaded<PlayerEntity>& loaded) {
+            if (loaded.record)
+                sendPushNotification(loaded.record->APNSTokenIDs, message);
+        });
+}
+
+}  // namespace zorvanek

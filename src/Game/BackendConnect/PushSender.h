@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Game/BackendConnect/PlayerAccount.h"
+
+namespace zorvanek {
+
+/// Ties the push client to the records: relay addresses, this device's token, other players' tokens.
+class PushSender : private Owner {
+public:
+    PushSender(OnlineContext& context, PlayerAccount& account) : _context(context), _account(account) {}
+
+    void loadRelaysWhenSignedIn() { _relaysWanted = true; }
+    void publishTokenWhenKnown() { _tokenWanted = true; }
+    void update();
+
+    void sendPushNotification(const std::vector<std::string>& tokens, const std::string& message);
+    void sendPushNotificationWithPlayerLoad(const std::string& playerID, const std::string& message);
+
+private:
+    void loadRelay(const char* id, void (PushNotification::*setAddress)(std::string));
+
+    OnlineContext& _context;
+    PlayerAccount& _account;
+    bool _relaysWanted = false;
+    bool _tokenWanted = false;
+};
+
+}  // namespace zorvanek

@@ -1,0 +1,163 @@
+#include "Game/BackendConnect/Seating.h"
+
+#include "Platform/SecureRandom.h"
+
+namespace zorvanek {
+namespace {
+
+void addStanding(GameEntity& game, const PlayerEntity& player)
+{
+    game.playerScores.push_back(player.scores[game.gameType]);
+    if (!game.ranked)
+        return;
+    game.playerLeagues.push_back(player.league2Player);
+    game.playerRanks.push_back(player.ranks[GAME_TYPE_2_PLAYER]);
+}
+
+}  // namespace
+
+void Seating::addGame(int numOfPlayers, const std::vector<std::string>& invitedIDs, int mapID, bool ranked,
+                      bool random)
+{
+    const PlayerEntity* player = _account.record();
+    if (!player)
+        return;
+    const OnlineIdentity& me = _context.identity;
+    const Timestamp now = _context.now();
+    GameEntity game{.id = secureRandomHex(),
+                    .mapID = mapID,
+                    .numOfPlayers = numOfPlayers,
+                    .league = ranked ? std::optional(player->league2Player) : std::nullopt,
+                    .ranked = ranked,
+                    .random = random,
+                    .creationDate = now,
+                    .updateDate = now};
+    game.addPlayer(me.id, me.nickname);
+    addStanding(game, *player);
+
+    _context.store.create(game, Delivery::Queued, *this);
+    _games.link(game);
+    _games.hold(game);
+    _games.setCurrent(game.id);
+    if (ranked || random)
+        return;
+    for (const std::string& invitedID : invitedIDs) {
+        const InviteEntity invite{secureRandomHex(),     game.id, me.nickname, invitedID,
+                                  INVITE_STATUS_CREATED, now};
+        _context.store.create(invite, Delivery::Queued, *this);
+        _push.sendPushNotificationWithPlayerLoad(invitedID, "You're invited to a game with " + me.nickname);
+    }
+}
+
+bool Seating::seatsMe(const Loaded<GameEntity>& game) const
+{
+    return game.record && game.record->status != GAME_STATUS_REJECTED &&
+           game.record->seatOf(_context.identity.id) != NOT_FOUND;
+}
+
+void Seating::takeSeat(const std::string& gameID, Join join, OnJoined done)
+{
+    const auto sitDown = [me = _context.identity, player = *_account.record(), join](GameEntity& game) {
+        if (!game.isOpen() || !game.hasFreeSeat() || game.seatOf(me.id) != NOT_FOUND)
+            return false;
+        game.addPlayer(me.id, me.nickname);
+        if (join != Join::Random)
+            addStanding(game, player);
+        return true;
+    };
+    const auto onAnswer = [this, gameID, done = std::move(done)](const Modified<GameEntity>& result) {
+        const bool seated = seatsMe(result);
+        if (seated) {
+            _games.link(*result.record);
+            _games.hold(*result.record);
+            if (!_context.match)  // a late answer must not swap the game under an open match
+                _games.setCurrent(gameID);
+        } else if (!result.error.empty()) {
+            // The store may have given the seat all the same, and then the opponent is waiting.
+            _context.store.loadPatiently<GameEntity>(gameID, *this, [this](const Loaded<GameEntity>& game) {
+                if (seatsMe(game))
+                    _games.link(*game.record);
+            });
+        }
+        done(seated, result.error);
+    };
+    _context.store.modify<GameEntity>(gameID, sitDown, Delivery::Confirmed, *this, onAnswer);
+}
+
+void Seating::accept(const InviteEntity& invite)
+{
+    takeSeat(invite.gameID, Join::Invited,
+             [this, invite, hub = _context.hub](bool seated, const std::string& error) {
+                 if (!error.empty())
+                     return reportIfUnreachable(hub, error);
+                 // An invitation that leads nowhere is closed too, or it would take up a slot for ever.
+                 answer(invite, seated ? INVITE_STATUS_ACCEPTED : INVITE_STATUS_REJECTED);
+                 if (hub && seated)
+                     hub->launchGameInOnlinePlay(invite.gameID);
+                 else if (hub)
+                     hub->inviteNoLongerExists();
+             });
+}
+
+void Seating::reject(const InviteEntity& invite)
+{
+    const auto callOff = [now = _context.now()](GameEntity& game) {
+        if (game.status != GAME_STATUS_WAITING)
+            return false;
+        game.status = GAME_STATUS_REJECTED;
+        game.updateDate = now;
+        return true;
+    };
+    _games.change(invite.gameID, callOff, Delivery::Queued);
+    answer(invite, INVITE_STATUS_REJECTED);
+}
+
+void Seating::answer(const InviteEntity& invite, InviteStatus status)
+{
+    const auto close = [status](InviteEntity& stored) {
+        if (stored.status != INVITE_STATUS_CREATED)
+            return false;
+        stored.status = status;
+        return true;
+    };
+    _context.store.modify<InviteEntity>(invite.id, close, Delivery::Queued, *this);
+}
+
+void Seating::removeGame(const std::string& gameID)
+{
+    _context.store.query<GamePlayerEntity>("gameIDAndPlayerID", queryKey(gameID, _context.identity.id), *this,
+                                           [this, hub = _context.hub](const Found<GamePlayerEntity>& links) {
+                                               if (links.records.size() == 1)
+                                                   withdraw(links.records.front(), hub);
+                                               reportIfUnreachable(hub, links.error);
+                                           });
+}
+
+void Seating::withdraw(const GamePlayerEntity& link, const Attached<HubListener>& hub)
+{
+    const auto callOff = [](GameEntity& game) {
+        if (!game.isOpen())
+            return false;
+        game.status = GAME_STATUS_REJECTED;
+        return true;
+    };
+    _games.change(link.gameID, callOff, Delivery::Queued);
+
+    _context.store.query<InviteEntity>(
+        "gameID", link.gameID, *this, [this](const Found<InviteEntity>& invites) {
+            const auto cancel = [](InviteEntity& invite) {
+                return std::exchange(invite.status, INVITE_STATUS_REJECTED) != INVITE_STATUS_REJECTED;
+            };
+            if (invites.records.size() == 1)
+                _context.store.modify<InviteEntity>(invites.records.front().id, cancel, Delivery::Queued,
+                                                    *this);
+        });
+
+    _context.store.remove(link, *this, [hub](const std::string& error) {
+        if (hub && error.empty())
+            hub->returnToOnlineGamesList();
+        reportIfUnreachable(hub, error);
+    });
+}
+
+}  // namespace zorvanek

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Game/BackendConnect/GameList.h"
+#include "Game/BackendConnect/PushSender.h"
+#include "Game/GameRecords/LinkRecords.h"
+
+namespace zorvanek {
+
+/// The ways into a game and out of it: creating, joining, declining and removing.
+class Seating : private Owner {
+public:
+    enum class Join { Invited, Random, Ranked };
+    /// Without an error and without a seat, the game is gone or full.
+    using OnJoined = std::function<void(bool seated, const std::string& error)>;
+
+    Seating(OnlineContext& context, PlayerAccount& account, GameList& games, PushSender& push)
+        : _context(context), _account(account), _games(games), _push(push)
+    {}
+
+    void addGame(int numOfPlayers, const std::vector<std::string>& invitedIDs, int mapID, bool ranked,
+                 bool random);
+    /// Takes the next seat if the stored game still has one, lists the game and makes it current.
+    void takeSeat(const std::string& gameID, Join join, OnJoined done);
+
+    void accept(const InviteEntity& invite);
+    void reject(const InviteEntity& invite);
+    void removeGame(const std::string& gameID);
+
+private:
+    void answer(const InviteEntity& invite, InviteStatus status);
+    void withdraw(const GamePlayerEntity& link, const Attached<HubListener>& hub);
+    bool seatsMe(const Loaded<GameEntity>& game) const;
+
+    OnlineContext& _context;
+    PlayerAccount& _account;
+    GameList& _games;
+    PushSender& _push;
+};
+
+}  // namespace zorvanek

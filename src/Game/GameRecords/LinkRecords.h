@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Game/GameRecords/OnlineConstants.h"
+#include "Game/GameRecords/QueryKey.h"
+
+#include <optional>
+#include <string>
+
+// The small records that tie a player to a game.
+
+namespace zorvanek {
+
+/// Makes a game appear in one player's list.
+struct GamePlayerEntity {
+    static constexpr const char* TYPE = "GamePlayerEntity";
+
+    std::string id;
+    std::string gameID;
+    std::string playerID;
+
+    std::string gameIDAndPlayerID() const { return queryKey(gameID, playerID); }
+};
+
+struct InviteEntity {
+    static constexpr const char* TYPE = "InviteEntity";
+
+    std::string id;
+    std::string gameID;
+    /// The inviter's nickname, despite the name.
+    std::string invitingID;
+    std::string invitedID;
+    InviteStatus status = INVITE_STATUS_CREATED;
+    std::optional<Timestamp> dateTime;
+
+    std::string invitedIDAndStatus() const { return queryKey(invitedID, status); }
+};
+
+/// A claim on the free seat of a waiting game. Written once and never changed.
+struct SeatClaim {
+    std::string id;
+    std::string gameID;
+    std::string playerID;
+    std::optional<Timestamp> dateTime;
+};
+
+struct JoinRandomGameEntity : SeatClaim {
+    static constexpr const char* TYPE = "JoinRandomGameEntity";
+};
+
+struct JoinRankedGameEntity : SeatClaim {
+    static constexpr const char* TYPE = "JoinRankedGameEntity";
+};
+
+}  // namespace zorvanek
