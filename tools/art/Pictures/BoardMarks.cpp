@@ -72,7 +72,7 @@ void drawRingPiece(Canvas& canvas, const RingPiece& piece)
     constexpr double INNER = 15.9;
     constexpr double OUTER = 19.9;
     constexpr double ROUNDING = 0.7;
-    constexpr double HALF_GAP = 1.1 + ROUNDING;
+    constexpr double HALF_GAP = 1.7 + ROUNDING;
     const auto halfSweep = [&](double radius) { return TURN / 2 / piece.count - HALF_GAP / radius; };
     const Point centre = piece.offset * -1;
     const double middle = degrees(piece.middleAngle);

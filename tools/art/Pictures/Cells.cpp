@@ -28,9 +28,12 @@ void drawNucleus(Canvas& canvas, const Team& team, double level)
             .fill(mix(palette.body, palette.pale, 0.2).faded(at(level, {0, 1, 1, 0})));
         return;
     }
-    canvas.halo({}, radius * 2.3, palette.body.faded(at(level, {0, 0.85, 0.85, 0})));
+    canvas.halo({}, radius * 2.3, palette.body.faded(at(level, {0, 1, 1, 0})));
     drawMark(canvas, team.mark, radius,
-             Paint::radial({}, radius * 1.3, {{0, mix(palette.pale, WHITE, 0.7)}, {1, palette.pale}}));
+             Paint::radial({}, radius * 1.15,
+                           {{0, WHITE},
+                            {0.45, palette.pale},
+                            {1, mix(palette.pale, palette.body, at(level, {0, 0.4, 0.4, 0.1}))}}));
 }
 
 void drawVesicles(Canvas& canvas, const Palette& palette)
@@ -67,8 +70,8 @@ void drawHoneycomb(Canvas& canvas, const Team& team)
                 canvas.placed({centre}, [&] {
                     canvas.regular(6, holdsMark ? 7.4 : 6.4)
                         .fill(Paint::linear({-4, -5}, {4, 5},
-                                            {{0, palette.deep.faded(holdsMark ? 0.85 : 0.4)},
-                                             {1, palette.deep.faded(holdsMark ? 0.65 : 0.16)}}));
+                                            {{0, palette.deep.faded(holdsMark ? 0.85 : 0.36)},
+                                             {1, palette.deep.faded(holdsMark ? 0.65 : 0.04)}}));
                 });
             }
         }
@@ -94,9 +97,9 @@ void addEnlarged(Album& album, const std::string& name, const std::function<void
 
 CellForm formOf(double level)
 {
-    return {.half = at(level, {8.8, 16, 18.4, 21}),
-            .corner = at(level, {8.8, 16, 7, 4}),
-            .membrane = {.density = at(level, {0.62, 0.06, 0.16, 0.96}),
+    return {.half = at(level, {9.4, 16, 18.4, 21}),
+            .corner = at(level, {9.4, 16, 7, 4}),
+            .membrane = {.density = at(level, {0.72, 0.04, 0.14, 1}),
                          .glow = at(level, {6.5, 5.5, 3.6, 1}),
                          .skin = at(level, {0.95, 1.25, 1.35, 1}),
                          .lamp = at(level, {1, 1, 1, 0.7})}};
@@ -152,10 +155,10 @@ void drawVirus(Canvas& canvas, const Team& team)
     constexpr double CAPSID = 12.4;
     const Palette& palette = team.palette;
     const Color light = mix(palette.body, palette.pale, 0.45);
-    canvas.halo({}, 22, palette.body.faded(0.6));
+    canvas.halo({}, 22, palette.body);
     canvas.around(6, [&] {
         canvas.line({{0, -CAPSID}, {0, -18}}).stroke(light, 1.6);
-        canvas.circle({0, -18.6}, 2.3).fill(palette.pale);
+        canvas.circle({0, -18.6}, 2.3).fill(Paint::radial({0, -18.6}, 2.4, {{0, WHITE}, {1, light}}));
         canvas.polygon({{10, -2}, {17.6, 0}, {10, 2}}).fill(palette.body, 0.3);
     });
 

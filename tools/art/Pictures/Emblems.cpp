@@ -50,12 +50,12 @@ void drawVictoryEmblem(Canvas& canvas, const Team& team)
         canvas.circle(polar(58, degrees(15)), 2.8).fill(palette.pale);
         canvas.line({{42, 0}, {68, 0}}).stroke(light.faded(0.5), 1.2);
     });
-    drawRoundMembrane(canvas, 41, palette, {.density = 0.45, .glow = 10, .depth = 7, .skin = 2.2, .lamp = 0});
+    drawRoundMembrane(canvas, 41, palette, {.density = 0.1, .glow = 10, .depth = 7, .skin = 2.2, .lamp = 0});
     canvas.halo({}, 38, palette.body);
     if (team.mark == Mark::None)
         canvas.around(4, [&] { canvas.circle({11, 11}, 8).fill(WHITE); });
     else
-        drawMark(canvas, team.mark, 22, Paint::radial({}, 28, {{0, WHITE}, {1, palette.pale}}));
+        drawMark(canvas, team.mark, 22, Paint::radial({}, 28, {{0, WHITE}, {0.4, palette.pale}, {1, light}}));
 }
 
 void addSlice(Album& album, const std::string& name, const Team& team)

@@ -18,16 +18,17 @@ Color tissue(const Palette& palette, const Membrane& membrane, double inside, do
 {
     const double edge = std::exp(-inside / membrane.depth);
     // Light gathers on the far side, as it does in a drop of water.
-    const double light = mix(0.1 + edge * (0.78 - 0.16 * facing), 0.86 + 0.2 * slope, membrane.density);
+    const double density = mix(membrane.density, 1, 0.7 * membrane.flush);
+    const double light = mix(0.04 + edge * (0.98 - 0.2 * facing), 0.9 + 0.2 * slope, density);
     Color color = mix(palette.deep, palette.body, light + 0.06 * slope);
-    color.alpha = mix(0.62 + 0.38 * edge, 1, membrane.density);
+    color.alpha = mix(0.5 + 0.5 * edge, 1, density);
 
     const double skin = saturate((membrane.skin - inside) / pixel + 0.5);
     color = mix(color, mix(palette.body, palette.pale, 0.36 + 0.42 * facing), skin);
 
     const double glint = bump(inside - 2.7 * membrane.skin, 1.2 * membrane.skin) * ease(0.72, 1, facing);
     color = mix(color, WHITE, 0.62 * glint);
-    return mix(color, palette.pale, membrane.flush * (0.3 + 0.55 * edge));
+    return mix(color, palette.pale, membrane.flush * (0.08 + 0.8 * edge));
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void drawMembrane(Canvas& canvas, Point half, const Outline& outline, const Pale
         if (distance >= membrane.glow)
             return Color{};
         const double nearness = saturate(1 - distance / membrane.glow);
-        const Color glow = palette.body.faded(nearness * nearness * (0.34 + 0.3 * membrane.flush));
+        const Color glow = palette.body.faded(nearness * nearness * (0.42 + 0.3 * membrane.flush));
         if (distance >= pixel / 2)
             return glow;
 

@@ -21,9 +21,9 @@ void drawStudioMark(Canvas& canvas)
     canvas.around(48, [&] { canvas.line({{75, 0}, {78, 0}}).stroke(ICE.body.faded(0.6), 1); });
     canvas.around(4, [&] { canvas.line({{70, 0}, {92, 0}}).stroke(ICE.pale, 2); });
 
-    constexpr Point POLE{22, -19};
+    constexpr Point POLE{21, -18};
     const auto outline = [=](Point point) {
-        return fuse(length(point - POLE), length(point + POLE), 17) - 27;
+        return fuse(length(point - POLE), length(point + POLE), 26) - 26;
     };
     drawMembrane(canvas, {52, 52}, outline, GREEN, {.density = 0.06, .glow = 14, .depth = 6, .skin = 2});
     for (const double side : {-1.0, 1.0}) {

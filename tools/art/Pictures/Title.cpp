@@ -13,7 +13,7 @@ constexpr int WIDE_MARGIN = MARGIN + MENU_GAP;
 // The menu raises the symbol by a quarter of its height. With these frames it shares the letters'
 // middle line, and that line crosses the centre of the bubble.
 constexpr int LETTER_FRAME_HEIGHT = 94;
-constexpr Size SYMBOL_FRAME{100, 130};
+constexpr Size SYMBOL_FRAME{94, 130};
 constexpr double SYMBOL_DROP = LETTER_FRAME_HEIGHT / 2.0 - SYMBOL_FRAME.height / 4.0;
 
 struct Letter {
@@ -26,7 +26,7 @@ struct Letter {
 constexpr Letter LETTERS[] = {{'Z', 48, MARGIN, WIDE_MARGIN - 2},
                               {'o', 64, WIDE_MARGIN - 2, WIDE_MARGIN},
                               {'r', 44, WIDE_MARGIN, MARGIN - 2},
-                              {'v', 54, MARGIN - 2, MARGIN - 2},
+                              {'v', 54, MARGIN - 2, MARGIN - 4},
                               {'n', 50},
                               {'e', 44},
                               {'k', 44}};
@@ -39,7 +39,7 @@ void drawSymbol(Canvas& canvas)
         const double legs = segmentDistance(mirrored, {0, -27}, {27, 24}) - 13;
         return fuse(legs, length(point - Point{0, 2}) - 21, 7);
     };
-    drawMembrane(canvas, {42, 42}, outline, GREEN, {.density = 0.12, .glow = 9, .depth = 5, .skin = 2});
+    drawMembrane(canvas, {42, 42}, outline, GREEN, {.density = 0.2, .glow = 7, .depth = 5, .skin = 2});
     canvas.halo({0, 1}, 19, GREEN.body);
     canvas.circle({0, 1}, 8).fill(Paint::radial({0, 1}, 9, {{0, WHITE}, {1, GREEN.pale}}));
     for (const Point vesicle : {Point{0, -25}, Point{-25, 22}, Point{25, 22}})
@@ -48,37 +48,73 @@ void drawSymbol(Canvas& canvas)
 
 constexpr Size BUBBLE{820, 520};
 
-/// An amoeba wide enough for the title word.
+constexpr Point BUBBLE_RADII{366, 214};
+
+/// How far the edge of the bubble lies from its centre, as a share of the plain ellipse.
+double bubbleEdge(double angle)
+{
+    return 1 + 0.018 * std::sin(3 * angle + 3) - 0.014 * std::cos(4 * angle + 0.6);
+}
+
 double bubbleOutline(Point point)
 {
-    constexpr Point RADII{372, 222};
-    const Point unit{point.x / RADII.x, point.y / RADII.y};
+    const Point unit{point.x / BUBBLE_RADII.x, point.y / BUBBLE_RADII.y};
     const double radius = std::max(length(unit), 0.01);
-    const double angle = std::atan2(unit.y, unit.x);
-    const double edge = 1 + 0.032 * std::sin(3 * angle + 0.9) + 0.022 * std::sin(5 * angle + 2.6);
-    const double steepness = std::max(length({unit.x / RADII.x, unit.y / RADII.y}) / radius, 1 / RADII.x);
-    return (radius - edge) / steepness;
+    const double steepness = length({unit.x / BUBBLE_RADII.x, unit.y / BUBBLE_RADII.y}) / radius;
+    return (radius - bubbleEdge(std::atan2(unit.y, unit.x))) / std::max(steepness, 1 / BUBBLE_RADII.x);
+}
+
+Color bubbleHue(Point point)
+{
+    const double across = saturate(0.5 + (point.x + point.y) / 900);
+    return across < 0.55 ? mix(GREEN.body, BLUE.body, across / 0.55)
+                         : mix(BLUE.body, RED.body, (across - 0.55) / 0.55);
+}
+
+/// A fringe of hairs, caught beating in waves.
+void drawCilia(Canvas& canvas)
+{
+    constexpr int HAIRS = 260;
+    const auto onEdge = [](double angle) {
+        const Point unit = polar(bubbleEdge(angle), angle);
+        return Point{unit.x * BUBBLE_RADII.x, unit.y * BUBBLE_RADII.y};
+    };
+    for (int i = 0; i < HAIRS; ++i) {
+        const double angle = TURN * i / HAIRS;
+        const Point root = onEdge(angle);
+        const Point step = onEdge(angle + 0.01) - root;
+        const Point along = step * (1 / length(step));
+        const Point outward{along.y, -along.x};
+        const double reach = 19 + 5 * std::cos(13 * angle) + 3 * scatter(i, 14);
+        const double lean = 6 + 8 * std::sin(13 * angle);
+        std::vector<Point> hair;
+        for (const double share : {0.0, 0.2, 0.4, 0.6, 0.8, 1.0})
+            hair.push_back(root + outward * (reach * share) + along * (lean * share * share));
+        const Color hue = mix(bubbleHue(root), WHITE, 0.15);
+        canvas.line(hair).stroke(
+            Paint::linear(root, hair.back(), {{0, hue.faded(0.75)}, {1, hue.faded(0.05)}}), 1.1);
+    }
 }
 
 void drawCytoplasm(Canvas& canvas)
 {
     canvas.shade({BUBBLE.width / 2.0, BUBBLE.height / 2.0}, [](Point point) {
         const double distance = bubbleOutline(point);
-        const double across = saturate(0.5 + (point.x + point.y) / 900);
-        const Color hue = across < 0.55 ? mix(GREEN.body, BLUE.body, across / 0.55)
-                                        : mix(BLUE.body, RED.body, (across - 0.55) / 0.55);
+        const Color hue = bubbleHue(point);
         if (distance > 0)
-            return hue.faded(0.26 * std::pow(saturate(1 - distance / 24), 3) +
-                             0.74 * saturate(1 - distance * 2));
-        const double skin = saturate((distance + 2.2) * 2);
+            return hue.faded(0.3 * std::pow(saturate(1 - distance / 32), 3) +
+                             0.7 * saturate(1 - distance * 2));
+        const double skin = saturate((distance + 2.4) * 2);
         const double innerSkin = bump(distance + 9, 1.1);
-        const double opacity = 0.07 + 0.36 * std::exp(distance / 13) + 0.16 * std::exp(distance / 55);
-        return mix(hue.faded(opacity + 0.22 * innerSkin), mix(hue, WHITE, 0.5 - 0.4 * across), skin);
+        const double opacity = 0.07 + 0.42 * std::exp(distance / 13) + 0.18 * std::exp(distance / 55);
+        return mix(hue.faded(opacity + 0.22 * innerSkin), mix(hue, WHITE, 0.3 - (point.x + point.y) / 2200),
+                   skin);
     });
 }
 
 void drawBubble(Canvas& canvas)
 {
+    drawCilia(canvas);
     drawCytoplasm(canvas);
 
     for (int i = 0; i < 150; ++i) {
@@ -100,15 +136,17 @@ void drawBubble(Canvas& canvas)
     constexpr Inhabitant INHABITANTS[] = {
         {0, B_CELL, {{-168, -118}, 1.75}, 0.95},     {0, A_CELL, {{-226, -92}, 1.1}, 0.8},
         {0, A_CELL, {{-118, -152}, 0.85}, 0.6},      {2, C_CELL, {{96, -138}, 1.25, 0.3}, 0.85},
-        {2, A_CELL, {{146, -110}, 0.9}, 0.65},       {3, A_CELL, {{246, -96}, 0.8}, 0.5},
+        {2, A_CELL, {{146, -110}, 0.9}, 0.65},       {3, A_CELL, {{246, -96}, 0.8}, 0.8},
         {1, B_CELL, {{168, 122}, 1.45, 0.35}, 0.95}, {1, A_CELL, {{220, 96}, 0.95, 0.35}, 0.7},
-        {3, B_CELL, {{-62, 146}, 1.1}, 0.85},        {3, A_CELL, {{-20, 122}, 0.8}, 0.6}};
+        {3, B_CELL, {{-62, 146}, 1.1}, 1},           {3, A_CELL, {{-20, 122}, 0.8}, 0.85}};
     for (const Inhabitant& cell : INHABITANTS) {
         canvas.faded(cell.opacity, [&] {
             canvas.placed(cell.placement, [&] { drawCell(canvas, TEAMS[cell.team], cell.level); });
         });
     }
-    canvas.faded(0.75, [&] { canvas.placed({{-212, 108}, 1.1, 0.3}, [&] { drawVirus(canvas, TEAMS[2]); }); });
+    canvas.faded(0.75, [&] {
+        canvas.placed({{-212, 108}, 1.35, 0.3}, [&] { drawVirus(canvas, TEAMS[2]); });
+    });
 }
 
 }  // namespace
@@ -142,7 +180,10 @@ Picture applicationIcon()
                 canvas.roundedBox({}, {60, 60}, 26)
                     .fill(Paint::linear({-50, -60}, {50, 60}, {{0, rgb(0x18226A)}, {1, NAVY}}));
                 canvas.roundedBox({}, {59.5, 59.5}, 25.5).stroke(ICE.body.faded(0.3), 1);
-                canvas.placed({{0, -1}, 1.08}, [&] { drawSymbol(canvas); });
+                canvas.placed({{-9, -9}, 2.1}, [&] { drawCell(canvas, TEAMS[0], B_CELL); });
+                canvas.placed({{33, 32}, 1.6}, [&] { drawCell(canvas, TEAMS[1], A_CELL); });
+                canvas.placed({{42, -1}, 0.95}, [&] { drawCell(canvas, TEAMS[2], A_CELL); });
+                canvas.placed({{-1, 42}, 0.95}, [&] { drawCell(canvas, TEAMS[3], A_CELL); });
             }};
 }
 
