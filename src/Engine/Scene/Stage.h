@@ -42,10 +42,10 @@ public:
     Scheduler& scheduler() { return _scheduler; }
     Scheduler& frameHandlers() { return _frameHandlers; }
     void destroyAtEndOfFrame(std::unique_ptr<Node> node);
-
-private:
+    /// What the end of a frame does; never from inside a callback.
     void destroyDisposed();
 
+private:
     Point _size;
     Color _background;
     Camera _camera;

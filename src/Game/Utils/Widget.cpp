@@ -1,0 +1,35 @@
+#include "Game/Utils/Widget.h"
+
+namespace zorvanek {
+namespace {
+
+template <class T>
+T& centered(T& node, Point center)
+{
+    node.centerAt(center);
+    return node;
+}
+
+}  // namespace
+
+Quad& Widget::addBackdrop(Point center, double alpha)
+{
+    return centered(add<Quad>(stageSize(), BLACK, alpha), center);
+}
+
+NineSlice& Widget::addPanel(Point center, Point size, double alpha, Color tint)
+{
+    return centered(add<NineSlice>(texture("scale9_White"), size, tint, alpha), center);
+}
+
+TextField& Widget::addText(Point center, Point size, std::string text, const TextStyle& style)
+{
+    return centered(add<TextField>(size, std::move(text), style), center);
+}
+
+Image& Widget::addImage(Point center, std::string_view textureName)
+{
+    return centered(add<Image>(texture(textureName)), center);
+}
+
+}  // namespace zorvanek
