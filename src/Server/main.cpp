@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -45,6 +46,15 @@ void declareOptions(CLI::App& app, Options& options)
         ->default_str(std::to_string(options.clientTimeout.count()));
 }
 
+/// By default a query's few hundred kilobytes go back to the system each time, and fetching them again
+/// takes longer than the query.
+void keepSpareMemory()
+{
+    constexpr int SPARE_BYTES = 2 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, SPARE_BYTES);
+    mallopt(M_TRIM_THRESHOLD, SPARE_BYTES);
+}
+
 void serveUntilStopped(const Options& options)
 {
     // Blocked before any thread starts, so that all of them leave these signals to `sigwait`.
@@ -75,6 +85,7 @@ int main(int argc, char** argv)
     declareOptions(app, options);
     CLI11_PARSE(app, argc, argv);
 
+    keepSpareMemory();
     try {
         serveUntilStopped(options);
         return EXIT_SUCCESS;
