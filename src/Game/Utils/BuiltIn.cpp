@@ -8,6 +8,7 @@ extern "C" const char loaderAtlasBegin[], loaderAtlasEnd[];
 extern "C" const char hdLoaderPictureBegin[], hdLoaderPictureEnd[];
 extern "C" const char hdLoaderAtlasBegin[], hdLoaderAtlasEnd[];
 extern "C" const char iconBegin[], iconEnd[];
+extern "C" const char particlesBegin[], particlesEnd[];
 
 namespace zorvanek::builtin {
 
@@ -34,6 +35,11 @@ File loaderAtlas(bool hd)
 File icon()
 {
     return {iconBegin, iconEnd};
+}
+
+File particles()
+{
+    return {particlesBegin, particlesEnd};
 }
 
 }  // namespace zorvanek::builtin

@@ -12,5 +12,6 @@ File bodyFont();
 File loaderPicture(bool hd);
 File loaderAtlas(bool hd);
 File icon();
+File particles();
 
 }  // namespace zorvanek::builtin

@@ -1,6 +1,8 @@
 #include "Game/Utils/MainStatics.h"
 
 #include "Engine/Assets/AssetManager.h"
+#include "Engine/Particles/ParticleSettings.h"
+#include "Game/Utils/BuiltIn.h"
 #include "Game/Utils/StageMetrics.h"
 
 namespace zorvanek {
@@ -26,6 +28,12 @@ bool MainStatics::isAndroid()
 bool MainStatics::isKindle()
 {
     return StageMetrics::deviceFamily == DeviceFamily::Kindle;
+}
+
+ParticleSettings MainStatics::ParticlePEX()
+{
+    const builtin::File file = builtin::particles();
+    return ParticleSettings::parse({file.data(), file.size()});
 }
 
 const Texture& MainStatics::texture(std::string_view name)

@@ -10,6 +10,7 @@ class AssetManager;
 class SaveStore;
 class TextureLibrary;
 struct DeviceServices;
+struct ParticleSettings;
 
 /// The statics of Main, kept low in the include graph so that a button need not know the navigation hub.
 /// Main sets them all afresh when it starts, and the pointers are good while it lives.
@@ -34,6 +35,9 @@ struct MainStatics {
     static bool isIOS();
     static bool isAndroid();
     static bool isKindle();
+
+    /// The celebration around a result emblem, for a ParticleEmitter with the texture "Particle".
+    static ParticleSettings ParticlePEX();
 
     /// Short for the asset manager's own.
     static const Texture& texture(std::string_view name);
