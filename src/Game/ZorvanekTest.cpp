@@ -2,6 +2,7 @@
 
 #include "Engine/Random.h"
 #include "Engine/Text/Font.h"
+#include "Game/Sound/SoundController.h"
 #include "Game/UI/Main.h"
 #include "Game/Utils/BuiltIn.h"
 #include "Platform/HttpClient.h"
@@ -59,8 +60,12 @@ void ZorvanekTest::frame()
 void ZorvanekTest::setActive(bool active)
 {
     _active = active;
-    if (!active)
+    if (active) {
+        SoundController::unPauseAudio();
+    } else {
+        SoundController::pauseAudio();
         _environment.save.flush();
+    }
 }
 
 void ZorvanekTest::queueAssets()

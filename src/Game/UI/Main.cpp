@@ -1,14 +1,29 @@
 #include "Game/UI/Main.h"
 
-#include "Engine/Assets/AssetManager.h"
+#include "BuildSettings.h"
+#include "Engine/Controls/ScrollText.h"
 #include "Engine/Graphics/Bitmap.h"
+#include "Game/Maps/MapManager.h"
+#include "Game/Sound/SoundController.h"
+#include "Game/UI/Achievements/Achievements.h"
+#include "Game/UI/Menu/Prompts.h"
+#include "Game/UI/StartUp/LoadingScreen.h"
+#include "Game/UI/StartUp/SplashScreens.h"
 #include "Game/Utils/BuiltIn.h"
-#include "Game/Utils/Loader.h"
+#include "Game/bg/BackgroundManager.h"
+#include "Platform/ReachabilityMonitor.h"
 #include "Platform/SaveStore.h"
 
-#include <fmt/core.h>
-
 namespace zorvanek {
+namespace {
+
+constexpr const char* APP_OPENS = "AppOpens";
+/// The start on which the player is asked for a rating.
+constexpr int RATING_START = 3;
+
+}  // namespace
+
+Ref<ScrollText> Main::debugText;
 
 Main::Main(Environment& environment) : _environment(environment)
 {
@@ -17,28 +32,136 @@ Main::Main(Environment& environment) : _environment(environment)
     animationFramerate = ANIMATION_SPEED_NORMAL;
 }
 
+Main::~Main()
+{
+    debugText = {};
+}
+
 void Main::startGame(AssetManager& assetManager)
 {
+    addDebugOverlay();
+    checkInternetConnectivity(false);
+
     const bool hd = HD_Multiplyer > 1;
     _loaderAtlas.addAtlas("Loader", Bitmap::decode(builtin::loaderPicture(hd)), builtin::loaderAtlas(hd));
     loaderTextureAtlas = &_loaderAtlas;
     assets = &assetManager;
+    add<LoadingScreen>([this] { initBackground(); });
 
-    auto& loader = place<Loader>(stageCenter, "0%", 38);
-    assets->loadQueue(loader,
-                      [&loader](double ratio) { loader.updateText(fmt::format("{:.0f}%", ratio * 100)); });
     openSave();
+}
+
+void Main::addDebugOverlay()
+{
+    debugText = place<ScrollText>({0, 100}, tenths(5, 7), "", dekar(18));
+    debugText->setVisible(false);
+}
+
+void Main::updateDebugText(const std::string& line)
+{
+    if (debugText && debugText->visible())
+        debugText->setText(debugText->text() + "\n" + line);
 }
 
 void Main::openSave()
 {
     SaveStore& save = _environment.save;
-    save.set("AppOpens", std::int64_t{save.getInt("AppOpens").value_or(0)} + 1);
+    save.set(APP_OPENS, std::int64_t{save.getInt(APP_OPENS).value_or(0)} + 1);
     save.flush();
+
+    _achievements = std::make_unique<Achievements>(save);
+    achievements = _achievements.get();
 
     const bool fast = save.getInt("AnimationSpeed") == ANIMATION_SPEED_FAST;
     animationFramerate = fast ? ANIMATION_SPEED_FAST : ANIMATION_SPEED_NORMAL;
     sAnimationsOn = save.getBool("AnimationsOn").value_or(true);
+}
+
+void Main::initBackground()
+{
+    _soundController = std::make_unique<SoundController>();
+    _mapManager = std::make_unique<MapManager>();
+    if (isIOS())
+        services->silentSwitch->obey();
+    add<BackgroundManager>();
+    add<SplashScreens>([this] { init(); });
+}
+
+void Main::init()
+{
+    openMainMenu();
+    setupSocialSharing();
+    setupAnalytics();
+    setupRatingPrompt();
+}
+
+void Main::setupSocialSharing()
+{
+    services->sharing->setUpFacebook(settings::SOCIAL_APP_KEY);
+    services->sharing->reportInstallToFacebook();
+}
+
+void Main::setupAnalytics()
+{
+    services->analytics->start({.key = settings::ANALYTICS_KEY, .appVersion = settings::VERSION});
+}
+
+void Main::setupRatingPrompt()
+{
+    if (!services->rating->isSupported())
+        return;
+    const int starts = saveDataObject->getInt(APP_OPENS).value_or(0);
+    if (starts == RATING_START)
+        add<EnjoyTheGame>([this](bool enjoying) { removeEnjoyTheGame(enjoying); });
+    else if (starts < RATING_START)
+        services->rating->resetConditions();
+}
+
+void Main::removeEnjoyTheGame(bool enjoying)
+{
+    if (!enjoying)
+        return;
+    const StoreRating::Dialog dialog{.storeId = settings::STORE_ID,
+                                     .title = "Rate This App",
+                                     .message = "If you like Zorvanek, please rate it!",
+                                     .rateButton = "Rate Now",
+                                     .laterButton = "Ask Me Later",
+                                     .neverButton = "Don't ask again"};
+    services->rating->show(dialog, *this, [](StoreRating::Choice choice) {
+        if (choice == StoreRating::Choice::Later) {
+            saveDataObject->set(APP_OPENS, 0);
+            saveDataObject->flush();
+        }
+    });
+}
+
+void Main::checkInternetConnectivity(bool relaunch)
+{
+    const Ref<MainMenu> asker = relaunch ? _mainMenu : Ref<MainMenu>();
+    _serviceMonitor = std::make_unique<ReachabilityMonitor>(
+        _environment.http, _environment.backendUrl, [this, asker](bool available) {
+            _internet = _internet || available;
+            // The answer can take seconds, and the player may have turned to something else.
+            if (asker && !_mainOptions && !_credits && !_achievementScreen)
+                asker->launchOnlinePlay();
+        });
+}
+
+void Main::recheckInternetConnectivity()
+{
+    _internet = false;
+    checkInternetConnectivity(false);
+}
+
+bool Main::admitToOnlinePlay()
+{
+    return false;
+}
+
+void Main::openGameCenter()
+{
+    if (services->gamePlatform->isAuthenticated())
+        services->gamePlatform->showAchievements();
 }
 
 }  // namespace zorvanek

@@ -2,23 +2,103 @@
 
 #include "Engine/Assets/TextureLibrary.h"
 #include "Game/UI/Environment.h"
-#include "Game/Utils/Widget.h"
+#include "Game/UI/Menu/MainMenu.h"
 
 namespace zorvanek {
 
-/// The root of the display tree, and the hub that opens and removes every top-level screen.
-class Main : public Widget {
+class MapManager;
+class ReachabilityMonitor;
+class ScrollText;
+
+/// The root of the display tree, and the hub that opens every top-level screen.
+///
+/// A screen never includes this header: it is handed callbacks, or a small interface of its own that Main
+/// implements. It ends by being disposed, which empties its Ref here and its place as an achievement host.
+/// Main.cpp holds the start-up, MainNavigation.cpp the hub.
+class Main : public Widget, public MainMenu::Hub {
 public:
     explicit Main(Environment& environment);
+    ~Main() override;
 
     /// Takes the asset manager whose queue holds the packaged files, and starts loading them.
     void startGame(AssetManager& assetManager);
 
+    /// Adds a line to the debug overlay, if someone has made that visible.
+    static void updateDebugText(const std::string& line);
+    static Ref<ScrollText> debugText;
+
+    /// There from the end of loading.
+    const MapManager& mapManager() const { return *_mapManager; }
+
+    // The menu and what opens over it
+
+    /// A menu that is being left does not count as open.
+    void openMainMenu();
+    void openMainOptions() override;
+    void openCredits();
+    void addAchievementScreen() override;
+
+    // Local play
+
+    void openLocalPlay() override;
+
+    // The campaign
+
+    void openCampaign() override;
+
+    // The editor
+
+    void openMapEditor() override;
+
+    // Reachability and sign-in
+
+    bool internet() const override { return _internet; }
+    void checkInternetConnectivity(bool relaunch) override;
+    /// For a screen that has lost its connection.
+    void recheckInternetConnectivity();
+    bool admitToOnlinePlay() override;
+    void openGameCenter() override;
+
+    // Online play
+
+    void openOnlinePlay() override;
+    void createGameLoader();
+    void removeGameLoader();
+
 private:
+    void addDebugOverlay();
     void openSave();
+    void initBackground();
+    void init();
+    void setupSocialSharing();
+    void setupAnalytics();
+    void setupRatingPrompt();
+    void removeEnjoyTheGame(bool enjoying);
+
+    /// Opens a screen on top of the others, unless `slot` already holds one. True if it did.
+    template <class Screen, class Slot, class... Arguments>
+    bool open(Ref<Slot>& slot, Arguments&&... arguments)
+    {
+        if (slot)
+            return false;
+        slot = add<Screen>(std::forward<Arguments>(arguments)...);
+        return true;
+    }
 
     Environment& _environment;
     TextureLibrary _loaderAtlas{scaleFactor};
+    std::unique_ptr<Achievements> _achievements;
+    std::unique_ptr<SoundController> _soundController;
+    std::unique_ptr<MapManager> _mapManager;
+
+    std::unique_ptr<ReachabilityMonitor> _serviceMonitor;
+    bool _internet = false;
+
+    Ref<MainMenu> _mainMenu;
+    Ref<KX_UI> _mainOptions;
+    Ref<KX_UI> _credits;
+    Ref<KX_UI> _achievementScreen;
+    Ref<KX_UI> _gameLoader;
 };
 
 }  // namespace zorvanek

@@ -6,8 +6,10 @@
 
 namespace zorvanek {
 
+class Achievements;
 class AssetManager;
 class SaveStore;
+class SoundController;
 class TextureLibrary;
 struct DeviceServices;
 struct ParticleSettings;
@@ -24,6 +26,9 @@ struct MainStatics {
     static inline TextureLibrary* loaderTextureAtlas = nullptr;
     static inline SaveStore* saveDataObject = nullptr;
     static inline DeviceServices* services = nullptr;
+    static inline Achievements* achievements = nullptr;
+    /// Null until loading has ended.
+    static inline SoundController* sSoundController = nullptr;
 
     /// Frames a second of every clip made from now on.
     static inline int animationFramerate = ANIMATION_SPEED_NORMAL;

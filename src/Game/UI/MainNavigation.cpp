@@ -1,0 +1,73 @@
+#include "Game/UI/Main.h"
+
+#include "Game/UI/Achievements/AchievementScreen.h"
+#include "Game/UI/Menu/Credits.h"
+#include "Game/UI/Options/MainOptions.h"
+#include "Game/Utils/Loader.h"
+
+namespace zorvanek {
+
+// The menu and what opens over it
+
+void Main::openMainMenu()
+{
+    if (!_mainMenu || _mainMenu->closing())
+        _mainMenu = add<MainMenu>(*this);
+}
+
+void Main::openMainOptions()
+{
+    open<MainOptions>(_mainOptions, [this] { openCredits(); });
+}
+
+void Main::openCredits()
+{
+    open<Credits>(_credits);
+}
+
+void Main::addAchievementScreen()
+{
+    open<AchievementScreen>(_achievementScreen);
+}
+
+// Local play
+
+void Main::openLocalPlay()
+{
+    openMainMenu();
+}
+
+// The campaign
+
+void Main::openCampaign()
+{
+    openMainMenu();
+}
+
+// The editor
+
+void Main::openMapEditor()
+{
+    openMainMenu();
+}
+
+// Online play
+
+void Main::openOnlinePlay()
+{
+    openMainMenu();
+}
+
+void Main::createGameLoader()
+{
+    _gameLoader.dispose();
+    _gameLoader = place<Loader>(stageCenter, "Loading Game Data", 38, false);
+}
+
+void Main::removeGameLoader()
+{
+    if (_gameLoader)
+        _gameLoader->startFadeOut();
+}
+
+}  // namespace zorvanek
