@@ -1,0 +1,60 @@
+#include "Game/Maps/MapThumbnail.h"
+
+#include "Engine/Graphics/DrawList.h"
+#include "Game/Utils/MainStatics.h"
+
+#include <fmt/core.h>
+
+namespace zorvanek {
+namespace {
+
+/// The small pictures have a clear margin, so neighbours overlap by a tenth.
+constexpr double PITCH_PER_PICTURE = 0.9;
+
+std::string pictureName(MapCode code)
+{
+    switch (code) {
+    case MapCode::Empty:
+        return "Grid_Small";
+    case MapCode::CapturePoint:
+        return "Capture_Zone_Small";
+    case MapCode::ErosionCell:
+        return "Erosion_Zone_Small";
+    default:
+        const Square square = squareOf(code);
+        return fmt::format("{}_Stage0{}_Small", teamName(square.owner), static_cast<int>(levelOf(square.state)));
+    }
+}
+
+}  // namespace
+
+MapThumbnail::MapThumbnail(Point size, MapLayout layout) : Box(size), _layout(std::move(layout))
+{
+    for (const MapCode code : _layout.codes()) {
+        Texture& picture = _pictures[static_cast<int>(code)];
+        if (!picture && code != MapCode::Void)
+            picture = MainStatics::texture(pictureName(code));
+    }
+}
+
+void MapThumbnail::drawContent(DrawList& list, const DrawState& state) const
+{
+    if (!state.transform.apply(Rect({}, boxSize())).overlaps(state.clip))
+        return;
+
+    const double pitch = std::min(boxSize().x / (_layout.columns() - 2), boxSize().y / (_layout.rows() - 2));
+    const double side = pitch / PITCH_PER_PICTURE;
+    const Point first = (boxSize() - Point(_layout.columns() - 1, _layout.rows() - 1) * pitch - Point(side, side)) / 2;
+    DrawState square = state;
+    for (int location = 0; location < std::ssize(_layout.codes()); ++location) {
+        const Texture& picture = _pictures[static_cast<int>(_layout[location])];
+        if (!picture)
+            continue;
+        const Point corner = first + Point(location / _layout.rows(), location % _layout.rows()) * pitch;
+        const double scale = side / picture.width();
+        square.transform = state.transform * Transform{.a = scale, .d = scale, .tx = corner.x, .ty = corner.y};
+        list.addTexture(square, picture);
+    }
+}
+
+}  // namespace zorvanek
