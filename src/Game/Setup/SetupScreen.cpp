@@ -1,0 +1,122 @@
+#include "Game/Setup/SetupScreen.h"
+
+#include "Game/Setup/SetupHeader.h"
+#include "Game/Setup/SummaryPage.h"
+#include "Game/Utils/KX_Button.h"
+#include "Game/Utils/KX_Selector.h"
+
+namespace zorvanek {
+namespace {
+
+constexpr std::array TAB_NAMES{"Players", "Maps", "Summary"};
+constexpr double STEP_BUTTON_WIDTH = 1.25;
+
+/// In tenths of the stage.
+double tabColumn(int tab)
+{
+    return 2.5 * (tab + 1);
+}
+
+}  // namespace
+
+SetupScreen::SetupScreen(const MapCatalogue& maps, int seatsNeeded)
+    : _seatsNeeded(seatsNeeded), _chosenMap(maps.front().at(0))
+{
+    _header = add<SetupHeader>();
+    addBottomBand();
+    addPages(maps);
+    addStepButtons();
+    open(Tab::Players);
+}
+
+void SetupScreen::updatePlayerIndicators(std::vector<SetupSeat> seats)
+{
+    _seats = std::move(seats);
+    _header->showSeats(_seats);
+    updateNextHighlight();
+}
+
+void SetupScreen::addPages(const MapCatalogue& maps)
+{
+    place<Quad>(tenths(0, setup::CONTENT_TOP), tenths(10, setup::contentBottom() - setup::CONTENT_TOP), PANEL_COLOR,
+                PANEL_ALPHA);
+    _playersPage = add<Widget>();
+    _mapsPage = add<MapsPage>(maps);
+    _mapsPage->sizeShown.connect(*this, [this](MapSize size) { _header->showMapSize(sizeName(size)); });
+    _mapsPage->mapChosen.connect(*this, [this](const Map& map) {
+        _chosenMap = map;
+        _header->showMapName(map.name);
+        updateNextHighlight();
+    });
+}
+
+void SetupScreen::addBottomBand()
+{
+    const double top = setup::contentBottom();
+    const double row = (top + 10) / 2;
+    place<Quad>(tenths(0, top), tenths(10, 10 - top), BLACK, setup::BAND_ALPHA);
+    _tabMarker = addImage(tenths(0, top), "Indicator");
+    _tabMarker->setY(_tabMarker->y() + _tabMarker->height() / 2);
+
+    auto& back = place<KX_Button>(tenths(0.5, row), setup::iconButtonWidth(), setup::buttonHeight(),
+                                  "Zorvanek_BTN_Back", "Zorvanek_BTN_Back_Down");
+    onLiveTap(back, [this] { leave([this] { quitSetup(); }); });
+
+    for (int tab = 0; tab < std::ssize(TAB_NAMES); ++tab) {
+        auto& button = place<KX_Button>(tenths(tabColumn(tab), row), 2, setup::buttonHeight(), TAB_NAMES[tab], 32);
+        onTap(button, [this, tab] { open(static_cast<Tab>(tab)); });
+    }
+}
+
+void SetupScreen::addStepButtons()
+{
+    const double height = setup::buttonHeight();
+    const Point next = tenths(9.1, setup::BUTTON_ROW);
+    _nextHighlight = place<KX_Selector>(next, STEP_BUTTON_WIDTH + 0.05, height + 0.08);
+    _next = place<KX_Button>(next, STEP_BUTTON_WIDTH, height, "BTN_Next", "BTN_Next_Down");
+    _previous = place<KX_Button>(tenths(0.9, setup::BUTTON_ROW), STEP_BUTTON_WIDTH, height, "BTN_Back", "BTN_Back_Down");
+    onTap(*_next, [this] { open(_tab == Tab::Players ? Tab::Maps : Tab::Summary); });
+    onTap(*_previous, [this] { open(_tab == Tab::Summary ? Tab::Maps : Tab::Players); });
+}
+
+void SetupScreen::open(Tab tab)
+{
+    _tab = tab;
+    _playersPage->setVisible(tab == Tab::Players);
+    _mapsPage->setVisible(tab == Tab::Maps);
+    _summary.dispose();
+    if (tab == Tab::Maps)
+        _mapsPage->open();
+    if (tab == Tab::Summary)
+        buildSummary();
+
+    _tabMarker->setX(tabColumn(static_cast<int>(tab)) * wTenPercent);
+    _next->setVisible(tab != Tab::Summary);
+    _previous->setVisible(tab != Tab::Players);
+    updateNextHighlight();
+}
+
+void SetupScreen::buildSummary()
+{
+    _ready = _ready || enoughSeats();
+    const Action start = [this] { leave([this] { beginLevel(_chosenMap); }); };
+    _summary = add<SummaryPage>(_chosenMap, _seats, _ready ? start : Action());
+    summaryBuilt(*_summary, _chosenMap);
+}
+
+void SetupScreen::updateNextHighlight()
+{
+    _nextHighlight->setVisible(_tab == Tab::Players ? enoughSeats() : _tab == Tab::Maps && _mapsPage->showsChoice());
+}
+
+void SetupScreen::leave(const Action& farewell)
+{
+    // A second finger may already be down on the other way out.
+    if (closing())
+        return;
+    setTouchable(false);
+    farewell();
+    startFadeOut();
+}
+
+}  // namespace zorvanek
