@@ -28,7 +28,8 @@ DifficultySelector::DifficultySelector(Use use)
     const Point step = (column ? tenths(0, BUTTON_HEIGHT) : tenths(BUTTON_WIDTH, 0)) * 1.5;
     for (int i = 0; i < std::ssize(CHOICES); ++i) {
         const Choice& choice = CHOICES[i];
-        auto& button = place<KX_Button>(step * (i - 1), BUTTON_WIDTH, BUTTON_HEIGHT, choice.picture, choice.picture);
+        auto& button =
+            place<KX_Button>(step * (i - 1), BUTTON_WIDTH, BUTTON_HEIGHT, choice.picture, choice.picture);
         button.setToggle(true);
         button.setScale(scale);
         onTap(button, [this, &choice] { select(choice.difficulty); });

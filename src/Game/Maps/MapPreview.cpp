@@ -17,7 +17,8 @@ MapPreview::MapPreview(Map map, double scale) : _map(std::move(map))
 
     const Point header = tenths(0, (HEADER_HEIGHT - HEIGHT) / 2);
     addPanel(header, tenths(WIDTH, HEADER_HEIGHT), PANEL_ALPHA, HEADER_COLOR);
-    addText(header, tenths(WIDTH - 2 * MARGIN, HEADER_HEIGHT), _map.name, questrial(40).with(Overflow::OneLine));
+    addText(header, tenths(WIDTH - 2 * MARGIN, HEADER_HEIGHT), _map.name,
+            questrial(40).with(Overflow::OneLine));
 
     add<MapThumbnail>(tenths(WIDTH - 2 * MARGIN, HEIGHT - HEADER_HEIGHT - 2 * MARGIN), _map.layout)
         .centerAt(tenths(0, HEADER_HEIGHT / 2));

@@ -22,7 +22,8 @@ std::string pictureName(MapCode code)
         return "Erosion_Zone_Small";
     default:
         const Square square = squareOf(code);
-        return fmt::format("{}_Stage0{}_Small", teamName(square.owner), static_cast<int>(levelOf(square.state)));
+        return fmt::format("{}_Stage0{}_Small", teamName(square.owner),
+                           static_cast<int>(levelOf(square.state)));
     }
 }
 
@@ -44,7 +45,8 @@ void MapThumbnail::drawContent(DrawList& list, const DrawState& state) const
 
     const double pitch = std::min(boxSize().x / (_layout.columns() - 2), boxSize().y / (_layout.rows() - 2));
     const double side = pitch / PITCH_PER_PICTURE;
-    const Point first = (boxSize() - Point(_layout.columns() - 1, _layout.rows() - 1) * pitch - Point(side, side)) / 2;
+    const Point first =
+        (boxSize() - Point(_layout.columns() - 1, _layout.rows() - 1) * pitch - Point(side, side)) / 2;
     DrawState square = state;
     for (int location = 0; location < std::ssize(_layout.codes()); ++location) {
         const Texture& picture = _pictures[static_cast<int>(_layout[location])];
@@ -52,7 +54,8 @@ void MapThumbnail::drawContent(DrawList& list, const DrawState& state) const
             continue;
         const Point corner = first + Point(location / _layout.rows(), location % _layout.rows()) * pitch;
         const double scale = side / picture.width();
-        square.transform = state.transform * Transform{.a = scale, .d = scale, .tx = corner.x, .ty = corner.y};
+        square.transform =
+            state.transform * Transform{.a = scale, .d = scale, .tx = corner.x, .ty = corner.y};
         list.addTexture(square, picture);
     }
 }

@@ -24,7 +24,8 @@ MapCatalogue localMaps(const SaveStore& save)
     for (const MapSize size : MAP_SIZES) {
         std::vector<Map>& maps = catalogue.at(static_cast<int>(size)) = MapInfo::maps(size);
         for (int slot = 1; slot <= NUM_SAVE_SLOTS; ++slot) {
-            if (std::optional<Map> map = parseUserMap(save.getText(userMapKey(size, slot)).value_or(""), size))
+            if (std::optional<Map> map =
+                    parseUserMap(save.getText(userMapKey(size, slot)).value_or(""), size))
                 maps.push_back(std::move(*map));
         }
     }
@@ -34,14 +35,16 @@ MapCatalogue localMaps(const SaveStore& save)
 }  // namespace
 
 GameSetup::GameSetup(Action back, StartMatch start)
-    : SetupScreen(localMaps(*saveDataObject), 1), _back(std::move(back)), _start(std::move(start)),
+    : SetupScreen(localMaps(*saveDataObject), 1),
+      _back(std::move(back)),
+      _start(std::move(start)),
       _slotGrid(playersPage().add<Widget>()),
-      _difficultySelector(playersPage().place<DifficultySelector>(isPhone() ? tenths(1, 4.75) : tenths(5, 8.05),
-                                                                  DifficultySelector::Use::LocalSetup))
+      _difficultySelector(playersPage().place<DifficultySelector>(
+          isPhone() ? tenths(1, 4.75) : tenths(5, 8.05), DifficultySelector::Use::LocalSetup))
 {
     for (int slot = 0; slot < setup::SLOT_COUNT; ++slot) {
-        auto& picker =
-            _slotGrid.place<PlayerPicker>(setup::slotPosition(slot), slot, [this] { return getNextUnusedColor(); });
+        auto& picker = _slotGrid.place<PlayerPicker>(setup::slotPosition(slot), slot,
+                                                     [this] { return getNextUnusedColor(); });
         picker.changed.connect(*this, [this] { seatsChanged(); });
         _playerPickers.push_back(&picker);
     }

@@ -24,7 +24,9 @@ MapsPage::MapsPage(MapCatalogue maps)
     : _maps(std::move(maps)), _band(Rect::centeredOn(tenths(5, 5.45), tenths(10, isPhone() ? 5.2 : 5.5)))
 {
     place<Quad>(_band.origin(), _band.size(), BLACK, setup::BAND_ALPHA);
-    place<SizePicker>(tenths(5, setup::BUTTON_ROW)).picked.connect(*this, [this](MapSize size) { showSize(size); });
+    place<SizePicker>(tenths(5, setup::BUTTON_ROW)).picked.connect(*this, [this](MapSize size) {
+        showSize(size);
+    });
 }
 
 void MapsPage::open()
@@ -52,8 +54,9 @@ void MapsPage::showSize(MapSize size)
 void MapsPage::buildList(const std::vector<Map>& maps)
 {
     const double gap = CARD_GAP * wTenPercent;
-    auto& list = place<ScrollContainer>(_band.origin(), _band.size(),
-                                        ListLayout{.axis = Axis::Horizontal, .gap = gap, .before = gap, .after = gap});
+    auto& list =
+        place<ScrollContainer>(_band.origin(), _band.size(),
+                               ListLayout{.axis = Axis::Horizontal, .gap = gap, .before = gap, .after = gap});
     _list = list;
     for (int entry = 0; entry < std::ssize(maps); ++entry) {
         if (entry == MapInfo::FIRST_CAPTURE_ENTRY)

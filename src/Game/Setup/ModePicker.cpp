@@ -3,7 +3,7 @@
 #include "Engine/Controls/Slider.h"
 #include "Game/Core/MatchLimits.h"
 #include "Game/Setup/SetupStyle.h"
-#include "Game/Utils/KX_Button.h"
+#include "Game/Utils/CloseButton.h"
 
 namespace zorvanek {
 namespace {
@@ -20,22 +20,23 @@ ModePicker::ModePicker(bool infection)
     addLimit(4.6, "Turn Length", TURN_LENGTH, "Unlimited");
     addInfection(6.75, infection);
 
-    auto& close = add<KX_Button>(setup::iconButtonWidth(), setup::buttonHeight(), "Zorvanek_BTN_X", "Zorvanek_BTN_X_Down");
-    close.setPosition({panel.x + 0.7 * close.width(), panel.bottom() - 0.7 * close.height()});
-    onTap(close, [this] { startFadeOut(); });
+    onTap(add<CloseButton>(panel), [this] { startFadeOut(); });
 }
 
-void ModePicker::addLimit(double row, std::string title, const MatchLimit& limit, std::string_view unlimitedText)
+void ModePicker::addLimit(double row, std::string title, const MatchLimit& limit,
+                          std::string_view unlimitedText)
 {
     addText(tenths(5, row), tenths(4, 0.6), std::move(title), questrial(36));
-    auto& slider = add<Slider>(SliderRange{limit.minimum, limit.unlimited, limit.step}, limit.read(*saveDataObject),
-                               SliderLook{.trackSize = tenths(3, 1.0 / 3),
-                                          .trackColor = PANEL_COLOR,
-                                          .fillColor = TRACK_FILL,
-                                          .knob = texture("SliderKnob"),
-                                          .knobWidth = 30.0 * HD_Multiplyer});
+    auto& slider =
+        add<Slider>(SliderRange{limit.minimum, limit.unlimited, limit.step}, limit.read(*saveDataObject),
+                    SliderLook{.trackSize = tenths(3, 1.0 / 3),
+                               .trackColor = PANEL_COLOR,
+                               .fillColor = TRACK_FILL,
+                               .knob = texture("SliderKnob"),
+                               .knobWidth = 30.0 * HD_Multiplyer});
     slider.centerAt(tenths(5, row + 1.1));
-    auto& label = addText(tenths(5, row + 0.55), tenths(4, 0.4), limit.text(slider.value(), unlimitedText), dekar(24));
+    auto& label =
+        addText(tenths(5, row + 0.55), tenths(4, 0.4), limit.text(slider.value(), unlimitedText), dekar(24));
     slider.changed.connect(*this, [this, &limit, &label, unlimitedText](int value) {
         label.setText(limit.text(value, unlimitedText));
         limit.write(*saveDataObject, value);
@@ -46,8 +47,8 @@ void ModePicker::addLimit(double row, std::string title, const MatchLimit& limit
 void ModePicker::addInfection(double row, bool checked)
 {
     addText(tenths(4.8, row), tenths(2, 0.6), "Infection", questrial(36));
-    auto& checkbox = place<KX_Button>(tenths(6.3, row), setup::iconButtonWidth(), isPhone() ? 1 : 0.7, "CheckBoxUp",
-                                      "CheckBoxDown");
+    auto& checkbox = place<KX_Button>(tenths(6.3, row), setup::iconButtonWidth(), isPhone() ? 1 : 0.7,
+                                      "CheckBoxUp", "CheckBoxDown");
     checkbox.setToggle(true);
     checkbox.setDown(checked);
     onTap(checkbox, [this] { infectionToggled.emit(); });

@@ -38,8 +38,8 @@ void SetupScreen::updatePlayerIndicators(std::vector<SetupSeat> seats)
 
 void SetupScreen::addPages(const MapCatalogue& maps)
 {
-    place<Quad>(tenths(0, setup::CONTENT_TOP), tenths(10, setup::contentBottom() - setup::CONTENT_TOP), PANEL_COLOR,
-                PANEL_ALPHA);
+    place<Quad>(tenths(0, setup::CONTENT_TOP), tenths(10, setup::contentBottom() - setup::CONTENT_TOP),
+                PANEL_COLOR, PANEL_ALPHA);
     _playersPage = add<Widget>();
     _mapsPage = add<MapsPage>(maps);
     _mapsPage->sizeShown.connect(*this, [this](MapSize size) { _header->showMapSize(sizeName(size)); });
@@ -63,7 +63,8 @@ void SetupScreen::addBottomBand()
     onLiveTap(back, [this] { leave([this] { quitSetup(); }); });
 
     for (int tab = 0; tab < std::ssize(TAB_NAMES); ++tab) {
-        auto& button = place<KX_Button>(tenths(tabColumn(tab), row), 2, setup::buttonHeight(), TAB_NAMES[tab], 32);
+        auto& button =
+            place<KX_Button>(tenths(tabColumn(tab), row), 2, setup::buttonHeight(), TAB_NAMES[tab], 32);
         onTap(button, [this, tab] { open(static_cast<Tab>(tab)); });
     }
 }
@@ -74,7 +75,8 @@ void SetupScreen::addStepButtons()
     const Point next = tenths(9.1, setup::BUTTON_ROW);
     _nextHighlight = place<KX_Selector>(next, STEP_BUTTON_WIDTH + 0.05, height + 0.08);
     _next = place<KX_Button>(next, STEP_BUTTON_WIDTH, height, "BTN_Next", "BTN_Next_Down");
-    _previous = place<KX_Button>(tenths(0.9, setup::BUTTON_ROW), STEP_BUTTON_WIDTH, height, "BTN_Back", "BTN_Back_Down");
+    _previous = place<KX_Button>(tenths(0.9, setup::BUTTON_ROW), STEP_BUTTON_WIDTH, height, "BTN_Back",
+                                 "BTN_Back_Down");
     onTap(*_next, [this] { open(_tab == Tab::Players ? Tab::Maps : Tab::Summary); });
     onTap(*_previous, [this] { open(_tab == Tab::Summary ? Tab::Maps : Tab::Players); });
 }
@@ -106,7 +108,8 @@ void SetupScreen::buildSummary()
 
 void SetupScreen::updateNextHighlight()
 {
-    _nextHighlight->setVisible(_tab == Tab::Players ? enoughSeats() : _tab == Tab::Maps && _mapsPage->showsChoice());
+    _nextHighlight->setVisible(_tab == Tab::Players ? enoughSeats()
+                                                    : _tab == Tab::Maps && _mapsPage->showsChoice());
 }
 
 void SetupScreen::leave(const Action& farewell)

@@ -49,7 +49,8 @@ SummaryPage::SummaryPage(const Map& map, const std::vector<SetupSeat>& seats, Ac
 
 void SummaryPage::addOptionsButton(Action open)
 {
-    onTap(place<KX_Button>(tenths(TEXT_COLUMN, BUTTON_ROW), TEXT_WIDTH, 1, "Adv. Options", 24), std::move(open));
+    onTap(place<KX_Button>(tenths(TEXT_COLUMN, BUTTON_ROW), TEXT_WIDTH, 1, "Adv. Options", 24),
+          std::move(open));
 }
 
 void SummaryPage::updateGameOptionsText()

@@ -97,6 +97,7 @@ private:
     Ref<MainMenu> _mainMenu;
     Ref<KX_UI> _mainOptions;
     Ref<KX_UI> _credits;
+    Ref<KX_UI> _gameSetup;
     Ref<KX_UI> _achievementScreen;
     Ref<KX_UI> _gameLoader;
 };

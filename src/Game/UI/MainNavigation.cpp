@@ -1,5 +1,6 @@
 #include "Game/UI/Main.h"
 
+#include "Game/Setup/GameSetup.h"
 #include "Game/UI/Achievements/AchievementScreen.h"
 #include "Game/UI/Menu/Credits.h"
 #include "Game/UI/Options/MainOptions.h"
@@ -34,7 +35,8 @@ void Main::addAchievementScreen()
 
 void Main::openLocalPlay()
 {
-    openMainMenu();
+    open<GameSetup>(
+        _gameSetup, [this] { openMainMenu(); }, [this](const MatchConfig&) { openMainMenu(); });
 }
 
 // The campaign
