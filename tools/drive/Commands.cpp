@@ -1,6 +1,5 @@
 #include "drive/Commands.h"
 
-#include "Engine/Graphics/Bitmap.h"
 #include "drive/Driver.h"
 
 #include <nlohmann/json.hpp>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/Bitmap.h"
 #include "Game/ZorvanekTest.h"
 #include "Platform/HttpClient.h"
 #include "Platform/SaveStore.h"

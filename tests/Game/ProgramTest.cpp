@@ -1,0 +1,118 @@
+// The two programs, run as a user runs them.
+
+#include "Game/GameTest.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace zorvanek::test {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+class ProgramTest : public GameTest {
+protected:
+    struct Outcome {
+        bool succeeded;
+        std::vector<std::string> output;
+        std::vector<std::string> errors;
+    };
+
+    /// Runs a shell command in the test's folder, with no display and the programs on the path.
+    Outcome run(const std::string& command, const std::string& input = "")
+    {
+        std::ofstream(folder / "input") << input;
+        const std::string line =
+            fmt::format("cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && export PATH='{}':$PATH "
+                        "XDG_RUNTIME_DIR=$PWD SDL_AUDIODRIVER=dummy && ({}) <input >output 2>errors",
+                        folder.path().string(), programs.string(), command);
+        const bool succeeded = std::system(line.c_str()) == 0;
+        return {succeeded, linesOf("output"), linesOf("errors")};
+    }
+
+    std::vector<std::string> linesOf(const char* name)
+    {
+        std::vector<std::string> lines;
+        std::ifstream file(folder / name);
+        for (std::string line; std::getline(file, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    TempDir folder;
+    std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+};
+
+TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay)
+{
+    for (const char* command : {"zorvanek --help", "zorvanek --version"}) {
+        const Outcome outcome = run(command);
+        EXPECT_TRUE(outcome.succeeded);
+        EXPECT_THAT(outcome.output.at(0), HasSubstr("Zorvanek"));
+    }
+}
+
+TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine)
+{
+    const std::pair<const char*, const char*> cases[]{
+        {"zorvanek --nonsense", "--nonsense"},
+        {"zorvanek --resolution wide", "wide"},
+        {"zorvanek --data-dir data", "no display"},
+        {"mkdir bin && cp $(command -v zorvanek) bin && SDL_VIDEODRIVER=offscreen bin/zorvanek --data-dir data",
+         "is missing"},
+        {"zorvanek-drive --profile Toaster", "Toaster"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        const Outcome outcome = run(command);
+        EXPECT_FALSE(outcome.succeeded) << command;
+        EXPECT_THAT(outcome.errors, testing::ElementsAre(HasSubstr(complaint))) << command;
+    }
+}
+
+TEST_F(ProgramTest, TheDriverAnswersEveryLineAndOutlivesBadOnes)
+{
+    const Outcome outcome = run("zorvanek-drive --resolution 800x480 --data-dir data", R"(set "AppOpens" 41
+set "a key" "two  words"
+get "missing"
+wait "100%"
+get "AppOpens"
+get "a key"
+texts
+shot "stage.png"
+jump
+frames "three"
+tap "unclosed
+touch 1 "hover" 2 3
+type "nobody listens"
+wait "Never shown"
+)");
+    ASSERT_TRUE(outcome.succeeded);
+    ASSERT_EQ(outcome.output.size(), 14U);
+    const auto answer = [&](int line) { return json::parse(outcome.output[line]); };
+    for (int line = 0; line < 14; ++line)
+        EXPECT_EQ(answer(line)["ok"], line < 8) << outcome.output[line];
+    EXPECT_TRUE(answer(2).at("value").is_null());
+    EXPECT_EQ(answer(4)["value"], 42);
+    EXPECT_EQ(answer(5)["value"], "two  words");
+    EXPECT_THAT(outcome.output[6], HasSubstr(R"({"text":"100%","x":)"));
+    EXPECT_EQ(Bitmap::load(folder / "stage.png").width(), 800);
+}
+
+TEST_F(ProgramTest, MinimisingStopsTheClockAndWritesUnflushedSettings)
+{
+    launch().frames(1);
+    game().save().set("AnimationSpeed", 48);
+    game().game().setActive(false);
+    game().frames(30);
+    EXPECT_FALSE(game().shows("100%"));
+    EXPECT_EQ(SaveStore(game().save().file().parent_path()).getInt("AnimationSpeed"), 48);
+
+    game().game().setActive(true);
+    game().wait("100%");
+}
+
+}  // namespace
+}  // namespace zorvanek::test
