@@ -23,13 +23,15 @@ public:
         const double pitch = stageHeight / static_cast<double>(ROWS);
         for (int index = 0; index < COLUMNS * ROWS; ++index) {
             const auto team = static_cast<Team>(gameRandom().below(4));
-            auto& cell = add<Clip>(textures(fmt::format("{}_Evolution_2To3_", teamName(team))), animationFramerate);
+            auto& cell =
+                add<Clip>(textures(fmt::format("{}_Evolution_2To3_", teamName(team))), animationFramerate);
             cell.centerAt(Point(index / ROWS + 8, index % ROWS + 0.5) * pitch);
             cell.setScale(pitch / texture("Grid").width());
             cell.loop();
         }
         for (int line = 0; line < TEXTS; ++line)
-            addText(tenths(1, (line + 0.5) / 3), tenths(2, 0.3), fmt::format("Cells created: {}", line), dekar(20));
+            addText(tenths(1, (line + 0.5) / 3), tenths(2, 0.3), fmt::format("Cells created: {}", line),
+                    dekar(20));
     }
 };
 

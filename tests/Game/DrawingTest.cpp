@@ -91,8 +91,13 @@ TEST_F(DrawingTest, TextWrapsIsCentredAndIsNeverCutByALowBox)
 TEST_F(DrawingTest, HostileNamesStayInTheirBox)
 {
     auto& field = sheet().addText({400, 240}, {200, 30}, "", StageMetrics::questrial(30));
-    const std::string names[]{"", "\n\n", "\xFF\xFE\x80", std::string(50'000, 'W'), std::string(9'000, '\x80'),
-                              std::string("a\0b", 3), "日本語のとても長い名前をここに書いておきます"};
+    const std::string names[]{"",
+                              "\n\n",
+                              "\xFF\xFE\x80",
+                              std::string(50'000, 'W'),
+                              std::string(9'000, '\x80'),
+                              std::string("a\0b", 3),
+                              "日本語のとても長い名前をここに書いておきます"};
     for (const std::string& name : names) {
         field.setText(name);
         field.setStyle(field.style().with(Overflow::OneLine));
@@ -110,12 +115,14 @@ TEST_F(DrawingTest, TexturesComeInNameOrderAndMistakesAreNamed)
     EXPECT_EQ(MainStatics::textures("Grid").front().name(), "Grid");
     EXPECT_NEAR(MainStatics::texture("Grid").width(), 44 / 1.35, 1e-9);
     EXPECT_THAT([] { MainStatics::texture("Gri"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Gri")));
-    EXPECT_THAT([] { MainStatics::textures("Nope_"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Nope_")));
+    EXPECT_THAT([] { MainStatics::textures("Nope_"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Nope_")));
 
     const TempDir folder;
     std::ofstream(folder / "Torn.png") << "not a picture";
     AssetManager damaged(folder.path(), 1, AssetManager::Pace::Lockstep);
-    EXPECT_THAT([&] { damaged.enqueue("Gone.png"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Gone.png")));
+    EXPECT_THAT([&] { damaged.enqueue("Gone.png"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Gone.png")));
     damaged.enqueue("Torn.png");
     const Owner owner;
     damaged.loadQueue(owner, [](double) {});

@@ -61,7 +61,8 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine)
         {"zorvanek --nonsense", "--nonsense"},
         {"zorvanek --resolution wide", "wide"},
         {"zorvanek --data-dir data", "no display"},
-        {"mkdir bin && cp $(command -v zorvanek) bin && SDL_VIDEODRIVER=offscreen bin/zorvanek --data-dir data",
+        {"mkdir bin && cp $(command -v zorvanek) bin && SDL_VIDEODRIVER=offscreen bin/zorvanek --data-dir "
+         "data",
          "is missing"},
         {"zorvanek-drive --profile Toaster", "Toaster"},
     };

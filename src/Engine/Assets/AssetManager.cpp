@@ -3,6 +3,8 @@
 #include "Engine/Audio/Sound.h"
 #include "Engine/Graphics/Bitmap.h"
 
+#include <SDL_thread.h>
+
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -15,8 +17,14 @@ constexpr std::size_t LOCKSTEP_FILES_PER_FRAME = 8;
 
 using Decoded = std::variant<Bitmap, std::shared_ptr<Sound>>;
 
+/// SDL keeps its last error per thread, and frees it by itself only on threads of its own.
+struct SdlWorker {
+    ~SdlWorker() { SDL_TLSCleanup(); }
+};
+
 Decoded decode(const std::filesystem::path& file)
 {
+    const SdlWorker worker;
     if (file.extension() == ".png")
         return Bitmap::load(file);
     return Sound::load(file);

@@ -13,6 +13,7 @@ namespace {
 
 /// No line of the widest stage holds more; the limit keeps an endless name from being shaped whole.
 constexpr std::size_t MAX_LINE_CHARACTERS = 1024;
+constexpr std::size_t USUAL_LINE_CHARACTERS = 32;
 
 struct Library {
     Library() { TTF_Init(); }
@@ -84,17 +85,25 @@ int Font::widthOf(std::string_view line, int size) const
 
 std::size_t Font::bytesThatFit(std::string_view line, int size, int width) const
 {
+    // TTF_MeasureUTF8 counts glyphs, which ligatures make fewer than characters. So search: upwards first,
+    // to shape little more of a long text than fits.
     line = utf8::prefix(line, MAX_LINE_CHARACTERS);
-    if (widthOf(line, size) <= width)
-        return line.size();
-    // TTF_MeasureUTF8 counts glyphs, which ligatures make fewer than characters; so search.
-    std::size_t fits = 0;
-    std::size_t tooMany = utf8::length(line);
-    while (fits + 1 < tooMany) {
-        const std::size_t middle = (fits + tooMany) / 2;
-        (widthOf(utf8::prefix(line, middle), size) <= width ? fits : tooMany) = middle;
+    const auto fit = [&](std::size_t characters) {
+        return widthOf(utf8::prefix(line, characters), size) <= width;
+    };
+    const std::size_t length = utf8::length(line);
+    std::size_t fitting = 0;
+    std::size_t tooMany = USUAL_LINE_CHARACTERS;
+    for (; fit(tooMany); tooMany *= 2) {
+        if (tooMany >= length)
+            return line.size();
+        fitting = tooMany;
     }
-    return utf8::prefix(line, fits).size();
+    while (fitting + 1 < tooMany) {
+        const std::size_t middle = (fitting + tooMany) / 2;
+        (fit(middle) ? fitting : tooMany) = middle;
+    }
+    return utf8::prefix(line, fitting).size();
 }
 
 void Font::draw(std::string_view line, int size, int left, int baseline, Bitmap& target) const

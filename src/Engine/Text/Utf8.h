@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 /// Steps through UTF-8 by characters. Malformed text is stepped through too, never past its ends.
 namespace zorvanek::utf8 {
+
+inline constexpr std::size_t LONGEST_CHARACTER = 4;
 
 constexpr bool continues(char byte)
 {
@@ -13,9 +16,10 @@ constexpr bool continues(char byte)
 /// The offset of the character after the one at `offset`.
 constexpr std::size_t next(std::string_view text, std::size_t offset)
 {
-    if (offset < text.size())
+    const std::size_t limit = std::min(offset + LONGEST_CHARACTER, text.size());
+    if (offset < limit)
         ++offset;
-    while (offset < text.size() && continues(text[offset]))
+    while (offset < limit && continues(text[offset]))
         ++offset;
     return offset;
 }
