@@ -1,0 +1,58 @@
+#include "Game/Core/Overlays/VictoryScreen.h"
+
+#include "Game/Sound/SoundController.h"
+#include "Game/UI/Achievements/Achievements.h"
+#include "Game/Utils/KX_Button.h"
+
+#include <fmt/core.h>
+
+namespace zorvanek {
+namespace {
+
+const char* titleOf(Verdict verdict)
+{
+    if (verdict.domination)
+        return "DOMINATION VICTORY";
+    return verdict.winner == Team::None ? "TIE" : "VICTORY";
+}
+
+}  // namespace
+
+Verdict Verdict::of(const MatchResult& result, const std::vector<Seat>& seats)
+{
+    const Seat& last = seats.at(result.winners.back());
+    return {result.winners.size() == 1 ? last.team : Team::None, result.domination && !last.computer};
+}
+
+VictoryScreen::VictoryScreen(Verdict verdict, Action viewStats, Action nextLevel, AchievementHost::Kind host)
+    : ResultScreen(verdict.winner, titleOf(verdict), std::move(viewStats))
+{
+    if (nextLevel)
+        addButton(1, "Next Level", [this, nextLevel = std::move(nextLevel)] { _afterFade = nextLevel; });
+
+    achievements->registerHost(host, *this);
+    if (verdict.winner == Team::None)
+        achievements->updateAchievementProgress(Achievement::TIE_GAME);
+    if (verdict.domination) {
+        _title->setY(_title->y() - hTenPercent / 2);
+        achievements->updateAchievementProgress(Achievement::DOMINATION_GAME);
+    }
+    sSoundController->playWinSound();
+}
+
+void VictoryScreen::setChangeInScoreText(int change)
+{
+    if (!_pointsText)
+        _pointsText = addText(rowCenter(0), tenths(5, 0.75), "", dekar(32));
+    _pointsText->setText(fmt::format("You gained {} points!", change));
+    _viewStats->setPosition(rowCenter(1));
+}
+
+void VictoryScreen::death()
+{
+    ResultScreen::death();
+    if (_afterFade)
+        _afterFade();
+}
+
+}  // namespace zorvanek

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Game/Core/Overlays/ResultScreen.h"
+#include "Game/UI/Achievements/AchievementHost.h"
+#include "Rules/Match.h"
+
+namespace zorvanek {
+
+/// Who has won a match, and how.
+struct Verdict {
+    /// None for a tie.
+    Team winner = Team::None;
+    /// Only a human's domination is celebrated.
+    bool domination = false;
+
+    static Verdict of(const MatchResult& result, const std::vector<Seat>& seats);
+};
+
+/// Celebrates a win or a tie, reports its achievement, and shows achievement cards while it is open.
+class VictoryScreen : public ResultScreen {
+public:
+    /// With `nextLevel` it offers a campaign's next level too; that runs once the overlay has gone.
+    VictoryScreen(Verdict verdict, Action viewStats, Action nextLevel = {},
+                  AchievementHost::Kind host = AchievementHost::Kind::VictoryScreen);
+
+    /// Shows what a ranked match has done to the player's rating, above "View Stats".
+    void setChangeInScoreText(int change);
+
+private:
+    void death() override;
+
+    Ref<TextField> _pointsText;
+    Action _afterFade;
+};
+
+}  // namespace zorvanek
