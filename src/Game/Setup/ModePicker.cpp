@@ -1,21 +1,22 @@
 #include "Game/Setup/ModePicker.h"
 
-#include "Engine/Controls/Slider.h"
 #include "Game/Core/MatchLimits.h"
 #include "Game/Setup/SetupStyle.h"
 #include "Game/Utils/CloseButton.h"
+#include "Game/Utils/SliderLook.h"
 
 namespace zorvanek {
 namespace {
 
-constexpr Color TRACK_FILL = 0x52CAAF;
+/// Opaque, or the summary's texts would show through those of the options.
+constexpr Color SOLID_PANEL = 0x131329;
 
 }  // namespace
 
 ModePicker::ModePicker(bool infection)
 {
     addBackdrop(stageCenter);
-    const Rect panel = addPanel(stageCenter, tenths(5, isPhone() ? 6.75 : 6)).bounds();
+    const Rect panel = addPanel(stageCenter, tenths(5, isPhone() ? 6.75 : 6), 1, SOLID_PANEL).bounds();
     addLimit(2.65, "Game Length", GAME_LENGTH, "Unlimited Rounds");
     addLimit(4.6, "Turn Length", TURN_LENGTH, "Unlimited");
     addInfection(6.75, infection);
@@ -27,13 +28,8 @@ void ModePicker::addLimit(double row, std::string title, const MatchLimit& limit
                           std::string_view unlimitedText)
 {
     addText(tenths(5, row), tenths(4, 0.6), std::move(title), questrial(36));
-    auto& slider =
-        add<Slider>(SliderRange{limit.minimum, limit.unlimited, limit.step}, limit.read(*saveDataObject),
-                    SliderLook{.trackSize = tenths(3, 1.0 / 3),
-                               .trackColor = PANEL_COLOR,
-                               .fillColor = TRACK_FILL,
-                               .knob = texture("SliderKnob"),
-                               .knobWidth = 30.0 * HD_Multiplyer});
+    auto& slider = add<Slider>(SliderRange{limit.minimum, limit.unlimited, limit.step},
+                               limit.read(*saveDataObject), gameSliderLook());
     slider.centerAt(tenths(5, row + 1.1));
     auto& label =
         addText(tenths(5, row + 0.55), tenths(4, 0.4), limit.text(slider.value(), unlimitedText), dekar(24));

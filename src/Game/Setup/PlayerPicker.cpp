@@ -6,7 +6,7 @@
 namespace zorvanek {
 namespace {
 
-constexpr double SWATCH_SCALE = 1.1;
+constexpr double SWATCH_SCALE = 1.35;
 constexpr double UNCHOSEN_ALPHA = 0.4;
 
 }  // namespace
@@ -33,7 +33,7 @@ void PlayerPicker::addSwatches()
         const int index = static_cast<int>(team);
         Image& swatch = _content->addImage({}, PlayerIndicator::pictureName(team));
         swatch.setScale(SWATCH_SCALE);
-        swatch.setPosition({(index - 1.5) * 1.2 * swatch.width(), -0.35 * hTenPercent});
+        swatch.setPosition({(index - 1.5) * 1.05 * swatch.width(), -0.35 * hTenPercent});
         onSeatTap(swatch, [team](Seat& seat) { seat.team = team; });
         _swatches.at(index) = swatch;
     }

@@ -28,7 +28,7 @@ SummaryPage::SummaryPage(const Map& map, const std::vector<SetupSeat>& seats, Ac
     addLine(1.95, "Players", heading);
     for (const SetupSeat& seat : seats) {
         const double row = 2.5 + seat.slot * LINE_HEIGHT;
-        const Node& counter = place<PlayerIndicator>(tenths(TEXT_COLUMN + 0.4 * TEXT_WIDTH, row), seat.team);
+        const Node& counter = place<PlayerIndicator>(tenths(TEXT_COLUMN + 0.15 * TEXT_WIDTH, row), seat.team);
         TextField& label = addLine(row, seat.label, value);
         label.setWidth(counter.bounds().x - label.bounds().x);
     }

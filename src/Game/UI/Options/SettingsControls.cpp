@@ -1,14 +1,12 @@
 #include "Game/UI/Options/SettingsControls.h"
 
-#include "Engine/Controls/Slider.h"
 #include "Game/Sound/SoundController.h"
 #include "Game/UI/Options/CheckBox.h"
+#include "Game/Utils/SliderLook.h"
 #include "Platform/SaveStore.h"
 
 namespace zorvanek {
 namespace {
-
-constexpr Color SLIDER_FILL = 0x52CAAF;
 
 std::string percentText(int percent)
 {
@@ -35,12 +33,7 @@ void SettingsControls::addVolume(double top, const char* title, int step, int pe
 {
     addHeading(top, title);
     TextField& label = addText(tenths(0, top + 0.78), tenths(3, 0.5), percentText(percent), dekar(24));
-    auto& slider = add<Slider>(SliderRange{0, 100, step}, percent,
-                               SliderLook{.trackSize = tenths(3, 1.0 / 3),
-                                          .trackColor = PANEL_COLOR,
-                                          .fillColor = SLIDER_FILL,
-                                          .knob = texture("SliderKnob"),
-                                          .knobWidth = HD_Multiplyer * 30.0});
+    auto& slider = add<Slider>(SliderRange{0, 100, step}, percent, gameSliderLook());
     slider.centerAt(tenths(0, top + 1.3));
     slider.changed.connect(*this, [&label, setVolume](int value) {
         label.setText(percentText(value));
