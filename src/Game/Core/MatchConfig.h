@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/ArtificialIntelligence/AISettings.h"
+#include "Game/Core/Seats/Corner.h"
 #include "Rules/MapLayout.h"
 #include "Rules/Seat.h"
 
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace zorvanek {
-
-/// Where a seat's column of cell-type buttons stands.
-enum class Corner : int { TopLeft = 0, TopRight = 1, BottomRight = 2, BottomLeft = 3 };
 
 /// What a match needs to know of the campaign level that it is.
 struct CampaignMatch {

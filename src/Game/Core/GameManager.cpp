@@ -1,0 +1,186 @@
+#include "Game/Core/GameManager.h"
+
+#include "Engine/Random.h"
+#include "Game/Core/Hud/LevelTitle.h"
+#include "Game/Core/Hud/TurnClock.h"
+#include "Game/Core/MatchAnalytics.h"
+#include "Game/Core/MatchView.h"
+#include "Game/Sound/SoundController.h"
+#include "Game/UI/Achievements/Achievements.h"
+#include "Game/Utils/KX_Button.h"
+#include "Game/Utils/KX_SocialButton.h"
+#include "Game/Utils/ZoomWindow.h"
+#include "Platform/Services/DeviceServices.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zorvanek {
+namespace {
+
+/// An undo runs this long after the press, and locks the match for as long again.
+constexpr Seconds UNDO_DELAY{0.1};
+constexpr int FRAMES_PER_MINUTE = 60 * FRAMES_PER_SECOND;
+
+MatchSetup setupOf(const MatchConfig& config, const MatchModes& modes)
+{
+    return {.layout = config.layout,
+            .seats = config.seats,
+            .infection = modes.infection,
+            .movingCaptureZones = modes.movingCaptureZone,
+            .roundLimit = modes.roundLimit,
+            .seed = static_cast<std::uint32_t>(gameRandom().below(std::numeric_limits<int>::max()))};
+}
+
+}  // namespace
+
+GameManager::GameManager(MatchConfig config, std::function<void(MatchExit)> removeGameManager)
+    : _config(std::move(config)),
+      _removeGameManager(std::move(removeGameManager)),
+      _modes(_config, *saveDataObject),
+      _match(setupOf(_config, _modes)),
+      _ai(_config.ai, _match.seats(), _match.position()),
+      _view(add<MatchView>(_match, _config.layout.size(), _config.corners)),
+      _undoButton(_view.addButton(isPhone() ? 8.7 : 8.9, "Zorvanek_BTN_Undo", "Zorvanek_BTN_Undo_down"))
+{
+    startAnalyticsEvents(*services->analytics, _config, _modes);
+    sSoundController->transitionToInGameMusic();
+
+    _undoButton.setVisible(!std::ranges::all_of(_config.seats, &Seat::computer));
+    onTap(_undoButton, [this] { undo(); });
+    _view.cellTapped.connect(*this, [this](Move move) { cellSpaceHasBeenClicked(move); });
+    if (_modes.secondsPerTurn)
+        _clock = _view.add<TurnClock>(*_modes.secondsPerTurn);
+    onFrame([this] { update(); });
+
+    if (_match.result())
+        showResult();
+    _title = add<LevelTitle>(_config.mapName, [this] { removeTitle(); });
+}
+
+int GameManager::minuteCounter() const
+{
+    return _frameCount / FRAMES_PER_MINUTE;
+}
+
+bool GameManager::success() const
+{
+    return _match.result() && (!_config.campaign || _match.result()->isWinner(0));
+}
+
+void GameManager::removeTitle()
+{
+    triggerAIMove();
+}
+
+void GameManager::update()
+{
+    if (++_frameCount % FRAMES_PER_SECOND != 0 || !_clock || _clock->tick())
+        return;
+    if (!_view.moveUnderway() && !_undoing && !_match.result())
+        changePlayers(_match.skipTurn(_view.seats().selectedType()));
+}
+
+// Turns
+
+void GameManager::cellSpaceHasBeenClicked(Move move)
+{
+    if (_undoing || _match.result())
+        return;
+    _match.startStatistics();
+    if (_match.isLegal(move))
+        playMove(move);
+}
+
+void GameManager::playMove(Move move)
+{
+    _view.playMove(move, [this, move] { changePlayers(_match.playTurn(move)); });
+}
+
+void GameManager::changePlayers(const TurnReport& report)
+{
+    _view.showTurnChange(report);
+    if (_clock)
+        _clock->restart();
+    reportStatistics();
+    triggerAIMove();
+    if (_match.result())
+        showResult();
+}
+
+void GameManager::undo()
+{
+    if (_match.currentSeat().computer || _undoing || _view.moveUnderway() || _match.result())
+        return;
+    _undoing = true;
+    after(UNDO_DELAY, [this] { undoTurn(); });
+}
+
+void GameManager::undoTurn()
+{
+    const int turns = _config.campaign ? static_cast<int>(_config.seats.size()) : _match.turnsSinceHumanTurn();
+    if (!_match.undo(turns)) {
+        _undoing = false;
+        return;
+    }
+    _view.show(_match);
+    reportStatistics();
+    after(UNDO_DELAY, [this] { _undoing = false; });
+}
+
+void GameManager::reportStatistics()
+{
+    const std::vector<ScoreChange> changes = _match.takeScoreChanges();
+    for (std::size_t seat = 0; seat < changes.size(); ++seat) {
+        if (_config.seats[seat].computer)
+            continue;
+        if (changes[seat].gained > 0)
+            achievements->updatePlayerStatistics(Achievements::CREATING, changes[seat].gained);
+        if (changes[seat].destroyed > 0)
+            achievements->updatePlayerStatistics(Achievements::DESTROYING, changes[seat].destroyed);
+    }
+}
+
+// The computer's seats
+
+void GameManager::triggerAIMove()
+{
+    _aiMove.cancel();
+    if (!_match.currentSeat().computer || _match.result())
+        return;
+    _ai.copyBoard(_match.position());
+    _aiMove = after(Seconds(AI::MOVE_DELAY_TIME), [this] { makeAIMove(); });
+}
+
+void GameManager::makeAIMove()
+{
+    if (const std::optional<Move> move = _ai.chooseMove(gameRandom()))
+        playMove(*move);
+    else
+        triggerAIMove();
+}
+
+// The end
+
+void GameManager::quitGame()
+{
+    // The computer may have moved under the quit overlay; what has been seen of that move counts.
+    _view.finishMove();
+    _aiMove.cancel();
+    _match.forfeit();
+    showResult();
+}
+
+void GameManager::showResult()
+{
+    if (KX_SocialButton* zoomButton = _view.zoomWindow().zoomButton())
+        zoomButton->setVisible(false);
+}
+
+void GameManager::leave(bool retry)
+{
+    endAnalyticsEvents(*services->analytics, _config, _modes, success());
+    _removeGameManager({.success = success(), .retry = retry});
+}
+
+}  // namespace zorvanek
