@@ -1,6 +1,8 @@
 #include "drive/Commands.h"
 
+#include "Game/Core/MatchView.h"
 #include "drive/Driver.h"
+#include "drive/MatchPlay.h"
 
 #include <nlohmann/json.hpp>
 
@@ -103,6 +105,60 @@ void set(Driver& driver, const Arguments& arguments, Json&)
         driver.save().set(key, value.get<std::string>());
 }
 
+/// One of an enum's values from 0 to `last`.
+template <class Enum>
+Enum numbered(const Json& number, Enum last, const std::string& what)
+{
+    if (!number.is_number_unsigned() || number > static_cast<int>(last))
+        throw std::invalid_argument(what + " must be from 0 to " + std::to_string(static_cast<int>(last)));
+    return static_cast<Enum>(number.get<int>());
+}
+
+void match(Driver& driver, const Arguments& arguments, Json&)
+{
+    const Json& wish = arguments[0];
+    const MapSize size = numbered(wish.at("size"), MapSize::Large, "the size");
+    MatchConfig config{.layout = MapLayout::parse(wish.at("layout").get<std::string>(), size),
+                       .mapName = "Custom",
+                       .modes = wish.value("modes", std::vector<std::string>())};
+    if (wish.contains("difficulty"))
+        config.ai.difficultyLevel = numbered(wish["difficulty"], Difficulty::Hard, "the difficulty");
+
+    const auto computer = wish.value("computer", std::vector<bool>());
+    for (const Json& color : wish.at("colors")) {
+        const std::size_t seat = config.seats.size();
+        config.seats.push_back({numbered(color, Team::Yellow, "a colour"), seat < computer.size() && computer[seat]});
+        config.corners.push_back(static_cast<Corner>(seat));
+    }
+    if (config.seats.empty() || config.seats.size() > TEAMS.size())
+        throw std::invalid_argument("a match has one to four colours");
+    startMatch(driver, std::move(config));
+}
+
+void playMove(Driver& driver, const Arguments& arguments, Json&)
+{
+    play(driver, {numbered(arguments[0], CellType::Virus, "the cell type"), arguments[1].get<int>()});
+}
+
+void board(Driver& driver, const Arguments&, Json& answer)
+{
+    MatchView& view = openMatch(driver);
+    for (const Square square : view.board().board()) {
+        answer["states"].push_back(static_cast<int>(square.state));
+        answer["owners"].push_back(static_cast<int>(square.owner));
+    }
+    const Match& shown = view.match();
+    answer["seat"] = shown.currentPlayerNum();
+    for (std::size_t seat = 0; seat < shown.seats().size(); ++seat) {
+        for (const CellType type : CELL_TYPES) {
+            answer["stocks"][seat].push_back(shown.position().stocks[seat][type].stored);
+            answer["charges"][seat].push_back(shown.position().stocks[seat][type].charge);
+        }
+        answer["shares"].push_back(shown.scores()[seat].playerPercent);
+    }
+    answer["over"] = shown.result().has_value();
+}
+
 constexpr std::array COMMANDS{
     Command{"frames", 1, "frames N", frames},
     Command{"wait", 1, R"(wait "X")", wait},
@@ -114,6 +170,9 @@ constexpr std::array COMMANDS{
     Command{"shot", 1, R"(shot "file.png")", shot},
     Command{"get", 1, R"(get "key")", get},
     Command{"set", 2, R"(set "key" VALUE)", set},
+    Command{"match", 1, R"(match {"colors":[0,1],"computer":[false,true],"size":0,"layout":"4,4,","modes":[]})", match},
+    Command{"play", 2, "play TYPE INDEX", playMove},
+    Command{"board", 0, "board", board},
 };
 
 /// Each value ends at the first blank after which it is whole; the parser's own stream reading would

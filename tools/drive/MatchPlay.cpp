@@ -1,0 +1,58 @@
+#include "drive/MatchPlay.h"
+
+#include "Game/Core/GameManager.h"
+#include "Game/Core/MatchView.h"
+#include "Game/UI/Main.h"
+#include "drive/Driver.h"
+
+namespace zorvanek::drive {
+namespace {
+
+/// A Virus that winds through a large board takes minutes to show.
+constexpr int LONGEST_MOVE_IN_FRAMES = 6000;
+
+}  // namespace
+
+GameManager& startMatch(Driver& driver, MatchConfig config)
+{
+    if (driver.find<MatchView>())
+        throw std::runtime_error("a match is already open");
+    driver.runUntil([] { return MainStatics::sSoundController != nullptr; }, "the assets");
+    driver.game().main().initGameManager(std::move(config));
+
+    GameManager& match = *driver.find<GameManager>();
+    driver.runUntil([&] { return match.started(); }, "the title banner to go");
+    return match;
+}
+
+MatchView& openMatch(Driver& driver)
+{
+    if (auto* view = driver.find<MatchView>())
+        return *view;
+    throw std::runtime_error("no match is open");
+}
+
+void play(Driver& driver, Move move)
+{
+    const Ref<MatchView> view = openMatch(driver);
+    if (!view->match().board().contains(move.location))
+        throw std::invalid_argument("there is no such square");
+    const auto settle = [&] {
+        const auto idle = [&] { return !view || !view->moveUnderway(); };
+        driver.runUntil(idle, "the move to end", LONGEST_MOVE_IN_FRAMES);
+    };
+
+    settle();
+    const Point button = view->seats().player(view->match().currentPlayerNum()).selector(move.type).displayPosition();
+    driver.tap(button);
+    if (view->seats().selectedType() != move.type)
+        return;
+    driver.tap(view->stagePositionOf(move.location));
+    if (driver.shows("Confirm")) {
+        driver.tap("Confirm");
+        driver.waitUntilGone("Confirm");
+    }
+    settle();
+}
+
+}  // namespace zorvanek::drive
