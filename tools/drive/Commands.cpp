@@ -127,7 +127,8 @@ void match(Driver& driver, const Arguments& arguments, Json&)
     const auto computer = wish.value("computer", std::vector<bool>());
     for (const Json& color : wish.at("colors")) {
         const std::size_t seat = config.seats.size();
-        config.seats.push_back({numbered(color, Team::Yellow, "a colour"), seat < computer.size() && computer[seat]});
+        config.seats.push_back(
+            {numbered(color, Team::Yellow, "a colour"), seat < computer.size() && computer[seat]});
         config.corners.push_back(static_cast<Corner>(seat));
     }
     if (config.seats.empty() || config.seats.size() > TEAMS.size())
@@ -170,7 +171,8 @@ constexpr std::array COMMANDS{
     Command{"shot", 1, R"(shot "file.png")", shot},
     Command{"get", 1, R"(get "key")", get},
     Command{"set", 2, R"(set "key" VALUE)", set},
-    Command{"match", 1, R"(match {"colors":[0,1],"computer":[false,true],"size":0,"layout":"4,4,","modes":[]})", match},
+    Command{"match", 1,
+            R"(match {"colors":[0,1],"computer":[false,true],"size":0,"layout":"4,4,","modes":[]})", match},
     Command{"play", 2, "play TYPE INDEX", playMove},
     Command{"board", 0, "board", board},
 };

@@ -17,7 +17,7 @@ GameManager& startMatch(Driver& driver, MatchConfig config)
 {
     if (driver.find<MatchView>())
         throw std::runtime_error("a match is already open");
-    driver.runUntil([] { return MainStatics::sSoundController != nullptr; }, "the assets");
+    driver.wait("100%");
     driver.game().main().initGameManager(std::move(config));
 
     GameManager& match = *driver.find<GameManager>();
@@ -43,7 +43,8 @@ void play(Driver& driver, Move move)
     };
 
     settle();
-    const Point button = view->seats().player(view->match().currentPlayerNum()).selector(move.type).displayPosition();
+    const Point button =
+        view->seats().player(view->match().currentPlayerNum()).selector(move.type).displayPosition();
     driver.tap(button);
     if (view->seats().selectedType() != move.type)
         return;

@@ -5,8 +5,6 @@
 #include "Game/Core/Hud/TurnClock.h"
 #include "Game/Core/MatchAnalytics.h"
 #include "Game/Core/MatchView.h"
-#include "Game/Sound/SoundController.h"
-#include "Game/UI/Achievements/Achievements.h"
 #include "Game/Utils/KX_Button.h"
 #include "Game/Utils/KX_SocialButton.h"
 #include "Game/Utils/ZoomWindow.h"
@@ -44,7 +42,6 @@ GameManager::GameManager(MatchConfig config, std::function<void(MatchExit)> remo
       _undoButton(_view.addButton(isPhone() ? 8.7 : 8.9, "Zorvanek_BTN_Undo", "Zorvanek_BTN_Undo_down"))
 {
     startAnalyticsEvents(*services->analytics, _config, _modes);
-    sSoundController->transitionToInGameMusic();
 
     _undoButton.setVisible(!std::ranges::all_of(_config.seats, &Seat::computer));
     onTap(_undoButton, [this] { undo(); });
@@ -102,7 +99,6 @@ void GameManager::changePlayers(const TurnReport& report)
     _view.showTurnChange(report);
     if (_clock)
         _clock->restart();
-    reportStatistics();
     triggerAIMove();
     if (_match.result())
         showResult();
@@ -118,27 +114,14 @@ void GameManager::undo()
 
 void GameManager::undoTurn()
 {
-    const int turns = _config.campaign ? static_cast<int>(_config.seats.size()) : _match.turnsSinceHumanTurn();
+    const int turns =
+        _config.campaign ? static_cast<int>(_config.seats.size()) : _match.turnsSinceHumanTurn();
     if (!_match.undo(turns)) {
         _undoing = false;
         return;
     }
     _view.show(_match);
-    reportStatistics();
     after(UNDO_DELAY, [this] { _undoing = false; });
-}
-
-void GameManager::reportStatistics()
-{
-    const std::vector<ScoreChange> changes = _match.takeScoreChanges();
-    for (std::size_t seat = 0; seat < changes.size(); ++seat) {
-        if (_config.seats[seat].computer)
-            continue;
-        if (changes[seat].gained > 0)
-            achievements->updatePlayerStatistics(Achievements::CREATING, changes[seat].gained);
-        if (changes[seat].destroyed > 0)
-            achievements->updatePlayerStatistics(Achievements::DESTROYING, changes[seat].destroyed);
-    }
 }
 
 // The computer's seats

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/Core/MatchModes.h"
 #include "Game/ArtificialIntelligence/AI.h"
+#include "Game/Core/MatchModes.h"
 #include "Game/Utils/KX_UI.h"
 #include "Rules/Match.h"
 

@@ -42,11 +42,13 @@ void startAnalyticsEvents(Analytics& analytics, const MatchConfig& config, const
         analytics.startTimedEvent(LOCAL_GAME, localGameParameters(config, modes));
 }
 
-void endAnalyticsEvents(Analytics& analytics, const MatchConfig& config, const MatchModes& modes, bool success)
+void endAnalyticsEvents(Analytics& analytics, const MatchConfig& config, const MatchModes& modes,
+                        bool success)
 {
     if (const auto& level = config.campaign) {
         const char* outcome = success ? "Win" : "Loss";
-        analytics.endTimedEvent(level->worldName, {{"difficulty", numberOf(level->difficulty)}, {"Outcome", outcome}});
+        analytics.endTimedEvent(level->worldName,
+                                {{"difficulty", numberOf(level->difficulty)}, {"Outcome", outcome}});
         analytics.logEvent(level->worldName + suffixOf(level->difficulty), {{"Outcome", outcome}});
     } else {
         analytics.endTimedEvent(LOCAL_GAME, localGameParameters(config, modes));

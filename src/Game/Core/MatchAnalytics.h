@@ -7,6 +7,7 @@ namespace zorvanek {
 class Analytics;
 
 void startAnalyticsEvents(Analytics& analytics, const MatchConfig& config, const MatchModes& modes);
-void endAnalyticsEvents(Analytics& analytics, const MatchConfig& config, const MatchModes& modes, bool success);
+void endAnalyticsEvents(Analytics& analytics, const MatchConfig& config, const MatchModes& modes,
+                        bool success);
 
 }  // namespace zorvanek

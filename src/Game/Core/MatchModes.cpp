@@ -23,7 +23,8 @@ MatchModes::MatchModes(const MatchConfig& config, const SaveStore& save)
     : infection(contains(config.modes, "Infection")),
       captureZoneMode(contains(config.layout.codes(), MapCode::CapturePoint)),
       movingCaptureZone(contains(config.modes, "MovingCaptureZone")),
-      erosionZoneMode(contains(config.modes, "ErosionZone") || contains(config.layout.codes(), MapCode::ErosionCell)),
+      erosionZoneMode(contains(config.modes, "ErosionZone") ||
+                      contains(config.layout.codes(), MapCode::ErosionCell)),
       roundLimit(save.getInt("GameLength")),
       secondsPerTurn(save.getInt("TurnLength"))
 {

@@ -10,7 +10,8 @@
 
 namespace zorvanek {
 
-MatchView::MatchView(const Match& match, MapSize size, const std::vector<Corner>& corners, const MatchStyle& style)
+MatchView::MatchView(const Match& match, MapSize size, const std::vector<Corner>& corners,
+                     const MatchStyle& style)
     : _match(&match),
       _zoomWindow(add<ZoomWindow>()),
       _board(_zoomWindow.holder().add<BoardView>(match.board(), match.position().captureZones.capturePoints(),
@@ -93,7 +94,8 @@ void MatchView::placeBoard()
     const Rect area = _board.innerArea();
     const double scale = std::min({1.0, (bottom - top) / area.height, tenths(7, 0).x / area.width});
     const Point size = area.size() * scale;
-    const Point center(stageCenter.x, std::max(top + size.y / 2, std::min(stageCenter.y, bottom - size.y / 2)));
+    const Point center(stageCenter.x,
+                       std::max(top + size.y / 2, std::min(stageCenter.y, bottom - size.y / 2)));
 
     _board.setScale(scale);
     _board.setPivot(area.center());

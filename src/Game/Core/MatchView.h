@@ -25,7 +25,8 @@ struct MatchStyle {
 class MatchView : public Widget {
 public:
     /// The match must stay where it is for as long as it is shown. `corners` is by seat.
-    MatchView(const Match& match, MapSize size, const std::vector<Corner>& corners, const MatchStyle& style = {});
+    MatchView(const Match& match, MapSize size, const std::vector<Corner>& corners,
+              const MatchStyle& style = {});
 
     /// A tap on a square, with the type that is selected. It is not sent during a move, just after a pan or
     /// zoom, or while the seat to move is not played here. The move may be illegal.

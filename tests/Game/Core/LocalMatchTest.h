@@ -11,7 +11,8 @@ namespace zorvanek::test {
 /// A local match in the real application, played through touches.
 class LocalMatchTest : public GameTest {
 protected:
-    static MatchConfig configOf(const MapLayout& layout, const std::vector<Seat>& seats = {{Team::Green}, {Team::Red}})
+    static MatchConfig configOf(const MapLayout& layout,
+                                const std::vector<Seat>& seats = {{Team::Green}, {Team::Red}})
     {
         MatchConfig config{.seats = seats, .layout = layout, .mapName = "Petri Dish"};
         for (int seat = 0; seat < std::ssize(seats); ++seat)

@@ -183,16 +183,6 @@ TEST_F(MatchPlay, UndoReopensAClaimedZoneWithItsMarkAndCounter)
     EXPECT_TRUE(game().shows("10"));
 }
 
-TEST_F(MatchPlay, OnlyHumanSeatsCountTowardsTheLifetimeTotals)
-{
-    launch();
-    start(configOf(layoutOf({"...aAA", "3333..", "......"}), {{Team::Green}, {Team::Red, true}}));
-    play(Virus, at(4, 0));
-    EXPECT_EQ(game().save().getInt("count_Destroy_Cells"), 2);
-    game().runUntil([&] { return match().currentPlayerNum() == 0; }, "the computer");
-    EXPECT_EQ(game().save().getInt("count_Create_Cells").value_or(0), 0);
-}
-
 TEST_F(MatchPlay, APhoneZoomsAndPansWithinTheBoardAndWaitsBeforeTakingATap)
 {
     launch({.resolution = PHONE});

@@ -1,7 +1,6 @@
 #include "Game/Core/Board/BoardView.h"
 
 #include "Game/Core/Board/ConnectorBars.h"
-#include "Game/Sound/SoundController.h"
 
 #include <algorithm>
 
@@ -23,7 +22,9 @@ constexpr Seconds ZONE_TIME{1};
 BoardStyle BoardStyle::forMap(MapSize size)
 {
     const double scale = MAP_SCALES.at(static_cast<int>(size));
-    return {.pitch = MainStatics::texture("Grid").width() * scale, .cellScale = scale - CELL_GAP, .rippleScale = scale};
+    return {.pitch = MainStatics::texture("Grid").width() * scale,
+            .cellScale = scale - CELL_GAP,
+            .rippleScale = scale};
 }
 
 BoardView::BoardView(const Board& board, const SquareSet& capturePoints, const BoardStyle& style)
@@ -71,8 +72,6 @@ bool BoardView::changeState(Move move, Team mover)
     if (!result)
         return false;
     readAnimationSetting();
-    SoundController::resetSoundCounters();
-    SoundController::selectScaleSound(*result);
     return _chain.changeState(move, mover, *this);
 }
 
@@ -106,8 +105,6 @@ void BoardView::showStep(const ChainStep& step)
     const Square square = _board[location];
     Cell& shown = cell(location);
     const Action done = [this, location] { finishStep(location); };
-    if (step.spreads)
-        SoundController::playSpreadSound(step.depth);
 
     switch (step.kind) {
     case Kind::Fill:  // the division's last frame has shown it
@@ -115,8 +112,6 @@ void BoardView::showStep(const ChainStep& step)
     case Kind::Seed:
         shown.reset(square, _capturePoints[location], Cell::Fade::Yes);
         shown.grow(SEED_TIME, done);
-        SoundController::randomNote();
-        SoundController::playSpreadSound(step.depth);
         break;
     case Kind::Transfer:
         shown.addBridge(transferClip(step.direction), _framerate, done);

@@ -86,7 +86,8 @@ void Cell::shrink(Seconds duration, Action done)
 void Cell::createWhiteFlash()
 {
     if (!_whiteFlash)
-        _whiteFlash = _pictures.add<KX_Selector>(texture(_square.state == CellState::Empty ? "Grid_White" : "White_Circle"), Pulse{0.8, 1s});
+        _whiteFlash = _pictures.add<KX_Selector>(
+            texture(_square.state == CellState::Empty ? "Grid_White" : "White_Circle"), Pulse{0.8, 1s});
 }
 
 Clip& Cell::addClip(const CellClip& clip, double framerate)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Game/Utils/Widget.h"
 #include "Engine/Scene/Ref.h"
 #include "Game/Core/Board/CellArt.h"
+#include "Game/Utils/Widget.h"
 
 namespace zorvanek {
 

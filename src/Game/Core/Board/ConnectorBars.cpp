@@ -18,8 +18,10 @@ ConnectorBars::ConnectorBars(const Board& board, double pitch, double cellScale)
     const double length = BAR_LENGTH * HD_Multiplyer * cellScale;
     const double thickness = BAR_THICKNESS * HD_Multiplyer * cellScale;
     const double edge = pitch / 2;
-    _bars = {Rect(-thickness / 2, -edge, thickness, length), Rect(edge - length, -thickness / 2, length, thickness),
-             Rect(-thickness / 2, edge - length, thickness, length), Rect(-edge, -thickness / 2, length, thickness)};
+    _bars = {Rect(-thickness / 2, -edge, thickness, length),
+             Rect(edge - length, -thickness / 2, length, thickness),
+             Rect(-thickness / 2, edge - length, thickness, length),
+             Rect(-edge, -thickness / 2, length, thickness)};
 }
 
 void ConnectorBars::determineBranches(int location)

@@ -9,7 +9,8 @@ RoundCounter::RoundCounter()
 {
     setTouchable(false);
     _number.setPosition(tenths(0, -0.25));
-    _texts.add<TextField>(tenths(1.2, 1), "Rounds", dekar(24).with(HAlign::Left)).setPosition(tenths(0.35, -0.5));
+    _texts.add<TextField>(tenths(1.2, 1), "Rounds", dekar(24).with(HAlign::Left))
+        .setPosition(tenths(0.35, -0.5));
 }
 
 void RoundCounter::show(std::optional<int> rounds)

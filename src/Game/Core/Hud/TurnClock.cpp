@@ -1,6 +1,5 @@
 #include "Game/Core/Hud/TurnClock.h"
 
-
 #include "Engine/Text/TextField.h"
 
 #include <fmt/core.h>
@@ -10,7 +9,8 @@
 namespace zorvanek {
 
 TurnClock::TurnClock(int secondsPerTurn)
-    : _clock(addText(tenths(8.25, 0.5) + Point(scaled(100), 0), {scaled(200), scaled(100)}, "", dekar(40))), _timerThreshold(std::max(0, secondsPerTurn))
+    : _clock(addText(tenths(8.25, 0.5) + Point(scaled(100), 0), {scaled(200), scaled(100)}, "", dekar(40))),
+      _timerThreshold(std::max(0, secondsPerTurn))
 {
     setTouchable(false);
     restart();

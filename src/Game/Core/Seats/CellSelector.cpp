@@ -3,7 +3,6 @@
 #include "Engine/Display/Image.h"
 #include "Game/Core/Board/CellArt.h"
 #include "Game/Core/Seats/CountDownIndicator.h"
-#include "Game/Sound/SoundController.h"
 #include "Game/Utils/KX_Selector.h"
 
 namespace zorvanek {
@@ -63,9 +62,6 @@ void CellSelector::acknowledgeTap()
     if (_stock.stored == 0 && _type != CellType::B)
         _countDownIndicator->changeState(_stock.charge);
     removeWhiteFlash();
-    constexpr std::array NOTES{SoundController::playCellSelector1, SoundController::playCellSelector2,
-                               SoundController::playCellSelector3, SoundController::playCellSelector4};
-    NOTES.at(static_cast<int>(_type))();
 }
 
 void CellSelector::scaleAndFadeWhenClicked()
@@ -79,7 +75,8 @@ void CellSelector::createWhiteFlash()
 {
     if (_whiteFlash || _stock.stored == 0)
         return;
-    _whiteFlash = add<KX_Selector>(texture("White_Circle"), Pulse{0.8, 1s, _endlessFlash ? Pulse::ENDLESS : FLASH_PULSES});
+    _whiteFlash = add<KX_Selector>(texture("White_Circle"),
+                                   Pulse{0.8, 1s, _endlessFlash ? Pulse::ENDLESS : FLASH_PULSES});
     _whiteFlash->setX(_display.x());
 }
 

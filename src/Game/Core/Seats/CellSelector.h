@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/Utils/Widget.h"
 #include "Engine/Scene/Ref.h"
+#include "Game/Utils/Widget.h"
 #include "Rules/Stock.h"
 
 namespace zorvanek {

@@ -1,6 +1,5 @@
 #include "Game/Core/Seats/Player.h"
 
-
 namespace zorvanek {
 namespace {
 
