@@ -133,7 +133,7 @@ void match(Driver& driver, const Arguments& arguments, Json&)
     }
     if (config.seats.empty() || config.seats.size() > TEAMS.size())
         throw std::invalid_argument("a match has one to four colours");
-    startMatch(driver, std::move(config));
+    startMatch(driver, config);
 }
 
 void playMove(Driver& driver, const Arguments& arguments, Json&)

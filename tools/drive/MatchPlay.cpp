@@ -13,12 +13,14 @@ constexpr int LONGEST_MOVE_IN_FRAMES = 6000;
 
 }  // namespace
 
-GameManager& startMatch(Driver& driver, MatchConfig config)
+GameManager& startMatch(Driver& driver, const MatchConfig& config)
 {
     if (driver.find<MatchView>())
         throw std::runtime_error("a match is already open");
-    driver.wait("100%");
-    driver.game().main().initGameManager(std::move(config));
+    driver.wait("Single Player");
+    const Ref<MainMenu> menu = *driver.find<MainMenu>();
+    driver.game().main().initGameManager(config);
+    menu->startFadeOut();
 
     GameManager& match = *driver.find<GameManager>();
     driver.runUntil([&] { return match.started(); }, "the title banner to go");

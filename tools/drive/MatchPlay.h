@@ -14,7 +14,7 @@ class Driver;
 
 /// From the main menu, starts a local match and runs until its title banner has gone. The nickname screen
 /// and "How to Play" are closed on the way.
-GameManager& startMatch(Driver& driver, MatchConfig config);
+GameManager& startMatch(Driver& driver, const MatchConfig& config);
 
 /// The open match, be it local, of the campaign or online.
 MatchView& openMatch(Driver& driver);

@@ -5,6 +5,14 @@
 #include "Game/Core/Hud/TurnClock.h"
 #include "Game/Core/MatchAnalytics.h"
 #include "Game/Core/MatchView.h"
+#include "Game/Core/Overlays/CaptureZoneScreen.h"
+#include "Game/Core/Overlays/DefeatScreen.h"
+#include "Game/Core/Overlays/GameOptions.h"
+#include "Game/Core/Overlays/QuitScreen.h"
+#include "Game/Core/Overlays/TipWindow.h"
+#include "Game/Core/Overlays/VictoryScreen.h"
+#include "Game/Sound/SoundController.h"
+#include "Game/UI/Achievements/Achievements.h"
 #include "Game/Utils/KX_Button.h"
 #include "Game/Utils/KX_SocialButton.h"
 #include "Game/Utils/ZoomWindow.h"
@@ -42,9 +50,12 @@ GameManager::GameManager(MatchConfig config, std::function<void(MatchExit)> remo
       _undoButton(_view.addButton(isPhone() ? 8.7 : 8.9, "Zorvanek_BTN_Undo", "Zorvanek_BTN_Undo_down"))
 {
     startAnalyticsEvents(*services->analytics, _config, _modes);
+    sSoundController->transitionToInGameMusic();
 
     _undoButton.setVisible(!std::ranges::all_of(_config.seats, &Seat::computer));
     onTap(_undoButton, [this] { undo(); });
+    onTap(_view.optionsButton(), [this] { addOptions(); });
+    onTap(_view.quitButton(), [this] { addQuit(); });
     _view.cellTapped.connect(*this, [this](Move move) { cellSpaceHasBeenClicked(move); });
     if (_modes.secondsPerTurn)
         _clock = _view.add<TurnClock>(*_modes.secondsPerTurn);
@@ -87,6 +98,9 @@ void GameManager::cellSpaceHasBeenClicked(Move move)
     _match.startStatistics();
     if (_match.isLegal(move))
         playMove(move);
+    else if (!_tipWindow)
+        _tipWindow = place<TipWindow>(_view.stagePositionOf(move.location), move.type,
+                                      _match.board()[move.location].state);
 }
 
 void GameManager::playMove(Move move)
@@ -99,9 +113,12 @@ void GameManager::changePlayers(const TurnReport& report)
     _view.showTurnChange(report);
     if (_clock)
         _clock->restart();
+    reportStatistics();
     triggerAIMove();
     if (_match.result())
         showResult();
+    else if (report.captureReminder && !_captureZoneScreen)
+        _captureZoneScreen = add<CaptureZoneScreen>(*report.captureReminder);
 }
 
 void GameManager::undo()
@@ -121,7 +138,22 @@ void GameManager::undoTurn()
         return;
     }
     _view.show(_match);
+    reportStatistics();
     after(UNDO_DELAY, [this] { _undoing = false; });
+}
+
+void GameManager::reportStatistics()
+{
+    const std::vector<ScoreChange> changes = _match.takeScoreChanges();
+    for (std::size_t seat = 0; seat < changes.size(); ++seat) {
+        if (_config.seats[seat].computer)
+            continue;
+        if (changes[seat].gained > 0)
+            achievements->updatePlayerStatistics(Achievements::Statistic::CREATING, changes[seat].gained);
+        if (changes[seat].destroyed > 0)
+            achievements->updatePlayerStatistics(Achievements::Statistic::DESTROYING,
+                                                 changes[seat].destroyed);
+    }
 }
 
 // The computer's seats
@@ -143,7 +175,25 @@ void GameManager::makeAIMove()
         triggerAIMove();
 }
 
-// The end
+// Overlays and the end
+
+void GameManager::addOptions()
+{
+    if (!_view.moveUnderway())
+        add<GameOptions>(_view.percentBar(), _undoButton);
+}
+
+void GameManager::addQuit()
+{
+    if (_view.moveUnderway())
+        return;
+    if (!_config.campaign)
+        add<QuitScreen>([this] { quitGame(); });
+    else if (_match.result() && !success())
+        showResult();
+    else
+        add<QuitScreen>([this] { retryGame(); }, [this] { Quit(); });
+}
 
 void GameManager::quitGame()
 {
@@ -158,6 +208,22 @@ void GameManager::showResult()
 {
     if (KX_SocialButton* zoomButton = _view.zoomWindow().zoomButton())
         zoomButton->setVisible(false);
+    if (_resultScreen)
+        return;
+    const Action viewStats = [this] { addPostGameScreen(); };
+    const Action quit = [this] { Quit(); };
+    if (success()) {
+        _resultScreen = add<VictoryScreen>(Verdict::of(*_match.result(), _match.seats()), viewStats,
+                                           _config.campaign ? quit : Action());
+    } else {
+        _resultScreen = add<DefeatScreen>(
+            viewStats, [this] { retryGame(); }, quit);
+    }
+}
+
+void GameManager::addPostGameScreen()
+{
+    Quit();
 }
 
 void GameManager::leave(bool retry)

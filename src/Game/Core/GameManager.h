@@ -8,7 +8,6 @@
 namespace zorvanek {
 
 class KX_Button;
-class LevelTitle;
 class MatchView;
 class TurnClock;
 
@@ -58,7 +57,10 @@ private:
     void triggerAIMove();
     void makeAIMove();
 
+    void addOptions();
+    void addQuit();
     void showResult();
+    void addPostGameScreen();
     void leave(bool retry);
 
     MatchConfig _config;
@@ -70,7 +72,11 @@ private:
     MatchView& _view;
     KX_Button& _undoButton;
     Ref<TurnClock> _clock;
-    Ref<LevelTitle> _title;
+    Ref<Node> _title;
+    Ref<Node> _tipWindow;
+    Ref<Node> _captureZoneScreen;
+    /// The victory or the defeat overlay.
+    Ref<Node> _resultScreen;
 
     int _frameCount = 0;
     bool _undoing = false;

@@ -1,5 +1,6 @@
 #include "Game/Core/MatchModes.h"
 
+#include "Game/Core/MatchLimits.h"
 #include "Platform/SaveStore.h"
 
 #include <algorithm>
@@ -7,9 +8,6 @@
 namespace zorvanek {
 namespace {
 
-// The top of each slider stands for no limit.
-constexpr int UNLIMITED_ROUNDS = 100;
-constexpr int UNLIMITED_SECONDS = 30;
 constexpr int LIGHTNING_ROUNDS = 10;
 
 bool contains(const auto& list, const auto& value)
@@ -25,14 +23,14 @@ MatchModes::MatchModes(const MatchConfig& config, const SaveStore& save)
       movingCaptureZone(contains(config.modes, "MovingCaptureZone")),
       erosionZoneMode(contains(config.modes, "ErosionZone") ||
                       contains(config.layout.codes(), MapCode::ErosionCell)),
-      roundLimit(save.getInt("GameLength")),
-      secondsPerTurn(save.getInt("TurnLength"))
+      roundLimit(save.getInt(GAME_LENGTH.key)),
+      secondsPerTurn(save.getInt(TURN_LENGTH.key))
 {
     if (contains(config.modes, "Lightning"))
         roundLimit = roundLimit.value_or(LIGHTNING_ROUNDS);
-    else if (roundLimit == UNLIMITED_ROUNDS)
+    else if (roundLimit == GAME_LENGTH.unlimited)
         roundLimit.reset();
-    if (secondsPerTurn == UNLIMITED_SECONDS)
+    if (secondsPerTurn == TURN_LENGTH.unlimited)
         secondsPerTurn.reset();
 }
 

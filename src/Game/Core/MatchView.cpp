@@ -87,8 +87,8 @@ KX_Button& MatchView::addButton(double x, std::string_view icon, std::string_vie
 
 void MatchView::placeBoard()
 {
-    // The board is centred unless it would reach under the share bar or the Zoom button.
-    const double top = _percentBar.bounds().bottom();
+    // The board is centred unless it would leave the phones' window or meet the share bar or Zoom.
+    const double top = std::max(_percentBar.bounds().bottom(), tenths(0, 0.5).y);
     const Node* zoomButton = _zoomWindow.zoomButton();
     const double bottom = zoomButton ? zoomButton->bounds().y : stageSize().y;
     const Rect area = _board.innerArea();

@@ -9,6 +9,7 @@ namespace zorvanek {
 class MapManager;
 class ReachabilityMonitor;
 class ScrollText;
+struct MatchConfig;
 
 /// The root of the display tree, and the hub that opens every top-level screen.
 ///
@@ -41,6 +42,8 @@ public:
     // Local play
 
     void openLocalPlay() override;
+    void initGameManager(const MatchConfig& config);
+    void removeGameManager();
 
     // The campaign
 
@@ -98,6 +101,7 @@ private:
     Ref<KX_UI> _mainOptions;
     Ref<KX_UI> _credits;
     Ref<KX_UI> _gameSetup;
+    Ref<KX_UI> _gameManager;
     Ref<KX_UI> _achievementScreen;
     Ref<KX_UI> _gameLoader;
 };

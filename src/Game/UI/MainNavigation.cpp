@@ -1,7 +1,10 @@
 #include "Game/UI/Main.h"
 
+#include "Game/Core/GameManager.h"
 #include "Game/Setup/GameSetup.h"
+#include "Game/Sound/SoundController.h"
 #include "Game/UI/Achievements/AchievementScreen.h"
+#include "Game/UI/Achievements/Achievements.h"
 #include "Game/UI/Menu/Credits.h"
 #include "Game/UI/Options/MainOptions.h"
 #include "Game/Utils/Loader.h"
@@ -36,7 +39,23 @@ void Main::addAchievementScreen()
 void Main::openLocalPlay()
 {
     open<GameSetup>(
-        _gameSetup, [this] { openMainMenu(); }, [this](const MatchConfig&) { openMainMenu(); });
+        _gameSetup, [this] { openMainMenu(); },
+        [this](const MatchConfig& config) { initGameManager(config); });
+}
+
+void Main::initGameManager(const MatchConfig& config)
+{
+    if (open<GameManager>(_gameManager, config, [this](MatchExit) { removeGameManager(); }))
+        achievements->registerHost(AchievementHost::Kind::GameManager, *_gameManager);
+}
+
+void Main::removeGameManager()
+{
+    if (_gameManager) {
+        _gameManager.dispose();
+        openMainMenu();
+    }
+    sSoundController->transitionToMenuMusic();
 }
 
 // The campaign

@@ -21,7 +21,7 @@ protected:
     }
 
     /// The game must have been launched.
-    GameManager& start(MatchConfig config) { return drive::startMatch(game(), std::move(config)); }
+    GameManager& start(const MatchConfig& config) { return drive::startMatch(game(), config); }
     GameManager& start(const Picture& picture) { return start(configOf(layoutOf(picture))); }
 
     MatchView& view() { return drive::openMatch(game()); }
@@ -32,9 +32,10 @@ protected:
     /// What the cells themselves rest on, as opposed to what the rules say.
     Board shownBoard()
     {
-        Board shown = match().board();
+        BoardView& board = view().board();
+        Board shown = board.board();
         for (int location = 0; location < shown.size(); ++location)
-            shown[location] = view().board().cell(location).square();
+            shown[location] = board.cell(location).square();
         return shown;
     }
 };

@@ -54,9 +54,10 @@ TEST_P(SeededMatch, ShowsWhatTheRulesSayAfterEveryMoveAndUndo)
             play(move.type, move.location);
             ASSERT_EQ(match().turnList().back().move(), move);
             if (before.currentPlayerNum == 0) {
+                const Board shown = shownBoard();
                 for (int location = 0; location < expected.size(); ++location) {
                     if (!before.captureZones.capturePoints()[location]) {
-                        ASSERT_EQ(shownBoard()[location], expected[location]) << "square " << location;
+                        ASSERT_EQ(shown[location], expected[location]) << "square " << location;
                     }
                 }
             }
@@ -112,7 +113,7 @@ TEST_F(MatchPlay, OnlyTheMoversStockedButtonsSelect)
 TEST_F(MatchPlay, ASquareEmptiedWhileItsGridFadesGetsItBack)
 {
     launch().save().set("AnimationsOn", false);
-    start({".", " ", "c"});
+    start({".o"});
     play(A, at(0, 0));
     undo();
     game().frames(30);
@@ -181,6 +182,16 @@ TEST_F(MatchPlay, UndoReopensAClaimedZoneWithItsMarkAndCounter)
     undo();
     EXPECT_TRUE(game().shows("Capture_Zone"));
     EXPECT_TRUE(game().shows("10"));
+}
+
+TEST_F(MatchPlay, OnlyHumanSeatsCountTowardsTheLifetimeTotals)
+{
+    launch();
+    start(configOf(layoutOf({"...aAA", "3333..", "......"}), {{Team::Green}, {Team::Red, true}}));
+    play(Virus, at(4, 0));
+    EXPECT_EQ(game().save().getInt("count_Destroy_Cells"), 2);
+    game().runUntil([&] { return match().currentPlayerNum() == 0; }, "the computer");
+    EXPECT_EQ(game().save().getInt("count_Create_Cells").value_or(0), 0);
 }
 
 TEST_F(MatchPlay, APhoneZoomsAndPansWithinTheBoardAndWaitsBeforeTakingATap)

@@ -1,6 +1,7 @@
 #include "Game/Core/Board/BoardView.h"
 
 #include "Game/Core/Board/ConnectorBars.h"
+#include "Game/Sound/SoundController.h"
 
 #include <algorithm>
 
@@ -72,6 +73,8 @@ bool BoardView::changeState(Move move, Team mover)
     if (!result)
         return false;
     readAnimationSetting();
+    SoundController::resetSoundCounters();
+    SoundController::selectScaleSound(*result);
     return _chain.changeState(move, mover, *this);
 }
 
@@ -105,6 +108,8 @@ void BoardView::showStep(const ChainStep& step)
     const Square square = _board[location];
     Cell& shown = cell(location);
     const Action done = [this, location] { finishStep(location); };
+    if (step.spreads)
+        SoundController::playSpreadSound(step.depth);
 
     switch (step.kind) {
     case Kind::Fill:  // the division's last frame has shown it
@@ -112,6 +117,8 @@ void BoardView::showStep(const ChainStep& step)
     case Kind::Seed:
         shown.reset(square, _capturePoints[location], Cell::Fade::Yes);
         shown.grow(SEED_TIME, done);
+        SoundController::randomNote();
+        SoundController::playSpreadSound(step.depth);
         break;
     case Kind::Transfer:
         shown.addBridge(transferClip(step.direction), _framerate, done);

@@ -24,13 +24,12 @@ protected:
 private:
     struct Branches {
         Sides sides;
-        Team team = Team::None;
+        Square square;
     };
 
     const Board& _board;
     double _pitch;
-    /// By side, around a cell's centre.
-    std::array<Rect, SIDES.size()> _bars;
+    double _thickness;
     std::vector<Branches> _branches;
 };
 

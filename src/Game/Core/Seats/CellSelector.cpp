@@ -3,6 +3,7 @@
 #include "Engine/Display/Image.h"
 #include "Game/Core/Board/CellArt.h"
 #include "Game/Core/Seats/CountDownIndicator.h"
+#include "Game/Sound/SoundController.h"
 #include "Game/Utils/KX_Selector.h"
 
 namespace zorvanek {
@@ -62,6 +63,7 @@ void CellSelector::acknowledgeTap()
     if (_stock.stored == 0 && _type != CellType::B)
         _countDownIndicator->changeState(_stock.charge);
     removeWhiteFlash();
+    SoundController::playCellSelector(_type);
 }
 
 void CellSelector::scaleAndFadeWhenClicked()
