@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace zorvanek {
+namespace zorvanek::bench {
 namespace {
 
 /// A difficulty, or none for a player who makes any legal move.
@@ -62,7 +62,7 @@ private:
 };
 
 /// One Hard evaluation, half way through a game on each of the large maps in turn.
-void hardEvaluation(benchmark::State& state)
+void HardEvaluation(benchmark::State& state)
 {
     std::vector<std::pair<AI, Position>> midGames;
     for (const Map& map : MapInfo::maps(MapSize::Large)) {
@@ -78,10 +78,10 @@ void hardEvaluation(benchmark::State& state)
         benchmark::DoNotOptimize(opponent.evaluation());
     }
 }
-BENCHMARK(hardEvaluation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HardEvaluation)->Unit(benchmark::kMicrosecond);
 
 /// Seeded games over all the built-in maps, the two contenders taking turns to begin.
-void winRate(benchmark::State& state, Contender first, Contender second)
+void WinRate(benchmark::State& state, Contender first, Contender second)
 {
     constexpr int GAMES = 200;
     int won = 0;
@@ -106,8 +106,8 @@ void winRate(benchmark::State& state, Contender first, Contender second)
     for (std::size_t first = 1; first < CONTENDERS.size(); ++first) {
         for (std::size_t second = 0; second < first; ++second) {
             const std::string name =
-                std::string("winRate/") + CONTENDERS[first].first + "_vs_" + CONTENDERS[second].first;
-            benchmark::RegisterBenchmark(name.c_str(), winRate, CONTENDERS[first].second,
+                std::string("WinRate/") + CONTENDERS[first].first + "_vs_" + CONTENDERS[second].first;
+            benchmark::RegisterBenchmark(name.c_str(), WinRate, CONTENDERS[first].second,
                                          CONTENDERS[second].second)
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
@@ -117,4 +117,4 @@ void winRate(benchmark::State& state, Contender first, Contender second)
 }();
 
 }  // namespace
-}  // namespace zorvanek
+}  // namespace zorvanek::bench

@@ -118,7 +118,7 @@ void GameSetup::beginLevel(const Map& chosenMap)
     }
     if (_infection)
         config.modes = {"Infection"};
-    _start(std::move(config));
+    _start(config);
 }
 
 }  // namespace zorvanek

@@ -13,7 +13,7 @@ class PlayerPicker;
 /// the advanced options. It removes itself once it has been left.
 class GameSetup : public SetupScreen {
 public:
-    using StartMatch = std::function<void(MatchConfig)>;
+    using StartMatch = std::function<void(const MatchConfig&)>;
 
     GameSetup(Action back, StartMatch start);
 
