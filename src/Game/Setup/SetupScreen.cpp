@@ -23,8 +23,8 @@ SetupScreen::SetupScreen(const MapCatalogue& maps, int seatsNeeded)
     : _seatsNeeded(seatsNeeded), _chosenMap(maps.front().at(0))
 {
     _header = add<SetupHeader>();
-    addBottomBand();
     addPages(maps);
+    addBottomBand();
     addStepButtons();
     open(Tab::Players);
 }
@@ -40,8 +40,9 @@ void SetupScreen::addPages(const MapCatalogue& maps)
 {
     place<Quad>(tenths(0, setup::CONTENT_TOP), tenths(10, setup::contentBottom() - setup::CONTENT_TOP),
                 PANEL_COLOR, PANEL_ALPHA);
-    _playersPage = add<Widget>();
-    _mapsPage = add<MapsPage>(maps);
+    _pages = add<Node>();
+    _playersPage = _pages->add<Widget>();
+    _mapsPage = _pages->add<MapsPage>(maps);
     _mapsPage->sizeShown.connect(*this, [this](MapSize size) { _header->showMapSize(sizeName(size)); });
     _mapsPage->mapChosen.connect(*this, [this](const Map& map) {
         _chosenMap = map;
@@ -102,7 +103,7 @@ void SetupScreen::buildSummary()
 {
     _ready = _ready || enoughSeats();
     const Action start = [this] { leave([this] { beginLevel(_chosenMap); }); };
-    _summary = add<SummaryPage>(_chosenMap, _seats, _ready ? start : Action());
+    _summary = _pages->add<SummaryPage>(_chosenMap, _seats, _ready ? start : Action());
     summaryBuilt(*_summary, _chosenMap);
 }
 

@@ -49,6 +49,7 @@ private:
     Tab _tab = Tab::Players;
 
     Ref<SetupHeader> _header;
+    Ref<Node> _pages;
     Ref<Widget> _playersPage;
     Ref<MapsPage> _mapsPage;
     Ref<SummaryPage> _summary;

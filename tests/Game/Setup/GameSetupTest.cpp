@@ -87,7 +87,8 @@ TEST_F(GameSetupTest, SlotsBecomeSeatsWithTheirColoursAndCorners)
         EXPECT_TRUE(game().shows(line)) << line;
 
     const MatchConfig& config = start();
-    EXPECT_THAT(config.seats, ElementsAre(Seat{Team::Green, false}, Seat{Team::Blue, false}, Seat{Team::Blue, true}));
+    EXPECT_THAT(config.seats,
+                ElementsAre(Seat{Team::Green, false}, Seat{Team::Blue, false}, Seat{Team::Blue, true}));
     EXPECT_THAT(config.corners, ElementsAre(Corner::TopLeft, Corner::BottomRight, Corner::BottomLeft));
     EXPECT_EQ(config.ai.difficultyLevel, Difficulty::Hard);
     EXPECT_EQ(config.mapName, "Rectangle");
@@ -102,7 +103,8 @@ TEST_F(GameSetupTest, StartWaitsForASeatAndThenStaysLive)
     game().tap(where(*game().find<GameSetup>(), "START GAME"));
     EXPECT_FALSE(game().find<GameManager>());
 
-    for (const char* step : {"Players", "Add Player 2", "BTN_Next", "BTN_Next", "BTN_Back", "BTN_Back", "Remove Player"})
+    for (const char* step :
+         {"Players", "Add Player 2", "BTN_Next", "BTN_Next", "BTN_Back", "BTN_Back", "Remove Player"})
         game().tap(step);
     const MatchConfig& config = start();
     EXPECT_THAT(config.seats, ElementsAre(Seat{Team::Green, false}));
@@ -125,8 +127,9 @@ TEST_F(GameSetupTest, ListsSoundUserMapsAndPlaysTheOneChosen)
     game().tap("Maps");
     game().tap("View Medium Maps");
     game().wait("Boxes");
-    EXPECT_THAT(listedMaps(), ElementsAre("Boxes", "Swirl", "Checkerboard", "Jigsaw", "Lips", "Stitch", "?", "Hull",
-                                          "Arithmatic", "?", "Evolution", "Skirmish", "Blank", "Mine: II"));
+    EXPECT_THAT(listedMaps(),
+                ElementsAre("Boxes", "Swirl", "Checkerboard", "Jigsaw", "Lips", "Stitch", "?", "Hull",
+                            "Arithmatic", "?", "Evolution", "Skirmish", "Blank", "Mine: II"));
     EXPECT_EQ(save.getText("userMedium_03Map"), "Torn:4,4,4,");
 
     ScrollContainer& list = *game().find<ScrollContainer>();
