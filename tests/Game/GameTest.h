@@ -18,6 +18,10 @@ protected:
     /// the save can still be set.
     drive::Driver& launch(drive::Options options = {});
 
+    /// Runs the launched game until its main menu takes taps. A save without a nickname is given one.
+    drive::Driver& reachMenu();
+    drive::Driver& launchToMenu(drive::Options options = {});
+
     drive::Driver& game() { return *_game; }
 
 private:

@@ -9,7 +9,7 @@ KX_Window::KX_Window()
 
 void KX_Window::createbackground(double width, double height)
 {
-    _background = addPanel(stageCenter, tenths(width, height)).bounds();
+    _background = addWindowPanel(stageCenter, tenths(width, height)).bounds();
 }
 
 void KX_Window::createHeader(std::string title)

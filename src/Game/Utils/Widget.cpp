@@ -22,6 +22,12 @@ NineSlice& Widget::addPanel(Point center, Point size, double alpha, Color tint)
     return centered(add<NineSlice>(texture("scale9_White"), size, tint, alpha), center);
 }
 
+NineSlice& Widget::addWindowPanel(Point center, Point size)
+{
+    constexpr Color HALF_PANEL_COLOR_OVER_BACKDROP = 0x111229;
+    return addPanel(center, size, 1, HALF_PANEL_COLOR_OVER_BACKDROP);
+}
+
 TextField& Widget::addText(Point center, Point size, std::string text, const TextStyle& style)
 {
     return centered(add<TextField>(size, std::move(text), style), center);

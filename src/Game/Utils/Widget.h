@@ -22,6 +22,8 @@ public:
     /// stage lies in this node's space.
     Quad& addBackdrop(Point center, double alpha = BACKDROP_ALPHA);
     NineSlice& addPanel(Point center, Point size, double alpha = PANEL_ALPHA, Color tint = PANEL_COLOR);
+    /// A panel that hides what is behind it, so that no lettering shows through a window's own.
+    NineSlice& addWindowPanel(Point center, Point size);
     TextField& addText(Point center, Point size, std::string text, const TextStyle& style);
     Image& addImage(Point center, std::string_view textureName);
 

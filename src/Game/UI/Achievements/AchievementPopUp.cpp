@@ -24,7 +24,7 @@ AchievementPopUp::AchievementPopUp(Achievement achievement, bool earned)
         setAlpha(0.5);
     }
 
-    Point corner(iconCenter.x + 0.6 * icon.x, iconCenter.y - icon.y / 2);
+    Point corner(iconCenter.x + 0.7 * icon.x, iconCenter.y - icon.y / 2);
     const auto addLine = [&](const char* text, double height, const TextStyle& style) {
         const Point box(0.7 * card.x, height);
         add<TextField>(box, text, style.with(HAlign::Left).with(VAlign::Top)).setPosition(corner);

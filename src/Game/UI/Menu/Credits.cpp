@@ -57,7 +57,7 @@ public:
 Credits::Credits()
 {
     addBackdrop(stageCenter, 0.9);
-    const Rect panel = addPanel(stageCenter, tenths(PANEL_WIDTH, 7)).bounds();
+    const Rect panel = addWindowPanel(stageCenter, tenths(PANEL_WIDTH, 7)).bounds();
 
     auto& close = add<CloseButton>(panel);
     onLiveTap(close, [this] { startFadeOut(); });

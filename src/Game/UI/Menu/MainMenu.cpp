@@ -16,9 +16,8 @@ constexpr int FULL_TITLE_HEIGHT = 750;
 
 MainMenu::MainMenu(Hub& main) : _main(main)
 {
-    add<Title>(stageCenter).setScale(stageHeight < FULL_TITLE_HEIGHT ? 0.8 : 1);
-
     const Point bandSize = tenths(10, isPhone() ? 1.8 : 1.5);
+    add<Title>(stageCenter - Point(0, bandSize.y / 2)).setScale(stageHeight < FULL_TITLE_HEIGHT ? 0.8 : 1);
     _band = place<Quad>({0, stageHeight - bandSize.y}, bandSize, BLACK, BAND_ALPHA).bounds();
 
     const Point middle = _band.center();

@@ -20,7 +20,7 @@ SettingsControls::SettingsControls(const KX_UI& screen, Setting setting) : _scre
     addVolume(0, "Music Volume", 10, SoundController::getMusicVolume(), &SoundController::setMusicVolume);
     addVolume(2.1, "Sound Effects Volume", 5, SoundController::getSoundVolume(),
               &SoundController::setSoundVolume);
-    addHeading(4.2, "Animations");
+    addHeading(4.05, "Animations");
     addAnimationRow(setting);
 }
 
