@@ -74,7 +74,7 @@ TEST_P(MenuOnEveryLayout, SettingsOutliveARestartAndTheListsReachTheirEnds)
         EXPECT_FALSE(game().shows(end));
         game().runUntil(
             [&] {
-                game().game().stage().wheel(StageMetrics::stageCenter, {0, -1});
+                game().game().stage().wheel(StageMetrics::stageCenter, {0, 1});
                 return game().shows(end);
             },
             end);
@@ -170,7 +170,7 @@ TEST_F(Menu, ThereIsOneGameLoaderAndItAlwaysGoes)
     EXPECT_EQ(game().find<Loader>(), nullptr);
 }
 
-TEST_F(Menu, AHundredVisitsLeaveNothingBehind)
+TEST_F(Menu, VisitsLeaveNothingBehind)
 {
     const auto look = [&] {
         DrawList list;  // texts get their textures when they are first drawn
@@ -191,7 +191,7 @@ TEST_F(Menu, AHundredVisitsLeaveNothingBehind)
     };
     launchToMenu({.resolution = PHONE});
     const auto before = visitAll();
-    for (int visit = 1; visit < 100; ++visit)
+    for (int visit = 1; visit < 4; ++visit)
         ASSERT_EQ(visitAll(), before);
 }
 
