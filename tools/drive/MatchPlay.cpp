@@ -19,6 +19,11 @@ GameManager& startMatch(Driver& driver, const MatchConfig& config)
         throw std::runtime_error("a match is already open");
     driver.wait("Single Player");
     const Ref<MainMenu> menu = *driver.find<MainMenu>();
+    driver.runUntil([&] { return menu->alive(); }, "the main menu");
+    if (driver.shows("Ok")) {
+        driver.tap("Ok");
+        driver.waitUntilGone("Ok");
+    }
     driver.game().main().initGameManager(config);
     menu->startFadeOut();
 
@@ -37,7 +42,8 @@ MatchView& openMatch(Driver& driver)
 void play(Driver& driver, Move move)
 {
     const Ref<MatchView> view = openMatch(driver);
-    if (!view->match().board().contains(move.location))
+    if (!view->match().board().contains(move.location) ||
+        view->match().board()[move.location].state == CellState::Void)
         throw std::invalid_argument("there is no such square");
     const auto settle = [&] {
         const auto idle = [&] { return !view || !view->moveUnderway(); };
@@ -45,6 +51,12 @@ void play(Driver& driver, Move move)
     };
 
     settle();
+    // A tip, a reminder or an achievement card may lie over the square for a few seconds.
+    const auto uncovered = [&] {
+        const Node* hit = Stage::current().root().hitTest(view->stagePositionOf(move.location));
+        return hit == &view->board().cell(move.location);
+    };
+    driver.runUntil(uncovered, "the square to take a tap");
     const Point button =
         view->seats().player(view->match().currentPlayerNum()).selector(move.type).displayPosition();
     driver.tap(button);

@@ -36,8 +36,10 @@ BoardView::BoardView(const Board& board, const SquareSet& capturePoints, const B
       _tileHolder(add())
 {
     _bars.setVisible(style.connectorBars);
+    // The cells' reaches overlap by a hair, so that rounding leaves no crack for a touch to fall through.
+    const double reach = 1.001 * style.pitch / style.cellScale;
     for (int location = 0; location < board.size(); ++location) {
-        Cell& cell = _tileHolder.add<Cell>(location, style.pitch / style.cellScale);
+        Cell& cell = _tileHolder.add<Cell>(location, reach);
         cell.setPosition(Point(board.columnOf(location), board.rowOf(location)) * style.pitch);
         cell.setScale(style.cellScale);
         cell.setVisible(board[location].state != CellState::Void);
