@@ -6,7 +6,7 @@ namespace {
 
 constexpr int LOADER_FRAMES = 36;
 /// The background draws its circles up to three times as large, and software OpenGL pays for every pixel.
-constexpr int CIRCLE_SIDE = 140;
+constexpr int CIRCLE_SIDE = 160;
 
 /// Four beads chase each other around a breathing cell.
 void drawLoader(Canvas& canvas, double time)
@@ -19,8 +19,8 @@ void drawLoader(Canvas& canvas, double time)
         canvas.circle({}, 4.6).fill(ICE.pale);
     });
     for (int i = 0; i < std::ssize(TEAMS); ++i) {
-        const double phase = (time - 0.115 * i) * TURN;
-        const double angle = phase - 0.45 * std::sin(phase) - TURN / 4;
+        const double phase = (time - 0.19 * i) * TURN;
+        const double angle = phase - 0.3 * std::sin(phase) - TURN / 4;
         canvas.placed({polar(ORBIT, angle), 0.74}, [&] { drawCell(canvas, TEAMS[i], A_CELL); });
     }
 }
@@ -46,12 +46,12 @@ void addLoader(Album& album)
 
 Picture lightCircle()
 {
-    return blurredCell("LightCircle", rgb(0x4C8CF0).faded(0.11));
+    return blurredCell("LightCircle", rgb(0x4C8CF0).faded(0.12));
 }
 
 Picture darkCircle()
 {
-    return blurredCell("DarkCircle", rgb(0x3A1C9C).faded(0.17));
+    return blurredCell("DarkCircle", rgb(0x5030C8).faded(0.15));
 }
 
 }  // namespace zorvanek::art

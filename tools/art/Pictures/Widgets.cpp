@@ -93,8 +93,10 @@ void addWidgets(Album& album, const Sources& sources)
         canvas.circle({}, formOf(A_CELL).half).stroke(WHITE.faded(0.5), 1.8);
     });
     album.add("Particle", {16, 16}, [](Canvas& canvas) {
-        canvas.halo({}, 8, ICE.pale.faded(0.5));
-        canvas.circle({}, 1.7).fill(WHITE.faded(0.8));
+        // A tiny bubble: a bright point would turn the background into a night sky.
+        const Color water = mix(ICE.body, ICE.pale, 0.15);
+        canvas.halo({}, 8, water.faded(0.45));
+        canvas.circle({}, 4.4).stroke(Paint::linear({-3, -3}, {4, 4}, {{0, mix(water, WHITE, 0.3).faded(0.6)}, {1, water.faded(0.2)}}), 1.1);
     });
 }
 
