@@ -92,15 +92,16 @@ void writeEverything(const Sources& sources, const path& assets, const path& bui
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::cerr << "usage: zorvanek-art ICON_SHEET FONT_FOLDER ASSET_FOLDER BUILTIN_FOLDER\n";
+    if (argc != 6) {
+        std::cerr
+            << "usage: zorvanek-art ICON_SHEET HEADING_FONT_FOLDER BODY_FONT ASSET_FOLDER BUILTIN_FOLDER\n";
         return 2;
     }
     try {
         const path fonts = argv[2];
-        writeEverything(
-            {IconSheet(argv[1]), Typeface(fonts / "Manrope-Light.ttf"), Typeface(fonts / "Manrope-Bold.ttf")},
-            argv[3], argv[4]);
+        writeEverything({IconSheet(argv[1]), Typeface(fonts / "Manrope-Light.ttf"),
+                         Typeface(fonts / "Manrope-Bold.ttf"), Typeface(argv[3])},
+                        argv[4], argv[5]);
     } catch (const std::exception& error) {
         std::cerr << "zorvanek-art: " << error.what() << '\n';
         return 1;

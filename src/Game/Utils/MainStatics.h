@@ -41,7 +41,7 @@ struct MainStatics {
     static bool isAndroid();
     static bool isKindle();
 
-    /// The celebration around a result emblem, for a ParticleEmitter with the texture "Particle".
+    /// The celebration around a result emblem, for a ParticleEmitter with the texture "Spark".
     static ParticleSettings ParticlePEX();
 
     /// Short for the asset manager's own.

@@ -12,6 +12,8 @@ struct Sources {
     IconSheet icons;
     Typeface light;
     Typeface bold;
+    /// The font of the captions that the game writes on its buttons.
+    Typeface button;
 };
 
 void addTeamStills(Album& album, const Team& team);

@@ -27,17 +27,18 @@ constexpr Icon ICONS[] = {{"close", "Zorvanek_BTN_X", "Zorvanek_BTN_X_Down"},
                           {"medal", "Zorvanek_BTN_GameCenter"},
                           {"zoom-in", "ZoomIn_Off"},
                           {"zoom-out", "ZoomOut_off"},
+                          {"lock", "Padlock"},
                           {"box", "CheckBoxUp"}};
 
 void addPageTurners(Album& album, const Sources& sources, const std::string& suffix, const Color& color)
 {
     constexpr Size SIZE{92, 32};
     album.add("BTN_Next" + suffix, SIZE, [=, &sources](Canvas& canvas) {
-        sources.bold.trace(canvas, "Next", {-11, 0}, 23).fill(color);
+        sources.button.trace(canvas, "Next", {-11, 0}, 27).fill(color);
         canvas.placed({{32, 0}}, [&] { sources.icons.draw(canvas, "chevron", color); });
     });
     album.add("BTN_Back" + suffix, SIZE, [=, &sources](Canvas& canvas) {
-        sources.bold.trace(canvas, "Back", {11, 0}, 23).fill(color);
+        sources.button.trace(canvas, "Back", {11, 0}, 27).fill(color);
         canvas.placed({{-32, 0}, 1, TURN / 2}, [&] { sources.icons.draw(canvas, "chevron", color); });
     });
 }

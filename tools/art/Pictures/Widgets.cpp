@@ -92,11 +92,17 @@ void addWidgets(Album& album, const Sources& sources)
         canvas.circle({}, formOf(A_CELL).half).fill(WHITE.faded(0.07));
         canvas.circle({}, formOf(A_CELL).half).stroke(WHITE.faded(0.5), 1.8);
     });
+    album.add("Spark", {32, 32}, [](Canvas& canvas) {
+        canvas.halo({}, 16, WHITE.faded(0.6));
+        canvas.circle({}, 4.5).fill(WHITE);
+    });
     album.add("Particle", {16, 16}, [](Canvas& canvas) {
         // A tiny bubble: a bright point would turn the background into a night sky.
         const Color water = mix(ICE.body, ICE.pale, 0.15);
         canvas.halo({}, 8, water.faded(0.45));
-        canvas.circle({}, 4.4).stroke(Paint::linear({-3, -3}, {4, 4}, {{0, mix(water, WHITE, 0.3).faded(0.6)}, {1, water.faded(0.2)}}), 1.1);
+        canvas.circle({}, 4.4).stroke(
+            Paint::linear({-3, -3}, {4, 4}, {{0, mix(water, WHITE, 0.3).faded(0.6)}, {1, water.faded(0.2)}}),
+            1.1);
     });
 }
 

@@ -14,7 +14,7 @@ ResultScreen::ResultScreen(Team winner, std::string title, Action viewStats)
 {
     addBackdrop(stageCenter);
     addEmblem(winner);
-    place<ParticleEmitter>(stageCenter, ParticlePEX(), texture("Particle")).setScale(scaled(1));
+    place<ParticleEmitter>(stageCenter, ParticlePEX(), texture("Spark")).setScale(scaled(1));
     _title = addText({stageCenter.x, _emblem.y - scaled(48)}, {9 * wTenPercent, scaled(100)},
                      std::move(title), questrial(72).with(Overflow::OneLine));
     _viewStats = addButton(0, "View Stats", std::move(viewStats));

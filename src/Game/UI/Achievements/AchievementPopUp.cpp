@@ -21,6 +21,7 @@ AchievementPopUp::AchievementPopUp(Achievement achievement, bool earned)
         addImage(iconCenter, "Icon");
     } else {
         addPanel(iconCenter, icon, 1, LOCKED_COLOR);
+        addImage(iconCenter, "Padlock");
         setAlpha(0.5);
     }
 
