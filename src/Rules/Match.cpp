@@ -94,7 +94,9 @@ int Match::turnsSinceHumanTurn() const
 
 Match Match::branchAt(int turn) const
 {
-    return {_seats, turn == std::ssize(_playLog) ? _position : _playLog.at(turn), _infection};
+    Position start = turn == std::ssize(_playLog) ? _position : _playLog.at(turn);
+    start.roundsLeft.reset();
+    return {_seats, std::move(start), _infection};
 }
 
 // The board is counted after each stage, so that a cell which one stage makes and the next promotes is

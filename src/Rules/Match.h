@@ -73,8 +73,8 @@ public:
     const std::vector<TurnRecord>& turnList() const { return _turnList; }
     /// The position in which each turn of `turnList` began.
     const std::vector<Position>& playLog() const { return _playLog; }
-    /// A separate match, without history or result, that starts where that turn began. One past the last
-    /// turn is the present position.
+    /// A separate match, without history, result or round limit, that starts where that turn began. One
+    /// past the last turn is the present position.
     Match branchAt(int turn) const;
 
     const std::vector<Score>& scores() const { return _scoreboard.scores(); }

@@ -236,10 +236,12 @@ TEST(Match, UndoReturnsExactlyTheEarlierPositionAndTheSameTurnsLeadToTheSameEnd)
             turns == 16 ? match.skipTurn() : match.playTurn(randomMove(random, match));
         }
 
+        Position end = match.position();
+        end.roundsLeft.reset();
         Match replay = match.branchAt(0);
         for (const TurnRecord& turn : match.turnList())
             turn.skipped() ? replay.skipTurn() : replay.playTurn(turn.move());
-        EXPECT_TRUE(replay.position() == match.position()) << "seed " << seed;
+        EXPECT_TRUE(replay.position() == end) << "seed " << seed;
     }
 }
 

@@ -4,12 +4,12 @@
 #include "Game/Core/Hud/LevelTitle.h"
 #include "Game/Core/Hud/TurnClock.h"
 #include "Game/Core/MatchAnalytics.h"
+#include "Game/Core/MatchReview.h"
 #include "Game/Core/MatchView.h"
 #include "Game/Core/Overlays/CaptureZoneScreen.h"
 #include "Game/Core/Overlays/DefeatScreen.h"
 #include "Game/Core/Overlays/GameOptions.h"
 #include "Game/Core/Overlays/QuitScreen.h"
-#include "Game/Core/Overlays/TipWindow.h"
 #include "Game/Core/Overlays/VictoryScreen.h"
 #include "Game/Sound/SoundController.h"
 #include "Game/UI/Achievements/Achievements.h"
@@ -98,9 +98,8 @@ void GameManager::cellSpaceHasBeenClicked(Move move)
     _match.startStatistics();
     if (_match.isLegal(move))
         playMove(move);
-    else if (!_tipWindow)
-        _tipWindow = place<TipWindow>(_view.stagePositionOf(move.location), move.type,
-                                      _match.board()[move.location].state);
+    else
+        _view.addTipWindow(move);
 }
 
 void GameManager::playMove(Move move)
@@ -208,6 +207,8 @@ void GameManager::showResult()
 {
     if (KX_SocialButton* zoomButton = _view.zoomWindow().zoomButton())
         zoomButton->setVisible(false);
+    if (_review)
+        _review->pauseReplay();
     if (_resultScreen)
         return;
     const Action viewStats = [this] { addPostGameScreen(); };
@@ -223,7 +224,16 @@ void GameManager::showResult()
 
 void GameManager::addPostGameScreen()
 {
-    Quit();
+    _clock.dispose();
+    _undoButton.setVisible(false);
+    if (!_review) {
+        const MatchSummary summary = localSummary(_match, _config.mapName, minuteCounter());
+        if (!_config.campaign)
+            logLocalGameOver(*services->analytics, summary, *_match.result());
+        _review = add<MatchReview>(_view, _match, summary, [this] { Quit(); });
+        _review->reachedResult.connect(*this, [this] { showResult(); });
+    }
+    _review->addPostGameScreen();
 }
 
 void GameManager::leave(bool retry)

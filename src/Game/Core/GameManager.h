@@ -8,6 +8,7 @@
 namespace zorvanek {
 
 class KX_Button;
+class MatchReview;
 class MatchView;
 class TurnClock;
 
@@ -73,10 +74,10 @@ private:
     KX_Button& _undoButton;
     Ref<TurnClock> _clock;
     Ref<Node> _title;
-    Ref<Node> _tipWindow;
     Ref<Node> _captureZoneScreen;
     /// The victory or the defeat overlay.
     Ref<Node> _resultScreen;
+    Ref<MatchReview> _review;
 
     int _frameCount = 0;
     bool _undoing = false;

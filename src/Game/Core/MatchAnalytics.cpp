@@ -1,6 +1,8 @@
 #include "Game/Core/MatchAnalytics.h"
 
+#include "Game/Core/PostGame/MatchSummary.h"
 #include "Platform/Services/Analytics.h"
+#include "Rules/Match.h"
 
 namespace zorvanek {
 namespace {
@@ -53,6 +55,21 @@ void endAnalyticsEvents(Analytics& analytics, const MatchConfig& config, const M
     } else {
         analytics.endTimedEvent(LOCAL_GAME, localGameParameters(config, modes));
     }
+}
+
+void logLocalGameOver(Analytics& analytics, const MatchSummary& summary, const MatchResult& result)
+{
+    int created = 0;
+    int destroyed = 0;
+    for (const Score& score : summary.scores) {
+        created += score.created.total();
+        destroyed += score.totalCellsDestroyed;
+    }
+    const int topShare = static_cast<int>(result.shares.at(result.winners.front()));
+    analytics.logEvent("Local Game Over", {{"WinningColor", summary.winnerLine()},
+                                           {"WinningPercent", std::to_string(topShare)},
+                                           {"TotalCellsCreated", std::to_string(created)},
+                                           {"TotalCellsDestoyed", std::to_string(destroyed)}});
 }
 
 }  // namespace zorvanek

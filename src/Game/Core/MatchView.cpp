@@ -2,6 +2,7 @@
 
 #include "Game/Core/Hud/BoardOutline.h"
 #include "Game/Core/Hud/RoundCounter.h"
+#include "Game/Core/Overlays/TipWindow.h"
 #include "Game/Utils/KX_Button.h"
 #include "Game/Utils/KX_SocialButton.h"
 #include "Game/Utils/ZoomWindow.h"
@@ -28,7 +29,8 @@ MatchView::MatchView(const Match& match, MapSize size, const std::vector<Corner>
     _percentBar.setPosition(tenths(5, isPhone() && size != MapSize::Small ? 0.3 : 0.5));
     _captureZoneIndicator.setPosition(tenths(0.25, 0.5));
     _lightningIndicator.setPosition(tenths(0.25, match.position().captureZones.counter() ? 0.8 : 0.5));
-    placeBoard();
+    const Node* zoomButton = _zoomWindow.zoomButton();
+    placeBoard(zoomButton ? zoomButton->bounds().y : stageSize().y);
     showStandings();
 
     _board.cellTapped.connect(*this, [this](int location) {
@@ -72,9 +74,18 @@ void MatchView::showTurnChange(const TurnReport& report)
     showStandings();
 }
 
+void MatchView::addTipWindow(Move move)
+{
+    if (!_tipWindow)
+        _tipWindow =
+            place<TipWindow>(stagePositionOf(move.location), move.type, _match->board()[move.location].state);
+}
+
 void MatchView::revealUI()
 {
     setVisible(true);
+    // The replay's buttons stand in the middle of the bottom row.
+    placeBoard(_rulesButton.bounds().y);
     _percentBar.setVisible(true);
     _lightningIndicator.setVisible(false);
 }
@@ -85,12 +96,10 @@ KX_Button& MatchView::addButton(double x, std::string_view icon, std::string_vie
     return place<KX_Button>(tenths(x, 9.35), size.x, size.y, icon, pressedIcon);
 }
 
-void MatchView::placeBoard()
+void MatchView::placeBoard(double bottom)
 {
-    // The board is centred unless it would leave the phones' window or meet the share bar or Zoom.
+    // The board is centred unless it would leave the phones' window or meet the share bar or a button.
     const double top = std::max(_percentBar.bounds().bottom(), tenths(0, 0.5).y);
-    const Node* zoomButton = _zoomWindow.zoomButton();
-    const double bottom = zoomButton ? zoomButton->bounds().y : stageSize().y;
     const Rect area = _board.innerArea();
     const double scale = std::min({1.0, (bottom - top) / area.height, tenths(7, 0).x / area.width});
     const Point size = area.size() * scale;

@@ -47,10 +47,12 @@ public:
 
     /// Where the middle of a square is on the stage.
     Point stagePositionOf(int location) { return _board.cell(location).localToStage({}); }
+    /// Says at its square why a move is illegal, unless a tip is open already.
+    void addTipWindow(Move move);
 
     /// Hides everything for the post-game screen.
     void hideUI() { setVisible(false); }
-    /// Shows the finished match again, now without the round limit.
+    /// Shows the finished match again, now zoomed out and without the round limit.
     void revealUI();
 
     BoardView& board() { return _board; }
@@ -65,7 +67,8 @@ public:
     KX_Button& addButton(double x, std::string_view icon, std::string_view pressedIcon);
 
 private:
-    void placeBoard();
+    /// `bottom` is the lowest that the board may reach.
+    void placeBoard(double bottom);
     void endMove();
     void showStandings();
 
@@ -80,6 +83,7 @@ private:
     ShareBar& _percentBar;
     RoundCounter& _captureZoneIndicator;
     RoundCounter& _lightningIndicator;
+    Ref<Node> _tipWindow;
     Handle _moveWatch;
     Action _moveDone;
 };

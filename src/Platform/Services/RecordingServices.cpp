@@ -56,12 +56,14 @@ public:
         _loggedIn = record().acceptsLogins;
         outcome(_loggedIn);
     }
-    void postPhotoToFacebook(const std::string& caption, const Bitmap&) override
+    void postPhotoToFacebook(const std::string& caption, const Bitmap& picture) override
     {
+        record().sharedPicture = picture;
         note("sharing.postPhotoToFacebook " + caption);
     }
-    void showTweetSheet(const std::string& text, const Bitmap&) override
+    void showTweetSheet(const std::string& text, const Bitmap& picture) override
     {
+        record().sharedPicture = picture;
         note("sharing.showTweetSheet " + text);
     }
 

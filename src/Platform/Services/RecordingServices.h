@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/Bitmap.h"
 #include "Platform/Services/DeviceServices.h"
 
 #include <string>
@@ -12,6 +13,8 @@ struct ServiceRecord {
     /// One line a call, oldest first: "analytics.logEvent Credits", "analytics.endTimedEvent Conquer
     /// Outcome=Win difficulty=1", "sharing.showTweetSheet Zorvanek Results!".
     std::vector<std::string> calls;
+    /// The picture of the latest post or tweet.
+    Bitmap sharedPicture;
 
     /// The game platform's player and friends. Each name is an alias and, behind the prefix, an id.
     std::string player = "player";
