@@ -1,31 +1,14 @@
 #include "Game/Maps/MapThumbnail.h"
 
 #include "Engine/Graphics/DrawList.h"
+#include "Game/Maps/MapPictures.h"
 #include "Game/Utils/MainStatics.h"
-
-#include <fmt/core.h>
 
 namespace zorvanek {
 namespace {
 
 /// The small pictures have a clear margin, so neighbours overlap by a tenth.
 constexpr double PITCH_PER_PICTURE = 0.9;
-
-std::string pictureName(MapCode code)
-{
-    switch (code) {
-    case MapCode::Empty:
-        return "Grid_Small";
-    case MapCode::CapturePoint:
-        return "Capture_Zone_Small";
-    case MapCode::ErosionCell:
-        return "Erosion_Zone_Small";
-    default:
-        const Square square = squareOf(code);
-        return fmt::format("{}_Stage0{}_Small", teamName(square.owner),
-                           static_cast<int>(levelOf(square.state)));
-    }
-}
 
 }  // namespace
 
@@ -34,7 +17,7 @@ MapThumbnail::MapThumbnail(Point size, MapLayout layout) : Box(size), _layout(st
     for (const MapCode code : _layout.codes()) {
         Texture& picture = _pictures[static_cast<int>(code)];
         if (!picture && code != MapCode::Void)
-            picture = MainStatics::texture(pictureName(code));
+            picture = MainStatics::texture(pictureName(code) + "_Small");
     }
 }
 

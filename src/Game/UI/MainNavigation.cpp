@@ -1,6 +1,7 @@
 #include "Game/UI/Main.h"
 
 #include "Game/Core/GameManager.h"
+#include "Game/Editor/MapEditor.h"
 #include "Game/Setup/GameSetup.h"
 #include "Game/Sound/SoundController.h"
 #include "Game/UI/Achievements/AchievementScreen.h"
@@ -69,7 +70,7 @@ void Main::openCampaign()
 
 void Main::openMapEditor()
 {
-    openMainMenu();
+    achievements->registerHost(AchievementHost::Kind::MapEditor, add<MapEditor>([this] { openMainMenu(); }));
 }
 
 // Online play

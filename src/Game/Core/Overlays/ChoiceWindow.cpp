@@ -23,7 +23,7 @@ void ChoiceWindow::offer(std::vector<Choice> choices, double buttonWidth)
     }
 }
 
-void ChoiceWindow::ask(std::string question, Action yes)
+void ChoiceWindow::ask(std::string question, Action yes, Action no)
 {
     constexpr double BUTTON_WIDTH = 2;
     const double height = overlayButtonHeight() * hTenPercent;
@@ -35,7 +35,7 @@ void ChoiceWindow::ask(std::string question, Action yes)
 
     const double inset = (0.2 + BUTTON_WIDTH / 2) * wTenPercent;
     addButton({_background.x + inset, buttonsY}, BUTTON_WIDTH, {"Yes", std::move(yes)});
-    addButton({_background.right() - inset, buttonsY}, BUTTON_WIDTH, {"No", {}});
+    addButton({_background.right() - inset, buttonsY}, BUTTON_WIDTH, {"No", std::move(no)});
 }
 
 void ChoiceWindow::addButton(Point center, double width, Choice choice)

@@ -28,7 +28,7 @@ public:
     /// Fills the window with a column of buttons, so many tenths wide.
     void offer(std::vector<Choice> choices, double buttonWidth = 2);
     /// Fills the window with a question above "Yes" and "No".
-    void ask(std::string question, Action yes);
+    void ask(std::string question, Action yes, Action no = {});
 
 private:
     void addButton(Point center, double width, Choice choice);
