@@ -39,7 +39,8 @@ void EditorBoard::touchCell(const Touch& touch)
                              : touch.phase != TouchPhase::Ended;
     if (!acts)
         return;
-    const auto location = touch.phase == TouchPhase::Moved ? locationAt(touch.position) : locationOf(touch.target);
+    // A tap changes the cell on which it began, even if that has been panned since.
+    const auto location = locationAt(zoomed ? touch.target->stageBounds().center() : touch.position);
     if (!location)
         return;
 
@@ -58,11 +59,6 @@ std::optional<int> EditorBoard::locationAt(Point onStage) const
     if (!Rect(0, 0, layout().columns(), layout().rows()).contains(cell))
         return std::nullopt;
     return static_cast<int>(cell.x) * layout().rows() + static_cast<int>(cell.y);
-}
-
-std::optional<int> EditorBoard::locationOf(const Node* cell) const
-{
-    return locationAt(cell->stageBounds().center());
 }
 
 }  // namespace zorvanek

@@ -21,7 +21,6 @@ public:
 private:
     void touchCell(const Touch& touch);
     std::optional<int> locationAt(Point onStage) const;
-    std::optional<int> locationOf(const Node* cell) const;
 
     MapCanvas _canvas;
     const EditorPalette& _palette;

@@ -5,11 +5,17 @@
 
 namespace zorvanek {
 
+EditorCell::EditorCell(MapCode code) : Image(MainStatics::texture("Grid")), _display(add<Image>())
+{
+    _display.setTouchable(false);
+    changeColor(code);
+}
+
 void EditorCell::changeColor(MapCode code)
 {
-    const bool isVoid = code == MapCode::Void;
-    setTexture(MainStatics::texture(pictureName(isVoid ? MapCode::Empty : code)));
-    setVisible(!isVoid);
+    const bool bare = code == MapCode::Empty || code == MapCode::Void;
+    _display.setTexture(bare ? Texture() : MainStatics::texture(pictureName(code)));
+    setVisible(code != MapCode::Void);
 }
 
 }  // namespace zorvanek

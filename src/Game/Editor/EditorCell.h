@@ -5,12 +5,15 @@
 
 namespace zorvanek {
 
-/// The picture of one map code. A void cell is hidden, and so takes no touches.
+/// One square of the board: the grid, under the picture of its map code. A void cell is hidden, and so takes no touches.
 class EditorCell : public Image {
 public:
-    explicit EditorCell(MapCode code) { changeColor(code); }
+    explicit EditorCell(MapCode code);
 
     void changeColor(MapCode code);
+
+private:
+    Image& _display;
 };
 
 }  // namespace zorvanek

@@ -1,6 +1,6 @@
 #include "Game/Editor/EditorPalette.h"
 
-#include "Game/Editor/EditorCell.h"
+#include "Game/Maps/MapPictures.h"
 
 namespace zorvanek {
 namespace {
@@ -61,7 +61,7 @@ void EditorPalette::addRow(Point center, Row codes)
     for (const MapCode code : codes) {
         // The touch area is larger than the picture, so that no tap falls between two entries.
         auto& entry = place<Box>(at - pitch / 2, pitch);
-        auto& picture = entry.add<EditorCell>(code);
+        auto& picture = entry.add<Image>(texture(pictureName(code)));
         picture.centerAt(pitch / 2);
         picture.setSize(Point(1, 1) * entrySide() * PICTURE_SPAN);
         onTap(entry, [this, code, at] { select(code, at); });

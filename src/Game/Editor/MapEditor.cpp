@@ -17,6 +17,7 @@ constexpr const char* VISIT_EVENT = "Editor";
 
 // In tenths of the stage.
 constexpr double CONTROLS_X = 1.43;
+constexpr double FOOTER_Y = 9.3;
 constexpr double BOARD_SHIFT = 1.3;  ///< to the right of the middle, to make room for the controls
 
 }  // namespace
@@ -24,13 +25,15 @@ constexpr double BOARD_SHIFT = 1.3;  ///< to the right of the middle, to make ro
 MapEditor::MapEditor(Action leaving)
     : _zoom(place<ZoomWindow>(tenths(BOARD_SHIFT, 0))),
       _palette(place<EditorPalette>(tenths(CONTROLS_X, 3.3))),
-      _mapName(place<TextField>(tenths(0.2, 0.1), tenths(5, 0.8), "New Map",
+      _mapName(place<TextField>(tenths(0.2, 0.1), tenths(isPhone() ? 3.1 : 5, 0.8), "New Map",
                                 dekar(38).with(HAlign::Left).with(Overflow::OneLine))),
       _dialogs(add())
 {
     _mapName.setTouchable(false);
+    // Beside Back, where it covers no square.
     if (Node* zoomButton = _zoom.zoomButton())
-        zoomButton->setX(stageCenter.x - _zoom.x());
+        zoomButton->setPosition(tenths(1.9 - BOARD_SHIFT, FOOTER_Y));
+    _zoom.restartDelay();
     addControls();
     addBackButton(std::move(leaving));
     addChild(_dialogs);
@@ -54,17 +57,17 @@ const MapLayout& MapEditor::layout() const
 void MapEditor::addControls()
 {
     const auto addCommand = [this](double x, double y, std::string caption) -> Node& {
-        return place<KX_Button>(tenths(CONTROLS_X + x, y), 1, 0.4, std::move(caption), 28);
+        return place<KX_Button>(tenths(CONTROLS_X + x, y), 1.2, 0.55, std::move(caption), 28);
     };
-    onDialogTap(addCommand(-0.55, 1.25, "Save"),
+    onDialogTap(addCommand(-0.63, 1.25, "Save"),
                 [this] { _dialogs.add<SaveScreen>([this](const std::string& name) { saveMap(name); }); });
-    onDialogTap(addCommand(0.55, 1.25, "Load"), [this] { addloadScreen(); });
-    onDialogTap(addCommand(0, 1.85, "Reset"), [this] { offerBlankBoard(layout().size()); });
+    onDialogTap(addCommand(0.63, 1.25, "Load"), [this] { addloadScreen(); });
+    onDialogTap(addCommand(0, 1.9, "Reset"), [this] { offerBlankBoard(layout().size()); });
 
     for (const MapSize size : MAP_SIZES) {
         const int index = static_cast<int>(size);
         auto& toggle =
-            place<KX_Button>(tenths(CONTROLS_X + (index - 1) * 0.855, 2.67), 0.75, 0.75, sizeName(size), 16);
+            place<KX_Button>(tenths(CONTROLS_X + (index - 1) * 0.855, 2.7), 0.75, 0.75, sizeName(size), 20);
         toggle.setToggle(true);
         onDialogTap(toggle, [this, size] { offerBlankBoard(size); });
         _sizeToggles[index] = &toggle;
@@ -74,7 +77,7 @@ void MapEditor::addControls()
 void MapEditor::addBackButton(Action leaving)
 {
     const Point size = isPhone() ? Point(0.75, 1) : Point(0.5, 0.75);
-    auto& back = place<KX_Button>(tenths(0.5, 9.3), size.x, size.y, "Zorvanek_BTN_Back", "Zorvanek_BTN_Back_Down");
+    auto& back = place<KX_Button>(tenths(0.2 + size.x / 2, FOOTER_Y), size.x, size.y, "Zorvanek_BTN_Back", "Zorvanek_BTN_Back_Down");
     onLiveTap(back, [this, leaving = std::move(leaving)] {
         leaving();
         startFadeOut();

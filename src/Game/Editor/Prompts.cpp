@@ -18,7 +18,7 @@ SaveScreen::SaveScreen(const std::function<void(const std::string&)>& named)
     // Higher up on a phone, whose keyboard covers the lower half of the screen.
     const bool raised = isPhone() && isAndroid();
     const Rect strip =
-        Rect::centeredOn(stageCenter - tenths(0, raised ? 0.5 : 0), tenths(3, raised ? 0.85 : 0.65));
+        Rect::centeredOn(stageCenter - tenths(0, raised ? 0.25 : 0), tenths(3, raised ? 0.85 : 0.65));
     place<Quad>(strip.origin(), strip.size(), BLACK, 0.5);
     auto& input = place<TextInput>(strip.origin(), strip.size(), "Your Map", dekar(38));
     input.focus();

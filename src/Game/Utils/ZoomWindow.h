@@ -22,6 +22,8 @@ public:
 
     bool isZoomed() const { return _holder.scaleX() > 1; }
     bool recentlyPanned() const { return _zoomPanDelay < ZOOM_PAN_DELAY_TIME; }
+    /// Counts as a pan, on phones.
+    void restartDelay() { _zoomPanDelay = isPhone() ? 0 : ZOOM_PAN_DELAY_TIME; }
     /// Null except on phones.
     KX_SocialButton* zoomButton() { return _zoomButton; }
 
