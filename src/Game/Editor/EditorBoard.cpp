@@ -27,7 +27,8 @@ EditorBoard::EditorBoard(MapLayout layout, const EditorPalette& palette, const Z
     const MapLayout& map = _canvas.layout();
     for (int column = 0; column < map.columns(); ++column)
         for (int row = 0; row < map.rows(); ++row)
-            _gameBoard.push_back(&place<EditorCell>(Point(column, row) * _pitch, map[column * map.rows() + row]));
+            _gameBoard.push_back(
+                &place<EditorCell>(Point(column, row) * _pitch, map[column * map.rows() + row]));
     setScale(cellScale(map.size()));
     onTouch(*this, [this](const Touch& touch) { touchCell(touch); });
 }

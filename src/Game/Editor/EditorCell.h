@@ -5,7 +5,8 @@
 
 namespace zorvanek {
 
-/// One square of the board: the grid, under the picture of its map code. A void cell is hidden, and so takes no touches.
+/// One square of the board: the grid, under the picture of its map code. A void cell is hidden, and so takes
+/// no touches.
 class EditorCell : public Image {
 public:
     explicit EditorCell(MapCode code);

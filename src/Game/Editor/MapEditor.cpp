@@ -77,7 +77,8 @@ void MapEditor::addControls()
 void MapEditor::addBackButton(Action leaving)
 {
     const Point size = isPhone() ? Point(0.75, 1) : Point(0.5, 0.75);
-    auto& back = place<KX_Button>(tenths(0.2 + size.x / 2, FOOTER_Y), size.x, size.y, "Zorvanek_BTN_Back", "Zorvanek_BTN_Back_Down");
+    auto& back = place<KX_Button>(tenths(0.2 + size.x / 2, FOOTER_Y), size.x, size.y, "Zorvanek_BTN_Back",
+                                  "Zorvanek_BTN_Back_Down");
     onLiveTap(back, [this, leaving = std::move(leaving)] {
         leaving();
         startFadeOut();

@@ -47,8 +47,9 @@ MapSlotScreen::MapSlotScreen(Mode mode, MapSize size, std::function<void(const S
 
     for (const MapSize each : MAP_SIZES) {
         const int index = static_cast<int>(each);
-        auto& button = place<KX_Button>(fromMiddle(FIRST_SIZE_BUTTON + Point(index * SIZE_BUTTON_PITCH, 0)),
-                                        SIZE_BUTTON.x, SIZE_BUTTON.y, "View your " + sizeName(each) + " Maps", 22);
+        auto& button =
+            place<KX_Button>(fromMiddle(FIRST_SIZE_BUTTON + Point(index * SIZE_BUTTON_PITCH, 0)),
+                             SIZE_BUTTON.x, SIZE_BUTTON.y, "View your " + sizeName(each) + " Maps", 22);
         button.setTouchable(mode == Mode::Load);
         onOpenTap(button, [this, each] { showSize(each); });
         _sizeButtons[index] = &button;

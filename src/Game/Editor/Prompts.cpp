@@ -32,16 +32,19 @@ SaveScreen::SaveScreen(const std::function<void(const std::string&)>& named)
 MapCreatedScreen::MapCreatedScreen(bool saved) : EditorDialog(PANEL_WIDTH, PANEL_HEIGHT)
 {
     addText(stageCenter - tenths(0, 0.5), tenths(PANEL_WIDTH - 0.4, 2),
-            saved ? "Your map has been saved" : "Your map could not be saved", dekar(38).with(Overflow::Shrink));
+            saved ? "Your map has been saved" : "Your map could not be saved",
+            dekar(38).with(Overflow::Shrink));
     onTap(addOkButton(false), [this] { answer(); });
 }
 
-OverwriteScreen::OverwriteScreen(Action yes, Action no) : ChoiceWindow("Overwrite?", PANEL_WIDTH, PANEL_HEIGHT)
+OverwriteScreen::OverwriteScreen(Action yes, Action no)
+    : ChoiceWindow("Overwrite?", PANEL_WIDTH, PANEL_HEIGHT)
 {
     ask("A map by this name aready exists, overwrite it?", std::move(yes), std::move(no));
 }
 
-ChangeMapScreen::ChangeMapScreen(Action yes, Action no) : ChoiceWindow("Change Map Size", PANEL_WIDTH, PANEL_HEIGHT)
+ChangeMapScreen::ChangeMapScreen(Action yes, Action no)
+    : ChoiceWindow("Change Map Size", PANEL_WIDTH, PANEL_HEIGHT)
 {
     ask("You will lose all your work. Proceed?", std::move(yes), std::move(no));
 }

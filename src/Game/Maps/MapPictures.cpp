@@ -15,8 +15,7 @@ std::string pictureName(MapCode code)
         return "Erosion_Zone";
     default:
         const Square square = squareOf(code);
-        return fmt::format("{}_Stage0{}", teamName(square.owner),
-                           static_cast<int>(levelOf(square.state)));
+        return fmt::format("{}_Stage0{}", teamName(square.owner), static_cast<int>(levelOf(square.state)));
     }
 }
 

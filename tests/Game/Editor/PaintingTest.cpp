@@ -33,9 +33,9 @@ TEST_F(Painting, StrokesLandExactlyUnderThePointerAtEverySize)
             const Rect last = square(right, bottom);
             const Point hair{0.1, 0.1};
             game().touch(0, TouchPhase::Began, square(1, 1).origin() + hair);
-            for (const Point point : {last.origin() + last.size() - hair, last.origin() - hair,
-                                      square(5, bottom + 1).center(), Point(square(5, 0).x, 5000),
-                                      Point(square(5, 0).x, -50), Point(-1e12, 200)})
+            for (const Point point :
+                 {last.origin() + last.size() - hair, last.origin() - hair, square(5, bottom + 1).center(),
+                  Point(square(5, 0).x, 5000), Point(square(5, 0).x, -50), Point(-1e12, 200)})
                 game().touch(0, TouchPhase::Moved, point);
             game().touch(0, TouchPhase::Ended, {});
             EXPECT_EQ(painted(), (Painted{{{1, 1}, 1}, {{right - 1, bottom - 1}, 1}, {{right, bottom}, 1}}));

@@ -1,3 +1,5 @@
+#include "Engine/Controls/ScrollContainer.h"
+#include "Game/Core/GameManager.h"
 #include "Game/Editor/EditorTest.h"
 #include "Game/Maps/UserMaps.h"
 
@@ -161,6 +163,31 @@ TEST_F(Saving, ADamagedValueIsNotLoadedAndStaysUntilItIsReplaced)
     answer("Ok");
     answer("Yes");
     EXPECT_EQ(stored(MapSize::Small, 6), userMapValue("Whole", layout()));
+}
+
+TEST_F(Saving, AMapWithNoPlayableSquareIsOfferedByTheSetupAndItsMatchEnds)
+{
+    openEditor({.resolution = PHONE});
+    game().save().set("hasPlayedZorvanekBefore", true);
+    game().tap("Grey_Stage04");
+    game().touch(0, TouchPhase::Began, square(1, 1).center());
+    for (int column = 0; column < layout().columns(); ++column)
+        for (int row = 0; row < layout().rows(); ++row)
+            game().touch(0, TouchPhase::Moved, square(column, row).center());
+    game().touch(0, TouchPhase::Ended, {});
+    ASSERT_EQ(painted().size(), 168);
+    const MapLayout walls = layout();
+    saveAs("Walls");
+
+    for (const char* button : {"Zorvanek_BTN_Back", "Multiplayer", "Local Play", "Add Player 1", "Maps"})
+        game().tap(button);
+    game().wait("Rectangle");
+    ScrollContainer& maps = *game().find<ScrollContainer>();
+    maps.scrollTo(maps.maxOffset());
+    for (const char* button : {"Walls", "Summary", "START GAME"})
+        game().tap(button);
+    game().wait("View Stats");
+    EXPECT_EQ(game().find<GameManager>()->config().layout, walls);
 }
 
 TEST_F(Saving, AFailedWriteSaysSoAndChangesNothing)
