@@ -1,0 +1,134 @@
+#pragma once
+
+#include "Game/BackendConnect/EntityManager.h"
+#include "Game/BackendConnect/PushNotification.h"
+#include "Game/GameRecords/RecordJson.h"
+#include "Platform/Backend/BackendClient.h"
+#include "Platform/Backend/PushMailbox.h"
+#include "Support/ApiClient.h"
+#include "Support/FaultyLink.h"
+#include "Support/ServerProcess.h"
+
+#include <gmock/gmock.h>
+
+#include <list>
+
+namespace zorvanek::test {
+
+using Texts = std::vector<std::string>;
+using Loss = FaultyLink::Loss;
+
+inline constexpr const char* LOAD_GAME = "GET /v1/records/GameEntity/";
+inline constexpr const char* SAVE_GAME = "PUT /v1/records/GameEntity/";
+inline constexpr const char* LOAD_PLAYER = "GET /v1/records/PlayerEntity/";
+inline constexpr const char* SAVE_PLAYER = "PUT /v1/records/PlayerEntity/";
+
+/// One installation without screens, on its own link to the server. It stands in for the hub and the match,
+/// and writes down what they would hear.
+class OnlineClient : HubListener, MatchListener {
+public:
+    /// Starts to sign in.
+    OnlineClient(int serverPort, OnlineIdentity identity, std::vector<PlayerRecord> friends = {});
+
+    EntityManager* operator->() { return &manager; }
+
+    /// Runs frames until no request is left.
+    void settle();
+    /// Runs one frame, and says whether requests are left.
+    bool frame();
+    /// Lets enough time pass for a retry and for a poll of the mailbox.
+    void waitAWhile();
+
+    /// What the screens have heard, and the push messages that have come, since the last call.
+    Texts heard();
+    Texts pushes();
+
+    void gather();
+    void openMatch(const std::string& gameID);
+    void closeScreens();
+    void play(int cellType, int location, bool gameOver = false);
+
+    FaultyLink link;
+    TempDir folder;
+    SaveStore saveStore{folder.path()};
+    HttpClient http;
+    BackendClient backend;
+    PushMailbox mailbox;
+    PushNotification push{&mailbox};
+    EntityManager manager;
+    std::chrono::seconds clockOffset{0};
+    int customMoves = 0;
+
+private:
+    void setGamesGathered() override { _heard.emplace_back("games"); }
+    void setGamesFailed() override { _heard.emplace_back("games failed"); }
+    void setInvitesGathered() override { _heard.emplace_back("invites"); }
+    void setInvitesFailed() override { _heard.emplace_back("invites failed"); }
+    void addInternetConnectivityError() override { _heard.emplace_back("connection lost"); }
+    void launchGameInOnlinePlay(const std::string& gameID) override { _heard.push_back("launch " + gameID); }
+    void inviteNoLongerExists() override { _heard.emplace_back("invite gone"); }
+    void returnToOnlineGamesList() override { _heard.emplace_back("list"); }
+    void updateTurns(int count) override { _heard.push_back("turns " + std::to_string(count)); }
+    void pollEnded() override { _heard.emplace_back("poll ended"); }
+    void refreshPlayerText() override { _heard.emplace_back("names"); }
+    void otherPlayerSurrendered(int seat) override { _heard.push_back("surrender " + std::to_string(seat)); }
+    void setVictoryScreenChangeInScore(int change) override { _heard.push_back("score " + std::to_string(change)); }
+
+    Owner _login;
+    Owner _screens;
+    Texts _heard;
+    Texts _pushes;
+};
+
+/// The real server and any number of clients.
+class OnlineWorld : public testing::Test {
+protected:
+    /// A signed-in player whose id and nickname are the name.
+    OnlineClient& join(const std::string& name);
+    /// Runs all clients side by side until none has a request left.
+    void settle();
+
+    /// A begun game, with both players' matches open.
+    std::string startGame(OnlineClient& creator, OnlineClient& joiner, bool ranked = false);
+    /// The results of a game that seat 0 has won.
+    static std::vector<OnlinePlayerRankData> firstSeatWins(const std::string& first, const std::string& second);
+
+    template <class Record>
+    Record stored(const std::string& id)
+    {
+        return decodeRecord<Record>(api.get(pathOf<Record>(id)).body).value();
+    }
+
+    template <class Record>
+    std::vector<Record> storedWith(const std::string& property, const std::string& value)
+    {
+        const std::string query = formEncode({{"property", property}, {"equals", value}});
+        return decodeRecords<Record>(api.get(std::string("/v1/records/") + Record::TYPE + '?' + query).body).value();
+    }
+
+    template <class Record>
+    void store(const Record& record)
+    {
+        EXPECT_EQ(api.put(pathOf<Record>(record.id), encodeRecord(record)).status, 200);
+    }
+
+    template <class Record>
+    void edit(const std::string& id, const std::function<void(Record&)>& change)
+    {
+        Record record = stored<Record>(id);
+        change(record);
+        store(record);
+    }
+
+    template <class Record>
+    static std::string pathOf(const std::string& id)
+    {
+        return std::string("/v1/records/") + Record::TYPE + '/' + urlEncode(id);
+    }
+
+    ServerProcess server;
+    ApiClient api{server.port(), "inspector"};
+    std::list<OnlineClient> clients;
+};
+
+}  // namespace zorvanek::test

@@ -1,0 +1,107 @@
+#include "Platform/Backend/BackendClient.h"
+
+#include "BuildSettings.h"
+#include "Platform/Backend/DesktopNotifier.h"
+#include "Support/ApiClient.h"
+#include "Support/ServerProcess.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+namespace zorvanek::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Backend : public testing::Test {
+protected:
+    Backend()
+    {
+        client.session().loginWithKey("ann", "secret", owner, [](const std::string& error) { EXPECT_EQ(error, ""); });
+        http.waitUntilIdle(60s);
+    }
+
+    BackendReply load(BackendClient& from, const RecordPath& record)
+    {
+        std::optional<BackendReply> result;
+        from.load(record, owner, [&](const BackendReply& reply) { result = reply; });
+        EXPECT_FALSE(result) << "answered from inside the call";
+        http.waitUntilIdle(60s);
+        return result.value();
+    }
+
+    void create(const RecordPath& record)
+    {
+        client.create(record, "{}", Delivery::Queued, Owner(), [](const BackendReply&) { FAIL() << "its owner is gone"; });
+    }
+
+    const RecordPath game{"GameEntity", "g"};
+    ServerProcess server;
+    HttpClient http;
+    BackendClient client{http, {server.url() + '/', settings::GAME_ID, settings::GAME_KEY}};
+    Owner owner;
+};
+
+TEST_F(Backend, TellsAMissingRecordFromARefusalFromAnOutage)
+{
+    const BackendReply missing = load(client, game);
+    EXPECT_FALSE(missing.json);
+    EXPECT_EQ(missing.error, "");
+
+    client.session().loginAsGuest();
+    EXPECT_THAT(load(client, game).error, testing::StartsWith("HTTP 401"));
+
+    BackendClient nowhere(http, {});
+    EXPECT_EQ(load(nowhere, game).error, "IO Error #2032");
+}
+
+TEST_F(Backend, ARefusedWriteDoesNotHoldUpTheQueue)
+{
+    create({"ServerEntity", "9"});
+    create(game);
+    EXPECT_TRUE(load(client, game).json);
+}
+
+TEST_F(Backend, LogsInAgainWhenTheServiceHasForgottenTheSession)
+{
+    server.stop();
+    std::filesystem::remove(server.database());
+    server.start();
+    create(game);
+    EXPECT_TRUE(load(client, game).json);
+}
+
+TEST_F(Backend, QueuedWritesGetALimitedTimeAtExit)
+{
+    server.stop();
+    create(game);
+    EXPECT_FALSE(client.finish(50ms));
+    server.start();
+    EXPECT_TRUE(client.finish(60s));
+    EXPECT_EQ(ApiClient(server.port(), "bo").get("/v1/records/GameEntity/g").status, 200);
+}
+
+TEST(DesktopNotification, ShowsAnotherPlayersTextAsItIs)
+{
+    const TempDir folder;
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", folder.path().c_str(), 1);
+    DesktopNotifier notifier;
+    notifier.show("nothing happens without the program");
+
+    // Reading from a pipe waits for the stand-in to have run.
+    ASSERT_EQ(mkfifo((folder / "shown").c_str(), 0600), 0);
+    std::ofstream(folder / "notify-send") << "#!/bin/sh\nprintf '%s\\n' \"$@\" > " << folder / "shown";
+    std::filesystem::permissions(folder / "notify-send", std::filesystem::perms::owner_all);
+    notifier.show(R"(-u <a href="x">$(true) & \074)");
+    setenv("PATH", path.c_str(), 1);
+
+    std::ostringstream shown;
+    shown << std::ifstream(folder / "shown").rdbuf();
+    EXPECT_THAT(shown.str(), testing::EndsWith("--\nZorvanek\n" R"(-u &lt;a href="x"&gt;$(true) &amp; \\074)" "\n"));
+}
+
+}  // namespace
+}  // namespace zorvanek::test
