@@ -8,4 +8,12 @@ set(ZORVANEK_PUSH_PROJECT "000000000000" CACHE STRING "Push project number")
 option(ZORVANEK_TEST_PUSH_RELAY "Send pushes for Android devices through the test relay" OFF)
 set(ZORVANEK_STORE_ID "zorvanek" CACHE STRING "Identifier of the application in the store")
 
+# The fixed identities of the desktop and Kindle profiles, which only the driver selects.
+set(ZORVANEK_DESKTOP_PLAYER "DesktopTester" CACHE STRING "Online id and nickname of the desktop profile")
+set(ZORVANEK_DESKTOP_SECRET "DesktopTesterSecret" CACHE STRING "Login secret of the desktop profile")
+set(ZORVANEK_DESKTOP_FRIENDS "KindleTester;TestFriend1;TestFriend2;TestFriend3" CACHE STRING "Friends of the desktop profile")
+set(ZORVANEK_KINDLE_PLAYER "KindleTester" CACHE STRING "Online id and nickname of the Kindle profiles")
+set(ZORVANEK_KINDLE_SECRET "KindleTesterSecret" CACHE STRING "Login secret of the Kindle profiles")
+list(JOIN ZORVANEK_DESKTOP_FRIENDS "\", \"" desktopFriends)
+
 configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildSettings.h.in ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)

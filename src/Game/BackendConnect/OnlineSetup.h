@@ -19,18 +19,21 @@ struct OnlineIdentity {
     std::string nickname;
 };
 
-/// All that an EntityManager needs from outside. What it refers to must outlive the manager.
-struct OnlineSetup {
-    BackendClient& backend;
-    SaveStore& saveStore;
-    PushNotification& push;
-    OnlineIdentity identity;
-    std::vector<PlayerRecord> friends;
+struct OnlineHooks {
     /// Called for every move submitted in a custom game; the first one earns an achievement.
     std::function<void()> onCustomGameMove = [] {};
     std::function<Timestamp()> now = [] {
         return std::chrono::floor<Timestamp::duration>(std::chrono::system_clock::now());
     };
+};
+
+/// All that an EntityManager needs from outside. What it refers to must outlive the manager.
+struct OnlineSetup : OnlineHooks {
+    BackendClient& backend;
+    SaveStore& saveStore;
+    PushNotification& push;
+    OnlineIdentity identity;
+    std::vector<PlayerRecord> friends;
 };
 
 }  // namespace zorvanek

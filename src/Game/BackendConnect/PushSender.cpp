@@ -17,9 +17,9 @@ void PushSender::update()
 {
     if (_relaysWanted && _context.backend.session().signedIn()) {
         _relaysWanted = false;
-        loadRelay(DEFAULT_RELAY, &PushNotification::setServerAddress);
+        loadRelay(DEFAULT_RELAY, [this](const std::string& address) { _context.push.setServerAddress(address); });
         loadRelay(settings::TEST_PUSH_RELAY ? ANDROID_TEST_RELAY : ANDROID_RELAY,
-                  &PushNotification::setAndroidServerAddress);
+                  [this](const std::string& address) { _context.push.setAndroidServerAddress(address); });
     }
     if (_tokenWanted && _account.record() && !_context.push.tokenID().empty()) {
         _tokenWanted = false;
@@ -29,11 +29,11 @@ void PushSender::update()
     }
 }
 
-void PushSender::loadRelay(const char* id, void (PushNotification::*setAddress)(std::string))
+void PushSender::loadRelay(const char* id, std::function<void(const std::string& address)> keep)
 {
-    _context.store.load<ServerEntity>(id, *this, [this, setAddress](const Loaded<ServerEntity>& loaded) {
+    _context.store.load<ServerEntity>(id, *this, [keep = std::move(keep)](const Loaded<ServerEntity>& loaded) {
         if (loaded.record)
-            (_context.push.*setAddress)(loaded.record->serverAddress);
+            keep(loaded.record->serverAddress);
     });
 }
 

@@ -17,7 +17,7 @@ public:
     void sendPushNotificationWithPlayerLoad(const std::string& playerID, const std::string& message);
 
 private:
-    void loadRelay(const char* id, void (PushNotification::*setAddress)(std::string));
+    void loadRelay(const char* id, std::function<void(const std::string& address)> keep);
 
     OnlineContext& _context;
     PlayerAccount& _account;

@@ -8,6 +8,7 @@ namespace zorvanek {
 
 class Achievements;
 class AssetManager;
+class EntityManager;
 class SaveStore;
 class SoundController;
 class TextureLibrary;
@@ -26,6 +27,8 @@ struct MainStatics {
     static inline TextureLibrary* loaderTextureAtlas = nullptr;
     static inline SaveStore* saveDataObject = nullptr;
     static inline DeviceServices* services = nullptr;
+    /// The online service of the latest login; null before the first. It knows the player's id and nickname.
+    static inline EntityManager* entityManager = nullptr;
     static inline Achievements* achievements = nullptr;
     /// Null until loading has ended.
     static inline SoundController* sSoundController = nullptr;

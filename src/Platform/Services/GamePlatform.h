@@ -27,6 +27,8 @@ public:
     }
     virtual bool isAuthenticated() const { return false; }
     virtual PlatformPlayer localPlayer() const { return {}; }
+    /// Proves the local player's id to the backend; the same on all of that player's devices.
+    virtual std::string localPlayerSecret() const { return {}; }
     virtual void loadFriends(const Owner&,
                              const std::function<void(const std::vector<PlatformPlayer>&)>& done)
     {

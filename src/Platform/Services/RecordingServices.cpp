@@ -99,6 +99,7 @@ public:
     bool isSupported() const override { return true; }
     bool isAuthenticated() const override { return _authenticated; }
     PlatformPlayer localPlayer() const override { return named(record().player); }
+    std::string localPlayerSecret() const override { return "the secret of " + record().player; }
     void showAchievements() override { note("gamePlatform.showAchievements"); }
     void reportAchievement(const std::string& identifier) override
     {

@@ -24,7 +24,7 @@ TEST_F(OnlineAccount, IsCreatedOnceAndKeptUnderANewNickname)
     const auto player = stored<PlayerEntity>(id);
     EXPECT_EQ(player.nickname, "Аня");
     EXPECT_EQ(player.customWins, 7);
-    EXPECT_THAT(player.APNSTokenIDs, ElementsAre(first.push.tokenID(), second.push.tokenID()));
+    EXPECT_THAT(player.APNSTokenIDs, ElementsAre(first.connection.push().tokenID(), second.connection.push().tokenID()));
 
     const int saves = second.link.count("PUT");
     second->setPlayerAPNSTokenID();
@@ -81,16 +81,16 @@ TEST_F(OnlineAccount, PublishesItsPushTokenOnlyOnceTheMailboxIsItsOwn)
 {
     OnlineClient& bo = join("bo");
     OnlineClient ann(server.port(), {"ann", "Ann"});
-    ann.saveStore.set("PushToken", bo.push.tokenID());
+    ann.saveStore.set("PushToken", bo.connection.push().tokenID());
     ann.settle();
     EXPECT_THAT(stored<PlayerEntity>("ann").APNSTokenIDs, IsEmpty());
 
     ann.waitAWhile();
-    ASSERT_THAT(stored<PlayerEntity>("ann").APNSTokenIDs, ElementsAre(ann.push.tokenID()));
-    EXPECT_NE(ann.push.tokenID(), bo.push.tokenID());
-    EXPECT_EQ(api.get("/v1/push/" + ann.push.tokenID()).status, 403);
+    ASSERT_THAT(stored<PlayerEntity>("ann").APNSTokenIDs, ElementsAre(ann.connection.push().tokenID()));
+    EXPECT_NE(ann.connection.push().tokenID(), bo.connection.push().tokenID());
+    EXPECT_EQ(api.get("/v1/push/" + ann.connection.push().tokenID()).status, 403);
 
-    bo.push.sendPush(ann.push.tokenID(), "a&b=c + <ü>");
+    bo.connection.push().sendPush(ann.connection.push().tokenID(), "a&b=c + <ü>");
     bo.settle();
     EXPECT_THAT(ann.pushes(), ElementsAre("a&b=c + <ü>"));
 }
@@ -98,10 +98,10 @@ TEST_F(OnlineAccount, PublishesItsPushTokenOnlyOnceTheMailboxIsItsOwn)
 TEST_F(OnlineAccount, ChoosesThePushRelayByTheTokensLength)
 {
     OnlineClient& ann = join("ann");
-    ann.push.setServerAddress(ann.link.url() + "/default");
-    ann.push.setAndroidServerAddress(ann.link.url() + "/android");
+    ann.connection.push().setServerAddress(ann.link.url() + "/default");
+    ann.connection.push().setAndroidServerAddress(ann.link.url() + "/android");
     for (const int length : {161, 162, 163})
-        ann.push.sendPush(std::string(length, 'x'), "hello");
+        ann.connection.push().sendPush(std::string(length, 'x'), "hello");
     ann.settle();
     EXPECT_EQ(ann.link.count("POST /default"), 2);
     EXPECT_EQ(ann.link.count("POST /android"), 1);
@@ -119,7 +119,7 @@ TEST_F(OnlineAccount, QueuedSavesOutlastAnOutageAndKeepTheirOrder)
     ann.waitAWhile();
 
     const int attempts = ann.link.count("PUT");
-    ann.backend.update(100ms);
+    ann.connection.update(100ms);
     ann.settle();
     EXPECT_EQ(ann.link.count("PUT"), attempts) << "it pauses between attempts";
 

@@ -1,32 +1,23 @@
 #include "Game/BackendConnect/OnlineWorld.h"
 
-#include "BuildSettings.h"
-
 #include <thread>
 
 namespace zorvanek::test {
 
 OnlineClient::OnlineClient(int serverPort, OnlineIdentity identity, std::vector<PlayerRecord> friends)
-    : link(serverPort), backend(http, {link.url(), settings::GAME_ID, settings::GAME_KEY}),
-      mailbox(backend.session(), saveStore, [this](const std::string& message) { _pushes.push_back(message); }),
-      manager({backend, saveStore, push, identity, std::move(friends), [this] { ++customMoves; },
-               [this] { return std::chrono::floor<Timestamp::duration>(std::chrono::system_clock::now()) + clockOffset; }})
+    : link(serverPort),
+      connection(http, link.url(), saveStore,
+                 {.onCustomGameMove = [this] { ++customMoves; }, .now = [this] { return OnlineHooks().now() + clockOffset; }},
+                 [this](const std::string& message) { _pushes.push_back(message); })
 {
-    manager.setPushNotificationServerAddress();
-    manager.setPlayerAPNSTokenID();
-    backend.session().loginWithKey(identity.id, "the secret of " + identity.id, _login, [this](const std::string& error) {
-        if (error.empty())
-            manager.setCurrentPlayer();
-    });
+    connection.backendLogin({identity, "the secret of " + identity.id, std::move(friends)});
 }
 
 bool OnlineClient::frame()
 {
     link.pump();
     http.pump();
-    backend.update({});
-    mailbox.update({});
-    manager.update();
+    connection.update({});
     return http.busy();
 }
 
@@ -38,8 +29,7 @@ void OnlineClient::settle()
 
 void OnlineClient::waitAWhile()
 {
-    backend.update(std::chrono::minutes(1));
-    mailbox.update(std::chrono::minutes(1));
+    connection.update(std::chrono::minutes(1));
     settle();
 }
 
@@ -57,14 +47,14 @@ Texts OnlineClient::pushes()
 
 void OnlineClient::gather()
 {
-    manager.attachHub(*this, _screens);
-    manager.gatherGamesFromPlayerID();
+    (*this)->attachHub(*this, _screens);
+    (*this)->gatherGamesFromPlayerID();
 }
 
 void OnlineClient::openMatch(const std::string& gameID)
 {
-    manager.setCurrentGameIndex(gameID);
-    manager.attachMatch(*this, _screens);
+    (*this)->setCurrentGameIndex(gameID);
+    (*this)->attachMatch(*this, _screens);
 }
 
 void OnlineClient::closeScreens()
@@ -74,7 +64,7 @@ void OnlineClient::closeScreens()
 
 void OnlineClient::play(int cellType, int location, bool gameOver)
 {
-    manager.takeTurnForCurrentGame(cellType, location, gameOver);
+    (*this)->takeTurnForCurrentGame(cellType, location, gameOver);
     settle();
 }
 

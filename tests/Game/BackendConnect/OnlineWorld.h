@@ -1,10 +1,8 @@
 #pragma once
 
 #include "Game/BackendConnect/EntityManager.h"
-#include "Game/BackendConnect/PushNotification.h"
+#include "Game/BackendConnect/OnlineConnection.h"
 #include "Game/GameRecords/RecordJson.h"
-#include "Platform/Backend/BackendClient.h"
-#include "Platform/Backend/PushMailbox.h"
 #include "Support/ApiClient.h"
 #include "Support/FaultyLink.h"
 #include "Support/ServerProcess.h"
@@ -30,7 +28,7 @@ public:
     /// Starts to sign in.
     OnlineClient(int serverPort, OnlineIdentity identity, std::vector<PlayerRecord> friends = {});
 
-    EntityManager* operator->() { return &manager; }
+    EntityManager* operator->() { return connection.entityManager(); }
 
     /// Runs frames until no request is left.
     void settle();
@@ -52,10 +50,7 @@ public:
     TempDir folder;
     SaveStore saveStore{folder.path()};
     HttpClient http;
-    BackendClient backend;
-    PushMailbox mailbox;
-    PushNotification push{&mailbox};
-    EntityManager manager;
+    OnlineConnection connection;
     std::chrono::seconds clockOffset{0};
     int customMoves = 0;
 
@@ -74,7 +69,6 @@ private:
     void otherPlayerSurrendered(int seat) override { _heard.push_back("surrender " + std::to_string(seat)); }
     void setVictoryScreenChangeInScore(int change) override { _heard.push_back("score " + std::to_string(change)); }
 
-    Owner _login;
     Owner _screens;
     Texts _heard;
     Texts _pushes;

@@ -1,0 +1,157 @@
+#include "Game/UI/SignIn/SignIn.h"
+
+#include "BuildSettings.h"
+#include "Game/BackendConnect/EntityManager.h"
+#include "Game/UI/SignIn/UsernameCreationScreen.h"
+#include "Game/UI/SignIn/WelcomeBackScreen.h"
+#include "Platform/SecureRandom.h"
+
+namespace zorvanek {
+namespace {
+
+constexpr const char* ID_KEY = "sOnlineID";
+constexpr const char* NICKNAME_KEY = "sOnlineNickname";
+constexpr const char* SECRET_KEY = "sOnlineSecret";
+
+std::string storedOrNewRandom(SaveStore& save, const char* key)
+{
+    std::string value = save.getText(key).value_or("");
+    if (value.empty()) {
+        value = secureRandomHex();
+        save.set(key, value);
+    }
+    return value;
+}
+
+std::string onlineIdOf(const PlatformPlayer& player)
+{
+    constexpr std::size_t PLATFORM_PREFIX = 2;
+    return player.id.substr(std::min(PLATFORM_PREFIX, player.id.size()));
+}
+
+OnlineConnection::Login testLogin(const char* name, const char* secret)
+{
+    return {.identity = {name, name}, .secret = secret};
+}
+
+}  // namespace
+
+SignIn::SignIn(Node& screens, Environment& environment, OnlineHooks hooks)
+    : _screens(screens), _environment(environment), _platform(*environment.services.gamePlatform),
+      _connection(environment.http, environment.backendUrl, environment.save, std::move(hooks),
+                  [this](const std::string& message) {
+                      if (!_environment.inFront)
+                          _notifier.show(message);
+                  })
+{}
+
+SignIn::~SignIn()
+{
+    entityManager = nullptr;
+}
+
+void SignIn::start()
+{
+    if (isIOS()) {
+        setupGameCenter();
+    } else if (isKindle()) {
+        backendLogin(testLogin(settings::KINDLE_PLAYER, settings::KINDLE_SECRET));
+    } else if (StageMetrics::device == StageMetrics::PC) {
+        OnlineConnection::Login login = testLogin(settings::DESKTOP_PLAYER, settings::DESKTOP_SECRET);
+        for (const char* name : settings::DESKTOP_FRIENDS)
+            login.friends.push_back({name, name, /*hasZorvanek=*/true});
+        backendLogin(std::move(login));
+    } else {
+        greetOrAskForNickname();
+    }
+}
+
+bool SignIn::readyForOnlinePlay()
+{
+    if (isIOS() && !_platform.isAuthenticated()) {
+        setupGameCenter();
+        return false;
+    }
+    return entityManager && entityManager->currentPlayer();
+}
+
+void SignIn::greetOrAskForNickname()
+{
+    const Action close = [this] { _window.dispose(); };
+    if (const std::optional<std::string> nickname = _environment.save.getText(NICKNAME_KEY)) {
+        _window = _screens.add<WelcomeBackScreen>(*nickname, close);
+        loginAsThisInstallation(*nickname);
+    } else {
+        _window = _screens.add<UsernameCreationScreen>(std::bind_front(&SignIn::saveOnlineInfo, this), close);
+    }
+}
+
+void SignIn::saveOnlineInfo(const std::string& nickname)
+{
+    _environment.save.set(NICKNAME_KEY, nickname);
+    loginAsThisInstallation(nickname);
+}
+
+void SignIn::loginAsThisInstallation(const std::string& nickname)
+{
+    SaveStore& save = _environment.save;
+    OnlineConnection::Login login{.identity = {storedOrNewRandom(save, ID_KEY), nickname},
+                                  .secret = storedOrNewRandom(save, SECRET_KEY)};
+    save.flush();
+    backendLogin(std::move(login));
+}
+
+void SignIn::backendLogin(OnlineConnection::Login login)
+{
+    if (isIOS() || isAndroid())
+        _environment.services.analytics->setUserId(login.identity.nickname);
+    _connection.backendLogin(std::move(login));
+    entityManager = _connection.entityManager();
+}
+
+void SignIn::setupGameCenter()
+{
+    if (!_platform.isSupported())
+        return;
+    _platform.authenticate(*this, [this](bool authenticated) {
+        if (!authenticated)
+            return;
+        loadFriendsThen([this] {
+            const PlatformPlayer player = _platform.localPlayer();
+            backendLogin({{onlineIdOf(player), player.alias}, _platform.localPlayerSecret(), _platformFriends});
+        });
+    });
+}
+
+void SignIn::reloadGameCenterFriends()
+{
+    if (!_platform.isSupported())
+        return;
+    loadFriendsThen([this] {
+        if (entityManager)
+            entityManager->reloadPlayerFriends(_platformFriends);
+    });
+}
+
+void SignIn::loadFriendsThen(const std::function<void()>& next)
+{
+    _platform.loadFriends(*this, [this, next](const std::vector<PlatformPlayer>& friends) {
+        if (!friends.empty())
+            _platformFriends.clear();
+        for (const PlatformPlayer& player : friends)
+            _platformFriends.push_back({onlineIdOf(player), player.alias});
+        next();
+    });
+}
+
+void SignIn::openGameCenter()
+{
+    if (StageMetrics::device == StageMetrics::PC || !_platform.isSupported())
+        return;
+    if (_platform.isAuthenticated())
+        _platform.showAchievements();
+    else
+        setupGameCenter();
+}
+
+}  // namespace zorvanek

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Scene/Ref.h"
+#include "Game/BackendConnect/OnlineConnection.h"
+#include "Game/UI/Environment.h"
+#include "Game/Utils/MainStatics.h"
+#include "Platform/Backend/DesktopNotifier.h"
+
+namespace zorvanek {
+
+class Node;
+
+/// Finds out who the player is, in the way of the device's family, and logs in to the backend.
+class SignIn : private Owner, private MainStatics {
+public:
+    /// Its windows open on top of `screens`.
+    SignIn(Node& screens, Environment& environment, OnlineHooks hooks);
+    ~SignIn() override;
+
+    /// Once, when the main menu has opened.
+    void start();
+
+    /// Whether a login has succeeded. Where the game platform has no player yet, it is asked for one.
+    bool readyForOnlinePlay();
+
+    void setupGameCenter();
+    void reloadGameCenterFriends();
+    /// Shows the game platform's achievements, or its sign-in.
+    void openGameCenter();
+
+    OnlineConnection& connection() { return _connection; }
+
+private:
+    void greetOrAskForNickname();
+    void saveOnlineInfo(const std::string& nickname);
+    void loginAsThisInstallation(const std::string& nickname);
+    void loadFriendsThen(const std::function<void()>& next);
+    void backendLogin(OnlineConnection::Login login);
+
+    Node& _screens;
+    Environment& _environment;
+    GamePlatform& _platform;
+    DesktopNotifier _notifier;
+    OnlineConnection _connection;
+    std::vector<PlayerRecord> _platformFriends;
+    Ref<Node> _window;
+};
+
+}  // namespace zorvanek
