@@ -4,6 +4,7 @@
 #include "Engine/Text/Font.h"
 #include "Game/Sound/SoundController.h"
 #include "Game/UI/Main.h"
+#include "Game/UI/SignIn/SignIn.h"
 #include "Game/Utils/BuiltIn.h"
 #include "Platform/HttpClient.h"
 #include "Platform/SaveStore.h"
@@ -47,12 +48,13 @@ ZorvanekTest::~ZorvanekTest()
     _main->disposeChildren();
     _stage.destroyDisposed();
     _environment.save.flush();
-    _environment.http.waitUntilIdle(EXIT_GRACE);
+    _main->signIn().connection().finish(EXIT_GRACE);
 }
 
 void ZorvanekTest::frame()
 {
     _environment.http.pump();
+    _main->signIn().connection().update(std::chrono::round<std::chrono::milliseconds>(FRAME_TIME));
     if (_active)
         _stage.step();
 }

@@ -33,7 +33,8 @@ FaultyLink::FaultyLink(int serverPort)
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(_socket, generic, size) != 0 || listen(_socket, SOMAXCONN) != 0 || getsockname(_socket, generic, &size) != 0)
+    if (bind(_socket, generic, size) != 0 || listen(_socket, SOMAXCONN) != 0 ||
+        getsockname(_socket, generic, &size) != 0)
         throw std::system_error(errno, std::generic_category(), "cannot listen");
     _port = ntohs(address.sin_port);
 }
@@ -47,7 +48,8 @@ FaultyLink::~FaultyLink()
 
 int FaultyLink::count(const std::string& request) const
 {
-    return static_cast<int>(std::ranges::count_if(_requests, [&](const std::string& each) { return each.starts_with(request); }));
+    return static_cast<int>(
+        std::ranges::count_if(_requests, [&](const std::string& each) { return each.starts_with(request); }));
 }
 
 void FaultyLink::pump()
@@ -73,7 +75,8 @@ void FaultyLink::pump()
 
 FaultyLink::Fault FaultyLink::takeFaultFor(const std::string& request)
 {
-    const auto fault = std::ranges::find_if(_faults, [&](const Fault& each) { return request.starts_with(each.request); });
+    const auto fault =
+        std::ranges::find_if(_faults, [&](const Fault& each) { return request.starts_with(each.request); });
     if (fault == _faults.end())
         return {};
     Fault struck = *fault;
@@ -95,8 +98,9 @@ void FaultyLink::serve(const Caller& caller)
         fault.meanwhile();
     if (answer.status == 0 || fault.loss == Loss::Answer)
         return;
-    const std::string text = fmt::format("HTTP/1.1 {} \r\nConnection: close\r\nETag: {}\r\nContent-Length: {}\r\n\r\n{}",
-                                         answer.status, answer.etag, answer.body.size(), answer.body);
+    const std::string text =
+        fmt::format("HTTP/1.1 {} \r\nConnection: close\r\nETag: {}\r\nContent-Length: {}\r\n\r\n{}",
+                    answer.status, answer.etag, answer.body.size(), answer.body);
     send(caller.socket, text.data(), text.size(), MSG_NOSIGNAL);
 }
 

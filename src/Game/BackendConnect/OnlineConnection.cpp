@@ -5,9 +5,10 @@
 
 namespace zorvanek {
 
-OnlineConnection::OnlineConnection(HttpClient& http, std::string backendUrl, SaveStore& saveStore, OnlineHooks hooks,
-                                   PushMailbox::MessageHandler onPushMessage)
-    : _saveStore(saveStore), _hooks(std::move(hooks)),
+OnlineConnection::OnlineConnection(HttpClient& http, std::string backendUrl, SaveStore& saveStore,
+                                   OnlineHooks hooks, PushMailbox::MessageHandler onPushMessage)
+    : _saveStore(saveStore),
+      _hooks(std::move(hooks)),
       _backend(http, {std::move(backendUrl), settings::GAME_ID, settings::GAME_KEY}),
       _mailbox(_backend.session(), saveStore, std::move(onPushMessage))
 {}

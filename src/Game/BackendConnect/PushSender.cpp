@@ -17,7 +17,8 @@ void PushSender::update()
 {
     if (_relaysWanted && _context.backend.session().signedIn()) {
         _relaysWanted = false;
-        loadRelay(DEFAULT_RELAY, [this](const std::string& address) { _context.push.setServerAddress(address); });
+        loadRelay(DEFAULT_RELAY,
+                  [this](const std::string& address) { _context.push.setServerAddress(address); });
         loadRelay(settings::TEST_PUSH_RELAY ? ANDROID_TEST_RELAY : ANDROID_RELAY,
                   [this](const std::string& address) { _context.push.setAndroidServerAddress(address); });
     }
@@ -31,10 +32,11 @@ void PushSender::update()
 
 void PushSender::loadRelay(const char* id, std::function<void(const std::string& address)> keep)
 {
-    _context.store.load<ServerEntity>(id, *this, [keep = std::move(keep)](const Loaded<ServerEntity>& loaded) {
-        if (loaded.record)
-            keep(loaded.record->serverAddress);
-    });
+    _context.store.load<ServerEntity>(id, *this,
+                                      [keep = std::move(keep)](const Loaded<ServerEntity>& loaded) {
+                                          if (loaded.record)
+                                              keep(loaded.record->serverAddress);
+                                      });
 }
 
 void PushSender::sendPushNotification(const std::vector<std::string>& tokens, const std::string& message)

@@ -7,6 +7,7 @@
 #include "Game/Sound/SoundController.h"
 #include "Game/UI/Achievements/Achievements.h"
 #include "Game/UI/Menu/Prompts.h"
+#include "Game/UI/SignIn/SignIn.h"
 #include "Game/UI/StartUp/LoadingScreen.h"
 #include "Game/UI/StartUp/SplashScreens.h"
 #include "Game/Utils/BuiltIn.h"
@@ -30,6 +31,10 @@ Main::Main(Environment& environment) : _environment(environment)
     saveDataObject = &environment.save;
     services = &environment.services;
     animationFramerate = ANIMATION_SPEED_NORMAL;
+    const auto playedCustomGame = [] {
+        achievements->updateAchievementProgress(Achievement::PLAY_ONLINE_CUSTOM_1);
+    };
+    _signIn = std::make_unique<SignIn>(*this, environment, OnlineHooks{.onCustomGameMove = playedCustomGame});
 }
 
 Main::~Main()
@@ -90,6 +95,7 @@ void Main::initBackground()
 void Main::init()
 {
     openMainMenu();
+    _signIn->start();
     setupSocialSharing();
     setupAnalytics();
     setupRatingPrompt();
@@ -155,13 +161,12 @@ void Main::recheckInternetConnectivity()
 
 bool Main::admitToOnlinePlay()
 {
-    return false;
+    return _signIn->readyForOnlinePlay();
 }
 
 void Main::openGameCenter()
 {
-    if (services->gamePlatform->isAuthenticated())
-        services->gamePlatform->showAchievements();
+    _signIn->openGameCenter();
 }
 
 }  // namespace zorvanek

@@ -10,6 +10,7 @@ class MapManager;
 class ReachabilityMonitor;
 class ScrollText;
 struct MatchConfig;
+class SignIn;
 
 /// The root of the display tree, and the hub that opens every top-level screen.
 ///
@@ -61,6 +62,7 @@ public:
     void recheckInternetConnectivity();
     bool admitToOnlinePlay() override;
     void openGameCenter() override;
+    SignIn& signIn() { return *_signIn; }
 
     // Online play
 
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<SoundController> _soundController;
     std::unique_ptr<MapManager> _mapManager;
 
+    std::unique_ptr<SignIn> _signIn;
     std::unique_ptr<ReachabilityMonitor> _serviceMonitor;
     bool _internet = false;
 

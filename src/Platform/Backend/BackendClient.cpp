@@ -89,12 +89,12 @@ bool BackendClient::finish(std::chrono::milliseconds limit)
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + limit;
     const auto left = [&] { return std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()); };
-    while (!_writes.empty() && left() > 0ms) {
+    do {
         update(_retryIn);
         _http.waitUntilIdle(left());
         if (stalled())
             std::this_thread::sleep_for(std::min(RETRY_AT_EXIT, left()));
-    }
+    } while (!_writes.empty() && left() > 0ms);
     return _writes.empty();
 }
 

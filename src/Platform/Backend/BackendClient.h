@@ -70,8 +70,8 @@ public:
 
     /// Counts down to the next attempt while stalled. Call once a frame, and while minimised.
     void update(std::chrono::milliseconds elapsed);
-    /// At exit: gives the queued writes, and those that their callbacks add, this much real time.
-    /// False if some were left.
+    /// At exit: gives the requests under way, and those that their callbacks add, this much real time.
+    /// False if writes were left.
     bool finish(std::chrono::milliseconds limit);
 
 private:

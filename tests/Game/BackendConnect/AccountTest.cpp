@@ -24,7 +24,8 @@ TEST_F(OnlineAccount, IsCreatedOnceAndKeptUnderANewNickname)
     const auto player = stored<PlayerEntity>(id);
     EXPECT_EQ(player.nickname, "Аня");
     EXPECT_EQ(player.customWins, 7);
-    EXPECT_THAT(player.APNSTokenIDs, ElementsAre(first.connection.push().tokenID(), second.connection.push().tokenID()));
+    EXPECT_THAT(player.APNSTokenIDs,
+                ElementsAre(first.connection.push().tokenID(), second.connection.push().tokenID()));
 
     const int saves = second.link.count("PUT");
     second->setPlayerAPNSTokenID();
@@ -56,7 +57,8 @@ TEST_F(OnlineAccount, IsNeverReplacedByDefaults)
     EXPECT_EQ(clients.back().link.count("PUT"), 0);
 
     OnlineClient overtaken(server.port(), {"twin", "Ann"});
-    overtaken.link.inject({.request = LOAD_PLAYER, .meanwhile = [&] { store(PlayerEntity{.id = "twin", .customWins = 7}); }});
+    overtaken.link.inject(
+        {.request = LOAD_PLAYER, .meanwhile = [&] { store(PlayerEntity{.id = "twin", .customWins = 7}); }});
     overtaken.settle();
     EXPECT_EQ(stored<PlayerEntity>("twin").customWins, 7);
     EXPECT_EQ(overtaken->currentPlayerEntity()->customWins, 7);

@@ -53,8 +53,10 @@ TEST_F(OnlineBooking, TwoClientsThatEndAGameTogetherBookItOnce)
     EXPECT_THAT(stored<GameEntity>(id).seenEndGame, ElementsAre(true, true));
     const PlayerEntity winner = *ann->currentPlayerEntity();
     const PlayerEntity loser = *bo->currentPlayerEntity();
-    EXPECT_EQ(std::tuple(winner.customGamesPlayed, winner.customWins, winner.numCellsCreatedCustom), std::tuple(1, 1, 30));
-    EXPECT_EQ(std::tuple(loser.customGamesPlayed, loser.customLosses, loser.numCellsDestroyedCustom), std::tuple(1, 1, 1));
+    EXPECT_EQ(std::tuple(winner.customGamesPlayed, winner.customWins, winner.numCellsCreatedCustom),
+              std::tuple(1, 1, 30));
+    EXPECT_EQ(std::tuple(loser.customGamesPlayed, loser.customLosses, loser.numCellsDestroyedCustom),
+              std::tuple(1, 1, 1));
     EXPECT_EQ(winner.dominatees.countOf("bo"), 1);
     EXPECT_EQ(loser.nemeses.countOf("ann"), 1);
     EXPECT_THAT(bo.pushes(), ElementsAre("You lost a game against ann"));
@@ -143,7 +145,11 @@ TEST_F(OnlineBooking, APromotionReranksBothDivisions)
 {
     const LeagueRank bronze{LEAGUE_BRONZE_2_PLAYER, 0};
     store(LeagueEntity{bronze.league, {3}});
-    store(PlayerEntity{.id = "cy", .ranks = {2, -1, -1}, .scores = {1480, 0, 0}, .league2Player = bronze.league, .division2Player = 0});
+    store(PlayerEntity{.id = "cy",
+                       .ranks = {2, -1, -1},
+                       .scores = {1480, 0, 0},
+                       .league2Player = bronze.league,
+                       .division2Player = 0});
     rate("ann", 1490, bronze);
     rate("bo", 1490, bronze);
     annWinsRanked();
@@ -159,7 +165,8 @@ TEST_F(OnlineBooking, APromotionReranksBothDivisions)
     bo.settle();
     bo->generateCurrentLadder();
     bo.settle();
-    EXPECT_THAT(bo->currentLadder(), ElementsAre(Field(&PlayerEntity::id, "cy"), Field(&PlayerEntity::id, "bo")));
+    EXPECT_THAT(bo->currentLadder(),
+                ElementsAre(Field(&PlayerEntity::id, "cy"), Field(&PlayerEntity::id, "bo")));
     EXPECT_EQ(bo->currentPlayerEntity()->ranks[0], 1);
 }
 
@@ -197,8 +204,9 @@ TEST_F(OnlineBooking, TheRatingChainEndsAtBadRecords)
 TEST_F(OnlineBooking, OnlyAFirstLeagueAndAStepUpAreNews)
 {
     const std::pair<const char*, LeagueNews> career[] = {
-        {"bronze_2", LeagueNews::FirstLeague}, {"gold_2", LeagueNews::None},   {"silver_2", LeagueNews::None},
-        {"gold_2", LeagueNews::Promotion},     {"bronze_2", LeagueNews::None}, {"silver_2", LeagueNews::Promotion}};
+        {"bronze_2", LeagueNews::FirstLeague}, {"gold_2", LeagueNews::None},
+        {"silver_2", LeagueNews::None},        {"gold_2", LeagueNews::Promotion},
+        {"bronze_2", LeagueNews::None},        {"silver_2", LeagueNews::Promotion}};
     for (const auto& [league, news] : career) {
         rate("ann", 1450, {league, 0});
         ann->refreshPlayerEntity();

@@ -28,7 +28,10 @@ protected:
         store(GamePlayerEntity{id, id, "ann"});
     }
 
-    InviteStatus inviteStatus(const std::string& gameID) { return storedWith<InviteEntity>("gameID", gameID).at(0).status; }
+    InviteStatus inviteStatus(const std::string& gameID)
+    {
+        return storedWith<InviteEntity>("gameID", gameID).at(0).status;
+    }
 
     OnlineClient& ann = join("ann");
     OnlineClient& bo = join("bo");
@@ -50,8 +53,9 @@ TEST_F(OnlineGameList, KeepsSoundGamesWithinTheLimitsByStatus)
     ann.gather();
     EXPECT_THAT(ann.heard(), ElementsAre("games", "invites"));
     const auto has = [](GameStatus status) { return Field(&GameEntity::status, status); };
-    EXPECT_THAT(ann->games(), ElementsAre(has(GAME_STATUS_WAITING), has(GAME_STATUS_BEGUN), has(GAME_STATUS_BEGUN),
-                                          has(GAME_STATUS_BEGUN), has(GAME_STATUS_COMPLETE)));
+    EXPECT_THAT(ann->games(),
+                ElementsAre(has(GAME_STATUS_WAITING), has(GAME_STATUS_BEGUN), has(GAME_STATUS_BEGUN),
+                            has(GAME_STATUS_BEGUN), has(GAME_STATUS_COMPLETE)));
     EXPECT_EQ(ann->getTotalNumberIncompleteGames(), 3);
     EXPECT_EQ(ann->getTotalNumberIncompleteRankedGames(), 1);
     EXPECT_EQ(ann.link.count("GET /v1/records/InviteEntity"), 0) << "no custom slot is free";

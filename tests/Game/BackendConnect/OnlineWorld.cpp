@@ -7,7 +7,8 @@ namespace zorvanek::test {
 OnlineClient::OnlineClient(int serverPort, OnlineIdentity identity, std::vector<PlayerRecord> friends)
     : link(serverPort),
       connection(http, link.url(), saveStore,
-                 {.onCustomGameMove = [this] { ++customMoves; }, .now = [this] { return OnlineHooks().now() + clockOffset; }},
+                 {.onCustomGameMove = [this] { ++customMoves; },
+                  .now = [this] { return OnlineHooks().now() + clockOffset; }},
                  [this](const std::string& message) { _pushes.push_back(message); })
 {
     connection.backendLogin({identity, "the secret of " + identity.id, std::move(friends)});
@@ -101,10 +102,21 @@ std::string OnlineWorld::startGame(OnlineClient& creator, OnlineClient& joiner, 
     return id;
 }
 
-std::vector<OnlinePlayerRankData> OnlineWorld::firstSeatWins(const std::string& first, const std::string& second)
+std::vector<OnlinePlayerRankData> OnlineWorld::firstSeatWins(const std::string& first,
+                                                             const std::string& second)
 {
-    return {{.id = first, .nickname = first, .numCellsCreated = 30, .numCellsDestroyed = 4, .percentBoardOwned = 60, .win = true},
-            {.id = second, .nickname = second, .numCellsCreated = 20, .numCellsDestroyed = 1, .percentBoardOwned = 40, .lose = true}};
+    return {{.id = first,
+             .nickname = first,
+             .numCellsCreated = 30,
+             .numCellsDestroyed = 4,
+             .percentBoardOwned = 60,
+             .win = true},
+            {.id = second,
+             .nickname = second,
+             .numCellsCreated = 20,
+             .numCellsDestroyed = 1,
+             .percentBoardOwned = 40,
+             .lose = true}};
 }
 
 }  // namespace zorvanek::test

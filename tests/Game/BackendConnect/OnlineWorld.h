@@ -67,7 +67,10 @@ private:
     void pollEnded() override { _heard.emplace_back("poll ended"); }
     void refreshPlayerText() override { _heard.emplace_back("names"); }
     void otherPlayerSurrendered(int seat) override { _heard.push_back("surrender " + std::to_string(seat)); }
-    void setVictoryScreenChangeInScore(int change) override { _heard.push_back("score " + std::to_string(change)); }
+    void setVictoryScreenChangeInScore(int change) override
+    {
+        _heard.push_back("score " + std::to_string(change));
+    }
 
     Owner _screens;
     Texts _heard;
@@ -85,7 +88,8 @@ protected:
     /// A begun game, with both players' matches open.
     std::string startGame(OnlineClient& creator, OnlineClient& joiner, bool ranked = false);
     /// The results of a game that seat 0 has won.
-    static std::vector<OnlinePlayerRankData> firstSeatWins(const std::string& first, const std::string& second);
+    static std::vector<OnlinePlayerRankData> firstSeatWins(const std::string& first,
+                                                           const std::string& second);
 
     template <class Record>
     Record stored(const std::string& id)
@@ -97,7 +101,8 @@ protected:
     std::vector<Record> storedWith(const std::string& property, const std::string& value)
     {
         const std::string query = formEncode({{"property", property}, {"equals", value}});
-        return decodeRecords<Record>(api.get(std::string("/v1/records/") + Record::TYPE + '?' + query).body).value();
+        return decodeRecords<Record>(api.get(std::string("/v1/records/") + Record::TYPE + '?' + query).body)
+            .value();
     }
 
     template <class Record>

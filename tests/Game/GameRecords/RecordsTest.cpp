@@ -12,13 +12,17 @@ using testing::HasSubstr;
 
 TEST(GameRecord, BeginsWhenTheFirstRoundEndsAndIsStoredWithItsKeys)
 {
-    GameEntity game{.id = "g", .numOfPlayers = 2, .random = true, .updateDate = Timestamp(std::chrono::seconds(1'800'000'000))};
+    GameEntity game{.id = "g",
+                    .numOfPlayers = 2,
+                    .random = true,
+                    .updateDate = Timestamp(std::chrono::seconds(1'800'000'000))};
     game.addPlayer("ann", "Ann");
     game.takeTurn(1, 37);
     const std::string json = encodeRecord(game);
-    for (const char* property : {R"("statusAndRankedAndRandom":"0|false|true")", R"("statusAndRanked":"0|false")",
-                                 R"("updateDate":1800000000000)", R"("dateSortVal":null)", R"("version":null)",
-                                 R"("turnCellTypes":[1])", R"("turnLocations":[37])", R"("activePlayerIndex":1)"})
+    for (const char* property :
+         {R"("statusAndRankedAndRandom":"0|false|true")", R"("statusAndRanked":"0|false")",
+          R"("updateDate":1800000000000)", R"("dateSortVal":null)", R"("version":null)",
+          R"("turnCellTypes":[1])", R"("turnLocations":[37])", R"("activePlayerIndex":1)"})
         EXPECT_THAT(json, HasSubstr(property));
     EXPECT_EQ(encodeRecord(decodeRecord<GameEntity>(json).value()), json);
 
@@ -33,27 +37,31 @@ TEST(StoredRecords, KeepDefaultsForWhatTheyLackAndFailWhenMalformed)
     const auto with = [](const std::string& properties) { return R"({"id":"x",)" + properties + '}'; };
     EXPECT_EQ(decodeRecord<PlayerEntity>(with(R"("nickname":null,"new":1)"))->rating(), 1450);
 
-    for (const char* bad : {R"("status":4)", R"("status":"1")", R"("mapID":1.5)", R"("mapID":4294967296)", R"("ranked":1)",
-                            R"("updateDate":1e300)", R"("currentTurnNumber":1)", R"("turnLocations":[3])",
-                            R"("numOfPlayers":2,"players":["a"])", R"("numOfPlayers":2,"activePlayerIndex":2)",
-                            R"("activePlayerIndex":-1)", R"("playerRanks":[0])", R"("playerScores":[null])"})
+    for (const char* bad :
+         {R"("status":4)", R"("status":"1")", R"("mapID":1.5)", R"("mapID":4294967296)", R"("ranked":1)",
+          R"("updateDate":1e300)", R"("currentTurnNumber":1)", R"("turnLocations":[3])",
+          R"("numOfPlayers":2,"players":["a"])", R"("numOfPlayers":2,"activePlayerIndex":2)",
+          R"("activePlayerIndex":-1)", R"("playerRanks":[0])", R"("playerScores":[null])"})
         EXPECT_FALSE(decodeRecord<GameEntity>(with(bad))) << bad;
     for (const char* bad : {R"("scores":[1450])", R"("scores":[1e300,0,0])", R"("wins":[2147483647,0,0])",
                             R"("customGamesPlayed":-1)", R"("nemesesID":["a"])", R"("APNSTokenIDs":[1])"})
         EXPECT_FALSE(decodeRecord<PlayerEntity>(with(bad))) << bad;
-    for (const std::string& bad : {std::string(), std::string("{}"), std::string(100'000, '[') + std::string(100'000, ']')})
+    for (const std::string& bad :
+         {std::string(), std::string("{}"), std::string(100'000, '[') + std::string(100'000, ']')})
         EXPECT_FALSE(decodeRecord<GameEntity>(bad));
 
     EXPECT_EQ(decodeRecords<GameEntity>(R"([{"id":"bad","status":9},7,{"id":"good"}])")->size(), 1);
-    EXPECT_TRUE(decodeRecord<PlayerEntity>(encodeRecord(PlayerEntity{.id = "x", .nickname = "not \xff UTF-8"})));
+    EXPECT_TRUE(
+        decodeRecord<PlayerEntity>(encodeRecord(PlayerEntity{.id = "x", .nickname = "not \xff UTF-8"})));
 }
 
 TEST(PlayerRating, FollowsTheEloRule)
 {
     const struct {
         int own, opponent, win, tie, loss;
-    } cases[] = {{1450, 1450, 16, 0, -16}, {1450, 1650, 24, 8, -7},  {1650, 1450, 7, -8, -24}, {2100, 2100, 12, 0, -12},
-                 {2400, 2400, 12, 0, -12}, {2401, 2401, 8, 0, -8}, {2499, 2099, 2, -13, -29}};
+    } cases[] = {{1450, 1450, 16, 0, -16}, {1450, 1650, 24, 8, -7},  {1650, 1450, 7, -8, -24},
+                 {2100, 2100, 12, 0, -12}, {2400, 2400, 12, 0, -12}, {2401, 2401, 8, 0, -8},
+                 {2499, 2099, 2, -13, -29}};
     for (const auto& each : cases) {
         const auto change = [&](double result) {
             PlayerEntity player;
@@ -62,9 +70,11 @@ TEST(PlayerRating, FollowsTheEloRule)
             return player.rating() - each.own;
         };
         EXPECT_EQ(std::tuple(change(SCORING_WIN), change(SCORING_TIE), change(SCORING_LOSS)),
-                  std::tuple(each.win, each.tie, each.loss)) << each.own << " against " << each.opponent;
+                  std::tuple(each.win, each.tie, each.loss))
+            << each.own << " against " << each.opponent;
     }
-    for (const auto& [score, name] : {std::pair{1499, "Bronze"}, {1500, "Silver"}, {1999, "Silver"}, {2000, "Gold"}})
+    for (const auto& [score, name] :
+         {std::pair{1499, "Bronze"}, {1500, "Silver"}, {1999, "Silver"}, {2000, "Gold"}})
         EXPECT_EQ(getLeagueName(leagueForScore(score)), name);
     for (const auto& [played, missing] : {std::pair{0, 3}, {3, 0}, {4, NOT_FOUND}})
         EXPECT_EQ(PlayerEntity{.ties = {played}}.getNumberOfGamesUntilLeague(GAME_TYPE_2_PLAYER), missing);

@@ -4,11 +4,9 @@
 #include "Platform/Backend/DesktopNotifier.h"
 #include "Support/ApiClient.h"
 #include "Support/ServerProcess.h"
+#include "Support/StandInProgram.h"
 
 #include <gmock/gmock.h>
-#include <sys/stat.h>
-
-#include <fstream>
 
 namespace zorvanek::test {
 namespace {
@@ -19,7 +17,8 @@ class Backend : public testing::Test {
 protected:
     Backend()
     {
-        client.session().loginWithKey("ann", "secret", owner, [](const std::string& error) { EXPECT_EQ(error, ""); });
+        client.session().loginWithKey("ann", "secret", owner,
+                                      [](const std::string& error) { EXPECT_EQ(error, ""); });
         http.waitUntilIdle(60s);
     }
 
@@ -34,7 +33,8 @@ protected:
 
     void create(const RecordPath& record)
     {
-        client.create(record, "{}", Delivery::Queued, Owner(), [](const BackendReply&) { FAIL() << "its owner is gone"; });
+        client.create(record, "{}", Delivery::Queued, Owner(),
+                      [](const BackendReply&) { FAIL() << "its owner is gone"; });
     }
 
     const RecordPath game{"GameEntity", "g"};
@@ -85,22 +85,15 @@ TEST_F(Backend, QueuedWritesGetALimitedTimeAtExit)
 
 TEST(DesktopNotification, ShowsAnotherPlayersTextAsItIs)
 {
-    const TempDir folder;
-    const std::string path = std::getenv("PATH");
-    setenv("PATH", folder.path().c_str(), 1);
     DesktopNotifier notifier;
-    notifier.show("nothing happens without the program");
-
-    // Reading from a pipe waits for the stand-in to have run.
-    ASSERT_EQ(mkfifo((folder / "shown").c_str(), 0600), 0);
-    std::ofstream(folder / "notify-send") << "#!/bin/sh\nprintf '%s\\n' \"$@\" > " << folder / "shown";
-    std::filesystem::permissions(folder / "notify-send", std::filesystem::perms::owner_all);
+    {
+        const StandInProgram other("not-a-notifier");
+        notifier.show("nothing happens without the program");
+    }
+    const StandInProgram program("notify-send");
     notifier.show(R"(-u <a href="x">$(true) & \074)");
-    setenv("PATH", path.c_str(), 1);
-
-    std::ostringstream shown;
-    shown << std::ifstream(folder / "shown").rdbuf();
-    EXPECT_THAT(shown.str(), testing::EndsWith("--\nZorvanek\n" R"(-u &lt;a href="x"&gt;$(true) &amp; \\074)" "\n"));
+    EXPECT_THAT(program.calls(), testing::EndsWith(R"(-- Zorvanek -u &lt;a href="x"&gt;$(true) &amp; \\074)"
+                                                   "\n"));
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ OnlineConnection::Login testLogin(const char* name, const char* secret)
 }  // namespace
 
 SignIn::SignIn(Node& screens, Environment& environment, OnlineHooks hooks)
-    : _screens(screens), _environment(environment), _platform(*environment.services.gamePlatform),
+    : _screens(screens),
+      _environment(environment),
+      _platform(*environment.services.gamePlatform),
       _connection(environment.http, environment.backendUrl, environment.save, std::move(hooks),
                   [this](const std::string& message) {
                       if (!_environment.inFront)
@@ -118,7 +120,8 @@ void SignIn::setupGameCenter()
             return;
         loadFriendsThen([this] {
             const PlatformPlayer player = _platform.localPlayer();
-            backendLogin({{onlineIdOf(player), player.alias}, _platform.localPlayerSecret(), _platformFriends});
+            backendLogin(
+                {{onlineIdOf(player), player.alias}, _platform.localPlayerSecret(), _platformFriends});
         });
     });
 }

@@ -5,7 +5,8 @@
 
 namespace zorvanek {
 
-UsernameCreationScreen::UsernameCreationScreen(std::function<void(const std::string& nickname)> accepted, Action closed)
+UsernameCreationScreen::UsernameCreationScreen(std::function<void(const std::string& nickname)> accepted,
+                                               Action closed)
     : _closed(std::move(closed))
 {
     createbackground(6.5, 4.5);
@@ -15,7 +16,8 @@ UsernameCreationScreen::UsernameCreationScreen(std::function<void(const std::str
     const Point fieldCenter = tenths(5, 5.15);
     const Point fieldSize(0.6 * _background.width, (isPhone() ? 0.95 : 0.8) * hTenPercent);
     place<Quad>(fieldCenter - fieldSize / 2, fieldSize, 0x000000, 0.5);
-    auto& field = place<TextInput>(fieldCenter - fieldSize / 2, fieldSize, "enter a nickname", dekar(38), scaled(10));
+    auto& field =
+        place<TextInput>(fieldCenter - fieldSize / 2, fieldSize, "enter a nickname", dekar(38), scaled(10));
     field.focus();
     field.selectAll();
 
