@@ -36,6 +36,9 @@ struct ChainStep {
     int location = 0;
     /// Spreads between the placement and this step, its own included.
     int depth = 0;
+
+    /// Whether the square comes to rest after this step.
+    bool isLast() const { return kind != Kind::Transfer && kind != Kind::Ring && kind != Kind::Divide; }
 };
 
 class ChainReaction;

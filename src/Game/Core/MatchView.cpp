@@ -27,8 +27,12 @@ MatchView::MatchView(const Match& match, MapSize size, const std::vector<Corner>
       _lightningIndicator(add<RoundCounter>())
 {
     _percentBar.setPosition(tenths(5, isPhone() && size != MapSize::Small ? 0.3 : 0.5));
-    _captureZoneIndicator.setPosition(tenths(0.25, 0.5));
-    _lightningIndicator.setPosition(tenths(0.25, match.position().captureZones.counter() ? 0.8 : 0.5));
+    // Two counters share the corner above the first column of buttons.
+    const bool both = match.position().captureZones.counter() && match.position().roundsLeft;
+    const double middle = both && isPhone() ? 0.45 : 0.5;
+    const double apart = both ? 0.18 : 0;
+    _captureZoneIndicator.setPosition(tenths(0.25, middle - apart));
+    _lightningIndicator.setPosition(tenths(0.25, middle + apart));
     const Node* zoomButton = _zoomWindow.zoomButton();
     placeBoard(zoomButton ? zoomButton->bounds().y : stageSize().y);
     showStandings();

@@ -143,7 +143,7 @@ TEST_F(MatchEnd, ALevelIsLostByOneCellAndCanBeRetried)
 
 TEST_F(MatchEnd, TheDriverPlaysAMatchOnADamagedLayout)
 {
-    launch();
+    launch({.resolution = PHONE});
     const auto run = [&](const std::string& line) {
         return nlohmann::json::parse(drive::runCommand(game(), line));
     };

@@ -51,7 +51,12 @@ BoardView::BoardView(const Board& board, const SquareSet& capturePoints, const B
 
 Rect BoardView::innerArea() const
 {
-    return {Point(0.5, 0.5) * _style.pitch, Point(_board.columns() - 2, _board.rows() - 2) * _style.pitch};
+    Rect area(0.5, 0.5, _board.columns() - 2, _board.rows() - 2);
+    for (int location = 0; location < _board.size(); ++location) {
+        if (_board[location].state != CellState::Void)
+            area = area.united(Rect::centeredOn({_board.columnOf(location), _board.rowOf(location)}, {1, 1}));
+    }
+    return {area.origin() * _style.pitch, area.size() * _style.pitch};
 }
 
 void BoardView::show(const Board& board, const SquareSet& capturePoints)
@@ -94,7 +99,7 @@ void BoardView::finishAnimations()
 
 void BoardView::pace(ChainReaction& chain, const ChainStep& step)
 {
-    if (_animated && step.kind != Kind::Fill) {
+    if (_animated) {
         _unsettled.set(step.location);
         _waiting.push_back(step);
         showStep(step);
@@ -115,6 +120,7 @@ void BoardView::showStep(const ChainStep& step)
 
     switch (step.kind) {
     case Kind::Fill:  // the division's last frame has shown it
+        finishStep(location);
         break;
     case Kind::Seed:
         shown.reset(square, _capturePoints[location], Cell::Fade::Yes);
@@ -150,7 +156,7 @@ void BoardView::finishStep(int location)
     const auto waiting = std::ranges::find(_waiting, location, &ChainStep::location);
     const ChainStep step = *waiting;
     _waiting.erase(waiting);
-    if (step.kind == Kind::Seed || step.kind == Kind::Evolve || step.kind == Kind::Settle)
+    if (step.isLast())
         reset(location);
     _chain.resume(step);
 }

@@ -38,7 +38,7 @@ public:
     const Board& board() const { return _board; }
     Cell& cell(int location) { return *_cells.at(location); }
     const BoardStyle& style() const { return _style; }
-    /// What the squares inside the outer ring cover, in local units.
+    /// What the squares cover, less an outer ring that is void, in local units.
     Rect innerArea() const;
 
     /// Shows another board of the same shape at once, calling off whatever is playing.
