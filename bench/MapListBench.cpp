@@ -10,6 +10,7 @@ namespace {
 void ScrollMapList(benchmark::State& state, const char* resolution)
 {
     RunningGame game({.resolution = resolution});
+    game.save().set("sOnlineNickname", "Bench");
     for (const char* step : {"Multiplayer", "Local Play", "Maps", "View Large Maps", "Chaos"})
         game.tap(step);
     ScrollContainer& list = *game.find<ScrollContainer>();

@@ -10,6 +10,9 @@ namespace {
 /// The small pictures have a clear margin, so neighbours overlap by a tenth.
 constexpr double PITCH_PER_PICTURE = 0.9;
 
+/// Neutral cells are faint, yet they draw the shape of many maps. A second, additive pass lights them up.
+constexpr double NEUTRAL_GLOW = 0.8;
+
 }  // namespace
 
 MapThumbnail::MapThumbnail(Point size, MapLayout layout) : Box(size), _layout(std::move(layout))
@@ -40,6 +43,12 @@ void MapThumbnail::drawContent(DrawList& list, const DrawState& state) const
         square.transform =
             state.transform * Transform{.a = scale, .d = scale, .tx = corner.x, .ty = corner.y};
         list.addTexture(square, picture);
+        if (_layout[location] == MapCode::NeutralA || _layout[location] == MapCode::NeutralB) {
+            DrawState glow = square;
+            glow.alpha *= NEUTRAL_GLOW;
+            glow.additive = true;
+            list.addTexture(glow, picture);
+        }
     }
 }
 

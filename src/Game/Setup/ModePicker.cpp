@@ -6,17 +6,11 @@
 #include "Game/Utils/SliderLook.h"
 
 namespace zorvanek {
-namespace {
-
-/// Opaque, or the summary's texts would show through those of the options.
-constexpr Color SOLID_PANEL = 0x131329;
-
-}  // namespace
 
 ModePicker::ModePicker(bool infection)
 {
     addBackdrop(stageCenter);
-    const Rect panel = addPanel(stageCenter, tenths(5, isPhone() ? 6.75 : 6), 1, SOLID_PANEL).bounds();
+    const Rect panel = addWindowPanel(stageCenter, tenths(5, isPhone() ? 6.75 : 6)).bounds();
     addLimit(2.65, "Game Length", GAME_LENGTH, "Unlimited Rounds");
     addLimit(4.6, "Turn Length", TURN_LENGTH, "Unlimited");
     addInfection(6.75, infection);

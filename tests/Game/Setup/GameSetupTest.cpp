@@ -21,7 +21,7 @@ class GameSetupTest : public GameTest {
 protected:
     void openSetup()
     {
-        game().tap("Multiplayer");
+        reachMenu().tap("Multiplayer");
         game().tap("Local Play");
         game().waitUntilGone("Local Play");
     }
