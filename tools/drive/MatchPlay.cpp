@@ -1,6 +1,7 @@
 #include "drive/MatchPlay.h"
 
 #include "Game/Core/GameManager.h"
+#include "Game/Core/HowToPlay/InGameTutorial.h"
 #include "Game/Core/MatchView.h"
 #include "Game/UI/Main.h"
 #include "drive/Driver.h"
@@ -29,6 +30,10 @@ GameManager& startMatch(Driver& driver, const MatchConfig& config)
 
     GameManager& match = *driver.find<GameManager>();
     driver.runUntil([&] { return match.started(); }, "the title banner to go");
+    if (driver.find<InGameTutorial>()) {
+        driver.tap("Zorvanek_BTN_X");
+        driver.runUntil([&] { return !driver.find<InGameTutorial>(); }, "How to Play to close");
+    }
     return match;
 }
 

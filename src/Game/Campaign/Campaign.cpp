@@ -71,9 +71,9 @@ void Campaign::beginLevel(Level& level)
 {
     _map.setVisible(false);
     level.writeMatchLimits();
-    _gameManager = add<GameManager>(
-        level.info().matchConfig(level.chosenSubLevel(), _difficultySelector->difficulty()),
-        [this, &level](MatchExit exit) { removeGameManager(level, exit); });
+    _gameManager =
+        add<GameManager>(level.info().matchConfig(level.chosenSubLevel(), _difficultySelector->difficulty()),
+                         [this, &level](MatchExit exit) { removeGameManager(level, exit); });
 }
 
 void Campaign::removeGameManager(Level& level, const MatchExit& exit)

@@ -64,8 +64,8 @@ std::vector<LevelInfo> buildLevels()
     level("Outmanned", "Plan carefully, the enemy already has cells covering parts of the board.", {7},
           subLevels({"Outmanned", "Outmatched", "Section 8", "Foothold", "Legion"}, layouts::outmanned()),
           CAMPAIGN_5_1_EASY);
-    level("Capture Zone", "Think King of the Hill and act quickly because in 10 rounds everything will change.",
-          {8},
+    level("Capture Zone",
+          "Think King of the Hill and act quickly because in 10 rounds everything will change.", {8},
           introducedBy("CaptureZoneTutorial",
                        subLevels({"Capture Zone", "Capture Zone", "Capture Zone", "Halves", "Quickly Now"},
                                  layouts::captureZone())),
@@ -75,16 +75,17 @@ std::vector<LevelInfo> buildLevels()
                                                       layouts::infection(), {.levelModes = {"Infection"}})),
           CAMPAIGN_6_1_EASY);
     level("Erosion Zone", "Nothing is as it first appears.", {10},
-          introducedBy("ErosionZoneTutorial", subLevels({"Erosion Zone", "Blink", "Pattern", "Royal", "Sporadic"},
-                                                        layouts::erosionZone())),
+          introducedBy(
+              "ErosionZoneTutorial",
+              subLevels({"Erosion Zone", "Blink", "Pattern", "Royal", "Sporadic"}, layouts::erosionZone())),
           CAMPAIGN_6_2_EASY);
     level("Underdog", "May the strongest win.", {FINAL_LEVEL}, underdogMaps(), CAMPAIGN_7_1_EASY);
     level("Lightning", "Act quickly, the game will end after a set period of time.", {FINAL_LEVEL},
           subLevels({"Lightning", "Lightning", "Lightning", "Plenty", "Stripes"}, layouts::lightning(),
                     {.gameLength = LIGHTNING_ROUNDS}),
           CAMPAIGN_7_2_EASY);
-    level("Final", "The final challenge with a little bit of everything.", {}, {{"Final", layouts::finalLevel()}},
-          CAMPAIGN_8_EASY);
+    level("Final", "The final challenge with a little bit of everything.", {},
+          {{"Final", layouts::finalLevel()}}, CAMPAIGN_8_EASY);
     return levels;
 }
 

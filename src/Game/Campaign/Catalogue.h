@@ -13,7 +13,7 @@ inline constexpr int FINAL_LEVEL = LEVEL_COUNT - 1;
 /// One match of the campaign: a sub-level, or a level that has none.
 struct LevelMap {
     std::string mapName;
-    MapLayout layout;
+    MapLayout layout = MapLayout();
     std::vector<std::string> levelModes;
     /// The player is the first; the computer has the others.
     int numOfPlayers = 2;

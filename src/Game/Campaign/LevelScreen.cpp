@@ -62,8 +62,8 @@ void LevelScreen::addSubLevels(const CampaignProgress& progress)
     const int number = _level.levelNumber();
     const int count = _level.info().numOfSublevels();
     const Texture& cell = texture("Cell_Small");
-    _fullScale = std::min({1.0, 6.6 * wTenPercent / (count * ROW_PITCH * cell.width()),
-                           2.3 * hTenPercent / cell.height()});
+    _fullScale = std::min(
+        {1.0, 6.6 * wTenPercent / (count * ROW_PITCH * cell.width()), 2.3 * hTenPercent / cell.height()});
 
     _subLevelSelector = add<KX_Selector>(cell, Pulse{});
     _subLevelSelector->setScale(MARKER_SCALE * _fullScale);

@@ -11,8 +11,18 @@ namespace zorvanek::campaign_map {
 namespace {
 
 /// In tenths of the stage.
-constexpr std::array<Point, LEVEL_COUNT> POSITIONS{
-    {{1, 3}, {1, 6}, {2.5, 6}, {2.5, 3}, {3.5, 4.5}, {5.2, 2}, {5.2, 7}, {7.2, 2}, {7.2, 7}, {9.2, 2}, {9.2, 7}, {6, 4.5}}};
+constexpr std::array<Point, LEVEL_COUNT> POSITIONS{{{1, 3},
+                                                    {1, 6},
+                                                    {2.5, 6},
+                                                    {2.5, 3},
+                                                    {3.5, 4.5},
+                                                    {5.2, 2},
+                                                    {5.2, 7},
+                                                    {7.2, 2},
+                                                    {7.2, 7},
+                                                    {9.2, 2},
+                                                    {9.2, 7},
+                                                    {6, 4.5}}};
 
 /// Where the two branches meet on their way to the final level.
 constexpr Point FORK{8.1, 4.5};

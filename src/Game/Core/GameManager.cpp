@@ -1,6 +1,8 @@
 #include "Game/Core/GameManager.h"
 
 #include "Engine/Random.h"
+#include "Game/Core/Hints/TutorialHooks.h"
+#include "Game/Core/HowToPlay/InGameTutorial.h"
 #include "Game/Core/Hud/LevelTitle.h"
 #include "Game/Core/Hud/TurnClock.h"
 #include "Game/Core/MatchAnalytics.h"
@@ -16,6 +18,7 @@
 #include "Game/Utils/KX_Button.h"
 #include "Game/Utils/KX_SocialButton.h"
 #include "Game/Utils/ZoomWindow.h"
+#include "Platform/SaveStore.h"
 #include "Platform/Services/DeviceServices.h"
 
 #include <algorithm>
@@ -27,11 +30,13 @@ namespace {
 /// An undo runs this long after the press, and locks the match for as long again.
 constexpr Seconds UNDO_DELAY{0.1};
 constexpr int FRAMES_PER_MINUTE = 60 * FRAMES_PER_SECOND;
+constexpr std::string_view HAS_PLAYED_KEY = "hasPlayedZorvanekBefore";
 
 MatchSetup setupOf(const MatchConfig& config, const MatchModes& modes)
 {
     return {.layout = config.layout,
             .seats = config.seats,
+            .stocks = TutorialHooks::openingStocks(config),
             .infection = modes.infection,
             .movingCaptureZones = modes.movingCaptureZone,
             .roundLimit = modes.roundLimit,
@@ -47,13 +52,16 @@ GameManager::GameManager(MatchConfig config, std::function<void(MatchExit)> remo
       _match(setupOf(_config, _modes)),
       _ai(_config.ai, _match.seats(), _match.position()),
       _view(add<MatchView>(_match, _config.layout.size(), _config.corners)),
-      _undoButton(_view.addButton(isPhone() ? 8.7 : 8.9, "Zorvanek_BTN_Undo", "Zorvanek_BTN_Undo_down"))
+      _undoButton(_view.addButton(isPhone() ? 8.7 : 8.9, "Zorvanek_BTN_Undo", "Zorvanek_BTN_Undo_down")),
+      _hints(add<TutorialHooks>(_config, _modes, _view, _undoButton))
 {
     startAnalyticsEvents(*services->analytics, _config, _modes);
     sSoundController->transitionToInGameMusic();
 
-    _undoButton.setVisible(!std::ranges::all_of(_config.seats, &Seat::computer));
+    if (std::ranges::all_of(_config.seats, &Seat::computer))
+        _undoButton.setVisible(false);
     onTap(_undoButton, [this] { undo(); });
+    onTap(_view.rulesButton(), [this] { openInGameTutorial(); });
     onTap(_view.optionsButton(), [this] { addOptions(); });
     onTap(_view.quitButton(), [this] { addQuit(); });
     _view.cellTapped.connect(*this, [this](Move move) { cellSpaceHasBeenClicked(move); });
@@ -78,7 +86,12 @@ bool GameManager::success() const
 
 void GameManager::removeTitle()
 {
+    _hints.addTutorialScreen();
     triggerAIMove();
+    if (!_config.campaign && !saveDataObject->has(HAS_PLAYED_KEY)) {
+        saveDataObject->set(HAS_PLAYED_KEY, true);
+        openInGameTutorial();
+    }
 }
 
 void GameManager::update()
@@ -93,7 +106,7 @@ void GameManager::update()
 
 void GameManager::cellSpaceHasBeenClicked(Move move)
 {
-    if (_undoing || _match.result())
+    if (_undoing || _match.result() || !_hints.takeTap(move))
         return;
     _match.startStatistics();
     if (_match.isLegal(move))
@@ -110,6 +123,7 @@ void GameManager::playMove(Move move)
 void GameManager::changePlayers(const TurnReport& report)
 {
     _view.showTurnChange(report);
+    _hints.turnChanged(report);
     if (_clock)
         _clock->restart();
     reportStatistics();
@@ -137,6 +151,7 @@ void GameManager::undoTurn()
         return;
     }
     _view.show(_match);
+    _hints.turnUndone();
     reportStatistics();
     after(UNDO_DELAY, [this] { _undoing = false; });
 }
@@ -176,6 +191,11 @@ void GameManager::makeAIMove()
 
 // Overlays and the end
 
+void GameManager::openInGameTutorial()
+{
+    add<InGameTutorial>();
+}
+
 void GameManager::addOptions()
 {
     if (!_view.moveUnderway())
@@ -205,6 +225,7 @@ void GameManager::quitGame()
 
 void GameManager::showResult()
 {
+    _hints.setVisible(false);
     if (KX_SocialButton* zoomButton = _view.zoomWindow().zoomButton())
         zoomButton->setVisible(false);
     if (_review)

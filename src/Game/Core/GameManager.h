@@ -11,6 +11,7 @@ class KX_Button;
 class MatchReview;
 class MatchView;
 class TurnClock;
+class TutorialHooks;
 
 /// How a match was left.
 struct MatchExit {
@@ -58,6 +59,7 @@ private:
     void triggerAIMove();
     void makeAIMove();
 
+    void openInGameTutorial();
     void addOptions();
     void addQuit();
     void showResult();
@@ -72,6 +74,7 @@ private:
 
     MatchView& _view;
     KX_Button& _undoButton;
+    TutorialHooks& _hints;
     Ref<TurnClock> _clock;
     Ref<Node> _title;
     Ref<Node> _captureZoneScreen;

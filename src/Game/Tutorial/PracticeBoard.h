@@ -16,7 +16,8 @@ public:
     /// Empties the board but for the centre and its four neighbours.
     void clear(Square center = {}, Square neighbours = {});
 
-    /// Shows the cells up to `reach` steps from the centre, the furthest dimly. Only the centre takes touches.
+    /// Shows the cells up to `reach` steps from the centre, the furthest dimly. Only the centre takes
+    /// touches.
     void showCenter(int reach);
     void showAll();
     void hideAll();

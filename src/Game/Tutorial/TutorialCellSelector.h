@@ -13,8 +13,9 @@ public:
         addImage({}, stockPicture(Team::Green, type));
         setScale(0);
         setAlpha(0);
-        tween(0.5s, {.scale = 1, .alpha = 1},
-              [this] { _whiteFlash = add<KX_Selector>(texture("White_Circle"), Pulse{0.8, 1s}); });
+        tween(0.5s, {.scale = 1, .alpha = 1}, [this] {
+            _whiteFlash = add<KX_Selector>(texture("White_Circle"), Pulse{0.8, 1s});
+        });
         onTap(*this, [this] { _whiteFlash.dispose(); });
     }
 

@@ -49,6 +49,9 @@ public:
     // The campaign
 
     void openCampaign() override;
+    /// The practice tutorial, which no menu offers.
+    void openTutorial();
+    void removeTutorial();
 
     // The editor
 
@@ -105,6 +108,8 @@ private:
     Ref<KX_UI> _credits;
     Ref<KX_UI> _gameSetup;
     Ref<KX_UI> _gameManager;
+    Ref<KX_UI> _campaign;
+    Ref<KX_UI> _tutorial;
     Ref<KX_UI> _achievementScreen;
     Ref<KX_UI> _gameLoader;
 };

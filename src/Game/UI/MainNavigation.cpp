@@ -1,9 +1,11 @@
 #include "Game/UI/Main.h"
 
+#include "Game/Campaign/Campaign.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Editor/MapEditor.h"
 #include "Game/Setup/GameSetup.h"
 #include "Game/Sound/SoundController.h"
+#include "Game/Tutorial/TutorialManager.h"
 #include "Game/UI/Achievements/AchievementScreen.h"
 #include "Game/UI/Achievements/Achievements.h"
 #include "Game/UI/Menu/Credits.h"
@@ -63,6 +65,18 @@ void Main::removeGameManager()
 
 void Main::openCampaign()
 {
+    open<Campaign>(_campaign, [this] { openMainMenu(); });
+}
+
+void Main::openTutorial()
+{
+    if (open<TutorialManager>(_tutorial, [this] { removeTutorial(); }) && _mainMenu)
+        _mainMenu->startFadeOut();
+}
+
+void Main::removeTutorial()
+{
+    _tutorial.dispose();
     openMainMenu();
 }
 

@@ -99,7 +99,8 @@ constexpr std::string_view QUICKLY_NOW = R"(
 
 Five captureZone()
 {
-    return {layoutFromGrid(FIRST), layoutFromGrid(SECOND), layoutFromGrid(THIRD), layoutFromGrid(HALVES), layoutFromGrid(QUICKLY_NOW)};
+    return {layoutFromGrid(FIRST), layoutFromGrid(SECOND), layoutFromGrid(THIRD), layoutFromGrid(HALVES),
+            layoutFromGrid(QUICKLY_NOW)};
 }
 
 }  // namespace zorvanek::layouts

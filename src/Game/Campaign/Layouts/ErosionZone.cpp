@@ -89,7 +89,8 @@ constexpr std::string_view SPORADIC = R"(
 
 Five erosionZone()
 {
-    return {MapInfo::named("Divided").layout, layoutFromGrid(BLINK), layoutFromGrid(PATTERN), layoutFromGrid(ROYAL), layoutFromGrid(SPORADIC)};
+    return {MapInfo::named("Divided").layout, layoutFromGrid(BLINK), layoutFromGrid(PATTERN),
+            layoutFromGrid(ROYAL), layoutFromGrid(SPORADIC)};
 }
 
 }  // namespace zorvanek::layouts

@@ -89,7 +89,8 @@ constexpr std::string_view AXIS = R"(
 
 Five infection()
 {
-    return {MapInfo::named("Jigsaw").layout, layoutFromGrid(SECOND), layoutFromGrid(THIRD), layoutFromGrid(OCTO), layoutFromGrid(AXIS)};
+    return {MapInfo::named("Jigsaw").layout, layoutFromGrid(SECOND), layoutFromGrid(THIRD),
+            layoutFromGrid(OCTO), layoutFromGrid(AXIS)};
 }
 
 }  // namespace zorvanek::layouts

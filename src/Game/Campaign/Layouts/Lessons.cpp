@@ -83,7 +83,8 @@ constexpr std::string_view NUCLEAR_OPTION = R"(
 
 Five lessons()
 {
-    return {layoutFromGrid(GETTING_STARTED), layoutFromGrid(EVOLUTION), layoutFromGrid(LOCKED_DOWN), layoutFromGrid(CONQUER), layoutFromGrid(NUCLEAR_OPTION)};
+    return {layoutFromGrid(GETTING_STARTED), layoutFromGrid(EVOLUTION), layoutFromGrid(LOCKED_DOWN),
+            layoutFromGrid(CONQUER), layoutFromGrid(NUCLEAR_OPTION)};
 }
 
 }  // namespace zorvanek::layouts

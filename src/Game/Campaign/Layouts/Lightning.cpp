@@ -107,7 +107,8 @@ constexpr std::string_view STRIPES = R"(
 
 Five lightning()
 {
-    return {layoutFromGrid(FIRST), layoutFromGrid(SECOND), layoutFromGrid(THIRD), layoutFromGrid(PLENTY), layoutFromGrid(STRIPES)};
+    return {layoutFromGrid(FIRST), layoutFromGrid(SECOND), layoutFromGrid(THIRD), layoutFromGrid(PLENTY),
+            layoutFromGrid(STRIPES)};
 }
 
 }  // namespace zorvanek::layouts

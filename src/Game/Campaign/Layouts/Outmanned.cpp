@@ -103,7 +103,8 @@ constexpr std::string_view LEGION = R"(
 
 Five outmanned()
 {
-    return {layoutFromGrid(OUTMANNED), layoutFromGrid(OUTMATCHED), layoutFromGrid(SECTION_8), layoutFromGrid(FOOTHOLD), layoutFromGrid(LEGION)};
+    return {layoutFromGrid(OUTMANNED), layoutFromGrid(OUTMATCHED), layoutFromGrid(SECTION_8),
+            layoutFromGrid(FOOTHOLD), layoutFromGrid(LEGION)};
 }
 
 }  // namespace zorvanek::layouts

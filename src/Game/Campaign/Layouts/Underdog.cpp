@@ -62,7 +62,8 @@ constexpr std::string_view FLOW = R"(
 
 Five underdog()
 {
-    return {MapInfo::named("Islands").layout, layoutFromGrid(SECOND), layoutFromGrid(THIRD), layoutFromGrid(FLOW), infection().back()};
+    return {MapInfo::named("Islands").layout, layoutFromGrid(SECOND), layoutFromGrid(THIRD),
+            layoutFromGrid(FLOW), infection().back()};
 }
 
 }  // namespace zorvanek::layouts

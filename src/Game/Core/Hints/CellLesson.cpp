@@ -74,7 +74,8 @@ void CellLesson::introduce()
     if (_plan.unlockPicture.empty())
         pointOut(type);
     else
-        add<UnlockFlyIn>(_plan.unlockPicture, selector(type).displayPosition(), [this, type] { pointOut(type); });
+        add<UnlockFlyIn>(_plan.unlockPicture, selector(type).displayPosition(),
+                         [this, type] { pointOut(type); });
 }
 
 void CellLesson::pointOut(CellType type)
@@ -89,7 +90,8 @@ bool CellLesson::takeSelection(CellType type)
     const CellLessonPlan::Task& task = _plan.tasks.front();
     if (round() > 0)
         return true;
-    // The Virus lesson lets the player look at the other buttons, and so does that of the C-Cell after an undo.
+    // The Virus lesson lets the player look at the other buttons, and so does that of the C-Cell after an
+    // undo.
     if (type != task.type)
         return task.type == CellType::Virus || (task.type == CellType::C && _hasPressedUndo);
 

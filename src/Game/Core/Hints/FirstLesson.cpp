@@ -20,7 +20,8 @@ void reveal(Node& node)
 
 }  // namespace
 
-FirstLesson::FirstLesson(MatchView& view, Node& undoButton) : Lesson(view, CellType::A), _undoButton(undoButton)
+FirstLesson::FirstLesson(MatchView& view, Node& undoButton)
+    : Lesson(view, CellType::A), _undoButton(undoButton)
 {
     undoButton.setVisible(false);
     view.percentBar().setVisible(false);

@@ -53,7 +53,8 @@ const std::vector<HintSet>& hintSets()
           "Nobody knows when, but they will crumble and open new areas."}},
         {"InfectionTutorial",
          {"Infection! On this map, cells replicate much faster.",
-          "At the end of each round, every A-Cell and B-Cell copies itself into the empty spaces beside it."}}};
+          "At the end of each round, every A-Cell and B-Cell copies itself into the empty spaces beside "
+          "it."}}};
     return sets;
 }
 

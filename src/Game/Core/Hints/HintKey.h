@@ -21,8 +21,8 @@ enum class HintKey {
 /// The teaching level that a match is, if any.
 std::optional<HintKey> lessonOf(const MatchConfig& config);
 
-/// The hints that a match calls for, by its mode words or as the first ever with its kind of zone; of several,
-/// the last. Notes in the save which zones the player has now met.
+/// The hints that a match calls for, by its mode words or as the first ever with its kind of zone; of
+/// several, the last. Notes in the save which zones the player has now met.
 std::optional<HintKey> takeHintKey(const MatchConfig& config, const MatchModes& modes, SaveStore& save);
 
 /// At least two.

@@ -21,7 +21,8 @@ UnlockFlyIn::UnlockFlyIn(std::string_view bigPicture, Point target, Action lande
     after(SHOW_TIME, [this, &backdrop, &picture, target, landed = std::move(landed)] {
         backdrop.tween(TUTORIAL_UNLOCK_MOVE_TIME, {.alpha = 0});
         picture.tween(TUTORIAL_UNLOCK_MOVE_TIME,
-                      {.x = target.x, .y = target.y, .scale = LANDED_SCALE, .ease = Ease::InOut}, [this, landed] {
+                      {.x = target.x, .y = target.y, .scale = LANDED_SCALE, .ease = Ease::InOut},
+                      [this, landed] {
                           dispose();
                           landed();
                       });

@@ -115,7 +115,8 @@ void InGameTutorial::addTools()
 {
     const auto row = [this](double y, const char* text) {
         _pageHolder->addText({_panel.x + 0.62 * _panel.width, y * hTenPercent},
-                             {0.56 * _panel.width, 1.5 * hTenPercent}, text, captionStyle().with(HAlign::Left));
+                             {0.56 * _panel.width, 1.5 * hTenPercent}, text,
+                             captionStyle().with(HAlign::Left));
         return Point(_panel.x + 0.21 * _panel.width, y * hTenPercent);
     };
 

@@ -71,7 +71,8 @@ void TutorialGameManager::play(Scene scene)
         demonstrate(standOff(), {flight(CellType::C, 2, Team::Green)});
         break;
     case Scene::Conquering:
-        demonstrate(withMiddleRow({{{}, RED_A, RED_A, RED_A, RED_A, {}}}), {flight(CellType::B, 2, Team::Green)});
+        demonstrate(withMiddleRow({{{}, RED_A, RED_A, RED_A, RED_A, {}}}),
+                    {flight(CellType::B, 2, Team::Green)});
         break;
     case Scene::Virus:
         demonstrate(standOff(), {flight(CellType::Virus, 1, Team::Red)});
@@ -84,7 +85,8 @@ void TutorialGameManager::growCell()
     Image& cell = addImage(tenths(0, 0.8), "Green_Stage01");
     cell.setScale(0);
     cell.setAlpha(0);
-    cell.tween(1s, {.scale = 2, .alpha = 1, .ease = Ease::Out}, [this] { replayAfter(3 * DELAY_BEFORE_START); });
+    cell.tween(1s, {.scale = 2, .alpha = 1, .ease = Ease::Out},
+               [this] { replayAfter(3 * DELAY_BEFORE_START); });
 }
 
 void TutorialGameManager::demonstrate(const Board& board, std::vector<Flight> flights)

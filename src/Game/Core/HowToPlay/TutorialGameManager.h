@@ -4,7 +4,8 @@
 
 namespace zorvanek {
 
-/// The demonstrations of "How to Play", around the origin. Each plays over and over until another is asked for.
+/// The demonstrations of "How to Play", around the origin. Each plays over and over until another is asked
+/// for.
 class TutorialGameManager : public Widget {
 public:
     enum class Scene { None, Placing, Evolving, LockingDown, Conquering, Virus };
@@ -15,7 +16,8 @@ public:
     void play(Scene scene);
 
 private:
-    /// A cell that flies in from above a column, which may lie outside the board, and is played where it lands.
+    /// A cell that flies in from above a column, which may lie outside the board, and is played where it
+    /// lands.
     struct Flight {
         Move move;
         Team team;
