@@ -41,7 +41,7 @@ constexpr Palette GREEN{rgb(0x074A55), rgb(0x3FD2B0), rgb(0xCFFFEC)};
 constexpr Palette RED{rgb(0x560C4A), rgb(0xF04088), rgb(0xFFD0DE)};
 constexpr Palette BLUE{rgb(0x1B1E7C), rgb(0x6079F6), rgb(0xD2E0FF)};
 constexpr Palette YELLOW{rgb(0x6E400A), rgb(0xF8C034), rgb(0xFFF4C4)};
-constexpr Palette GREY{rgb(0x22263E), rgb(0x747EA0), rgb(0xC6CEE6)};
+constexpr Palette GREY{rgb(0x2A2F4A), rgb(0x8892B2), rgb(0xD6DCEE)};
 /// Whatever belongs to no team: menus, the empty board, effects.
 constexpr Palette ICE{rgb(0x101A52), rgb(0x62A8F0), rgb(0xE2F4FF)};
 

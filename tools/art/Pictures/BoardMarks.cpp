@@ -90,7 +90,7 @@ void addBoardMarks(Album& album)
     album.add("Grid", SQUARE, drawGrid);
     // The faint outline would vanish in a preview, where the empty squares show the shape of the map.
     album.add("Grid_Small", {PITCH / 2, PITCH / 2}, [](Canvas& canvas) {
-        canvas.roundedBox({}, {8.4, 8.4}, 2.2).fill(mix(GLASS, BLUE.body, 0.6).faded(0.27));
+        canvas.roundedBox({}, {8.4, 8.4}, 2.2).fill(mix(GLASS, BLUE.body, 0.6).faded(0.21));
     });
     addWithMiniature(album, "Capture_Zone", drawCaptureZone);
     addWithMiniature(album, "Erosion_Zone", drawErosionZone);

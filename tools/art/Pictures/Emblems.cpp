@@ -39,7 +39,9 @@ void drawVictoryEmblem(Canvas& canvas, const Team& team)
 {
     const Palette& palette = team.palette;
     const Color light = mix(palette.body, palette.pale, 0.45);
-    canvas.halo({}, SLICE_SIDE, palette.body.faded(0.75));
+    // A pool of dark water lifts the emblem off the board behind it.
+    canvas.circle({}, SLICE_SIDE).fill(Paint::radial({}, SLICE_SIDE, {{0.7, NAVY}, {1, NAVY.faded(0)}}));
+    canvas.halo({}, SLICE_SIDE, palette.body);
     drawSpines(canvas, palette);
     canvas.circle({}, 87).fill(NAVY);
     drawRoundMembrane(canvas, 88, palette, {.glow = 14, .depth = 11, .skin = 2.6, .lamp = 0});
