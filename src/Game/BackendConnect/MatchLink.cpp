@@ -18,10 +18,8 @@ void MatchLink::open(MatchListener& match, const Owner& owner)
 void MatchLink::takeTurn(int cellType, int location, bool gameOver)
 {
     const GameEntity* held = _games.find(_gameID);
-    if (!held)
-        return;
-    const GameEntity withoutMove = *held;
-    if (!withoutMove.ranked)
+    const GameEntity withoutMove = held ? *held : GameEntity{.id = _gameID};
+    if (held && !held->ranked)
         _context.onCustomGameMove();
 
     const auto play = [cellType, location, turn = _turnsOnBoard, me = _context.identity.id,
