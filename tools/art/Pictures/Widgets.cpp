@@ -96,6 +96,7 @@ void addWidgets(Album& album, const Sources& sources)
         canvas.halo({}, 16, WHITE.faded(0.6));
         canvas.circle({}, 4.5).fill(WHITE);
     });
+    album.add("Halo", {128, 128}, [](Canvas& canvas) { canvas.halo({}, 64, WHITE); });
     album.add("Particle", {16, 16}, [](Canvas& canvas) {
         // A tiny bubble: a bright point would turn the background into a night sky.
         const Color water = mix(ICE.body, ICE.pale, 0.15);

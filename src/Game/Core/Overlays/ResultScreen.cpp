@@ -2,18 +2,16 @@
 
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Game/Core/Overlays/ChoiceWindow.h"
+#include "Game/Core/Overlays/Emblem.h"
 #include "Game/Utils/KX_Button.h"
-
-#include <fmt/core.h>
-
-#include <numbers>
 
 namespace zorvanek {
 
 ResultScreen::ResultScreen(Team winner, std::string title, Action viewStats)
 {
     addBackdrop(stageCenter);
-    addEmblem(winner);
+    const double diameter = place<Emblem>(stageCenter, winner).diameter();
+    _emblem = Rect::centeredOn(stageCenter, {diameter, diameter});
     place<ParticleEmitter>(stageCenter, ParticlePEX(), texture("Spark")).setScale(scaled(1));
     _title = addText({stageCenter.x, _emblem.y - scaled(48)}, {9 * wTenPercent, scaled(100)},
                      std::move(title), questrial(72).with(Overflow::OneLine));
@@ -42,19 +40,6 @@ Point ResultScreen::rowCenter(int row) const
     constexpr double GAP = 0.2;
     const double height = overlayButtonHeight();
     return {stageCenter.x, _emblem.bottom() + (GAP + height / 2 + row * (height + GAP)) * hTenPercent};
-}
-
-void ResultScreen::addEmblem(Team winner)
-{
-    const Texture& slice =
-        texture(winner == Team::None ? "Tie_Slice" : fmt::format("{}Victory_Slice", teamName(winner)));
-    // The slice is the top left quarter, so all four turn about its bottom right corner.
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        auto& image = place<Image>(stageCenter, slice);
-        image.setPivot(slice.size());
-        image.setRotation(quarter * std::numbers::pi / 2);
-    }
-    _emblem = Rect::centeredOn(stageCenter, slice.size() * 2);
 }
 
 }  // namespace zorvanek

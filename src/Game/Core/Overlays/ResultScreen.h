@@ -22,12 +22,11 @@ protected:
     Point rowCenter(int row) const;
     void death() override { dispose(); }
 
-    Rect _emblem;
     Ref<TextField> _title;
     Ref<KX_Button> _viewStats;
 
 private:
-    void addEmblem(Team winner);
+    Rect _emblem;
 };
 
 }  // namespace zorvanek

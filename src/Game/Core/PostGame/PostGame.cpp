@@ -1,5 +1,6 @@
 #include "Game/Core/PostGame/PostGame.h"
 
+#include "Game/Core/Overlays/Emblem.h"
 #include "Game/Core/PostGame/SharingButtons.h"
 #include "Game/Core/PostGame/TallyPage.h"
 #include "Game/Core/PostGame/TurnGraph.h"
@@ -12,13 +13,15 @@ namespace {
 constexpr double LEFT_MARGIN = 0.25;
 constexpr double TAB_WIDTH = 2.5;
 constexpr double TAB_GAP = 0.2;
+constexpr double TABS_WIDTH = 3 * TAB_WIDTH + 2 * TAB_GAP;
 constexpr double BUTTONS_Y = 9.1;
 
 }  // namespace
 
 PostGame::PostGame(MatchSummary summary, const PostGameActions& actions) : _summary(std::move(summary))
 {
-    addBackdrop(stageCenter);
+    // The board is hidden by now, so the living background may show through more than elsewhere.
+    addBackdrop(stageCenter, 0.3);
     addHeadline();
     addTabs();
     // It covers the tabs' lower rim, and has the colour of the one that is down.
@@ -33,11 +36,14 @@ PostGame::PostGame(MatchSummary summary, const PostGameActions& actions) : _summ
 void PostGame::addHeadline()
 {
     const auto addLine = [this](double y, double height, std::string text, const TextStyle& style) {
-        addText(tenths(5, y), tenths(10 - 2 * LEFT_MARGIN, height), std::move(text),
+        addText(tenths(LEFT_MARGIN + TABS_WIDTH / 2, y), tenths(TABS_WIDTH, height), std::move(text),
                 style.with(HAlign::Left).with(Overflow::OneLine));
     };
-    const Color color = _summary.winner ? teamColor(_summary.seats.at(*_summary.winner).team) : WHITE;
-    addLine(0.55, 1, _summary.winnerLine(), questrial(70).colored(color));
+    const Team team = _summary.winner ? _summary.seats.at(*_summary.winner).team : Team::None;
+    const Color color = _summary.winner ? teamColor(team) : WHITE;
+    auto& emblem = place<Emblem>(tenths(9.08, 1.38), team);
+    emblem.setScale(std::min(1.6 * wTenPercent, 2.4 * hTenPercent) / emblem.diameter());
+    addLine(0.58, 1, _summary.winnerLine(), questrial(64).colored(color));
     addLine(1.3, 0.5, _summary.header, dekar(30));
 }
 

@@ -23,10 +23,26 @@ std::string percentText(int value)
     return fmt::format("{}%", value);
 }
 
+/// On whole pixels, so that the picture stays sharp.
+Point pieCenter()
+{
+    const Point center = StageMetrics::tenths(1.5, 4.65);
+    return {std::round(center.x), std::round(center.y)};
+}
+
+double pieRadius()
+{
+    return std::min(StageMetrics::scaled(100), 1.55 * StageMetrics::hTenPercent);
+}
+
 }  // namespace
 
 SharePie::SharePie(const std::vector<Seat>& seats, const std::vector<double>& shares)
 {
+    Image& halo = addImage(pieCenter(), "Halo");
+    halo.setScale(3.4 * pieRadius() / halo.width());
+    halo.setTint(0x4A55B0);
+
     const std::vector<int> targets = wedgesOf(shares);
     for (int seat = 0; seat < std::ssize(seats); ++seat) {
         const Color color = teamColor(seats[seat].team);
@@ -68,11 +84,13 @@ void SharePie::updatePieChartSlices()
 void SharePie::drawChart()
 {
     _chart.dispose();
-    // On whole pixels and turned by a right angle, the picture stays sharp.
-    _chart = place<PieChart>({std::round(1.5 * wTenPercent), std::round(4.65 * hTenPercent)});
+    _chart = place<PieChart>(pieCenter());
     _chart->setRotation(-std::numbers::pi / 2);
-    _chart->radius = std::min(scaled(100), 1.55 * hTenPercent);
-    _chart->setOuterBorder({scaled(1), PANEL_COLOR});
+    _chart->radius = pieRadius();
+    _chart->setOuterBorder({scaled(2), PANEL_COLOR});
+    // A single wedge has no neighbour to be parted from.
+    if (_wedges.size() > 1)
+        _chart->setSliceBorder({scaled(2), _chart->topOffFill.color});
     for (const Wedge& wedge : _wedges)
         _chart->addSlice("", std::min(wedge.target, _reach), {wedge.color});
     _chart->draw();

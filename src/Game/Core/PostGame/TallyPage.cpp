@@ -58,12 +58,19 @@ void TallyPage::addHeads(std::string caption)
 
 void TallyPage::addRows(const std::vector<Seat>& seats, const std::vector<TileCounts>& counts)
 {
+    const double pitch = std::min(1.3, 3.6 / static_cast<double>(seats.size()));
+    const auto rowY = [pitch](int seat) { return HEADS_Y + 0.5 + pitch * (seat + 0.5); };
+
+    // A team's B-Cell has a mark of its own, for players who confuse the colours.
+    for (int seat = 0; seat < std::ssize(seats); ++seat)
+        addImage(tenths(2.87, rowY(seat)), fmt::format("{}_Stage02", teamName(seats[seat].team)));
+
     for (int column = 0; column <= TOTAL_COLUMN; ++column) {
         int highest = 0;
         for (const TileCounts& row : counts)
             highest = std::max(highest, valueIn(column, row));
         for (int seat = 0; seat < std::ssize(seats); ++seat)
-            place<PercentBar>(tenths(columnX(column), HEADS_Y + 0.95 + 0.9 * seat),
+            place<PercentBar>(tenths(columnX(column), rowY(seat)),
                               teamColor(seats[seat].team), valueIn(column, counts[seat]), highest);
     }
 }
