@@ -31,7 +31,7 @@ void buildReview(benchmark::State& state, const char* resolution, Build build)
 {
     const Match match = longMatch();
     RunningGame game({.resolution = resolution});
-    game.save().set("OnlineNickname", std::string("Bench"));
+    game.save().set("sOnlineNickname", std::string("Bench"));
     game.wait("Single Player");
     for ([[maybe_unused]] auto iteration : state) {
         Node& page = build(game.game().stage().root(), localSummary(match, "Open Water", 40));

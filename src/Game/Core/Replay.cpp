@@ -10,6 +10,8 @@ namespace {
 
 /// An A-Cell lands in no time, so the replay rests after it to let the eye follow.
 constexpr Seconds REST_AFTER_A_CELL{0.3};
+/// Long enough for every position to be drawn once.
+constexpr Seconds SHORTEST_REST = 2 * FRAME_TIME;
 
 }  // namespace
 
@@ -91,7 +93,7 @@ void Replay::endRecordedTurn(const TurnReport& report, CellType type)
         if (_branch.result())
             reachedResult.emit();
     } else if (_playing) {
-        _delayedTurn = after(type == CellType::A ? REST_AFTER_A_CELL : Seconds(0), [this] { setTimeLine(); });
+        _delayedTurn = after(type == CellType::A ? REST_AFTER_A_CELL : SHORTEST_REST, [this] { setTimeLine(); });
     }
 }
 

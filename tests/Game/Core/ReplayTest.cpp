@@ -161,7 +161,7 @@ TEST_F(ReplayTest, NothingDoneInTheReplayChangesTheResultOrTheStatistics)
     play(A, at(0, 0));
     play(A, at(1, 0));
     play(A, at(2, 0));
-    const std::optional<int> created = game().save().getInt("CellsCreated");
+    const std::optional<int> created = game().save().getInt("count_Create_Cells");
     ASSERT_EQ(created, 3);
     fromResultTo("View Replay");
 
@@ -187,7 +187,7 @@ TEST_F(ReplayTest, NothingDoneInTheReplayChangesTheResultOrTheStatistics)
     fromResultTo("Game Overview");
     EXPECT_TRUE(game().shows("Green has won!"));
     EXPECT_FALSE(MainStatics::achievements->isComplete(Achievement::TIE_GAME));
-    EXPECT_EQ(game().save().getInt("CellsCreated"), created);
+    EXPECT_EQ(game().save().getInt("count_Create_Cells"), created);
 }
 
 TEST_F(ReplayTest, ViewMapShowsTheFinalBoardAndTakesNoMoveEvenAfterAReplay)
