@@ -50,8 +50,9 @@ void buildPostGame(benchmark::State& state, const char* resolution)
 
 void buildTurnGraph(benchmark::State& state, const char* resolution)
 {
-    buildReview(state, resolution,
-                [](Node& parent, const MatchSummary& summary) -> Node& { return parent.add<TurnGraph>(summary); });
+    buildReview(state, resolution, [](Node& parent, const MatchSummary& summary) -> Node& {
+        return parent.add<TurnGraph>(summary);
+    });
 }
 
 BENCHMARK_CAPTURE(buildPostGame, tablet, "1280x720")->Unit(benchmark::kMillisecond);

@@ -93,7 +93,8 @@ void Replay::endRecordedTurn(const TurnReport& report, CellType type)
         if (_branch.result())
             reachedResult.emit();
     } else if (_playing) {
-        _delayedTurn = after(type == CellType::A ? REST_AFTER_A_CELL : SHORTEST_REST, [this] { setTimeLine(); });
+        _delayedTurn =
+            after(type == CellType::A ? REST_AFTER_A_CELL : SHORTEST_REST, [this] { setTimeLine(); });
     }
 }
 

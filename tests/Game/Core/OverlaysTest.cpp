@@ -91,11 +91,13 @@ TEST_F(Overlays, TheVerdictChoosesTitleEmblemAndAchievements)
     const std::vector<Seat> seats{{Team::Blue, true}, {Team::Yellow}};
     launchToMenu({.resolution = PHONE});
     // What is earned stays earned, so the cases that earn nothing come first.
-    for (const Case& each : {Case{{.winners = {0}, .domination = true}, "VICTORY", "BlueVictory_Slice", false, false},
-                             Case{{.winners = {1}}, "VICTORY", "YellowVictory_Slice", false, false},
-                             Case{{.winners = {0, 1}}, "TIE", "Tie_Slice", true, false},
-                             Case{{.winners = {0, 1}, .domination = true}, "DOMINATION VICTORY", "Tie_Slice", true, true}}) {
-        auto& screen = game().game().stage().root().add<VictoryScreen>(Verdict::of(each.result, seats), [] {});
+    for (const Case& each :
+         {Case{{.winners = {0}, .domination = true}, "VICTORY", "BlueVictory_Slice", false, false},
+          Case{{.winners = {1}}, "VICTORY", "YellowVictory_Slice", false, false},
+          Case{{.winners = {0, 1}}, "TIE", "Tie_Slice", true, false},
+          Case{{.winners = {0, 1}, .domination = true}, "DOMINATION VICTORY", "Tie_Slice", true, true}}) {
+        auto& screen =
+            game().game().stage().root().add<VictoryScreen>(Verdict::of(each.result, seats), [] {});
         EXPECT_TRUE(game().shows(each.title) && game().shows(each.emblem)) << each.title << each.emblem;
         EXPECT_EQ(MainStatics::achievements->isComplete(Achievement::TIE_GAME), each.tieEarned);
         EXPECT_EQ(MainStatics::achievements->isComplete(Achievement::DOMINATION_GAME), each.dominationEarned);

@@ -42,7 +42,8 @@ protected:
         EXPECT_EQ(pictureOf(shownBoard()), pictureOf(expected.board));
         for (int seat = 0; seat < std::ssize(expected.stocks); ++seat)
             for (const CellType type : CELL_TYPES)
-                EXPECT_TRUE(view().seats().player(seat).selector(type).stock() == expected.stocks[seat][type]);
+                EXPECT_TRUE(view().seats().player(seat).selector(type).stock() ==
+                            expected.stocks[seat][type]);
     }
 
 private:

@@ -62,7 +62,9 @@ TEST(PieChartInfo, BalancingSharesTheGapAmongTheUnlockedSlices)
     EXPECT_THAT(balanced(listOf({{30, true}, {30, false}})), ElementsAre(30, 70));
     EXPECT_THAT(balanced(listOf({{2, false}, {58, false}, {60, true}})), ElementsAre(2, 48, 60));
     EXPECT_THAT(balanced(listOf({{50, true}, {50, true}})), ElementsAre(50, 50));
-    EXPECT_THAT(([&] { balanced(listOf({{45, true}, {45, true}})); }),
+    EXPECT_THAT(([&] {
+                    balanced(listOf({{45, true}, {45, true}}));
+                }),
                 failsWith("The sum of the slices is not 100 and all Pie Chart slices are locked."));
 }
 

@@ -70,8 +70,8 @@ void TallyPage::addRows(const std::vector<Seat>& seats, const std::vector<TileCo
         for (const TileCounts& row : counts)
             highest = std::max(highest, valueIn(column, row));
         for (int seat = 0; seat < std::ssize(seats); ++seat)
-            place<PercentBar>(tenths(columnX(column), rowY(seat)),
-                              teamColor(seats[seat].team), valueIn(column, counts[seat]), highest);
+            place<PercentBar>(tenths(columnX(column), rowY(seat)), teamColor(seats[seat].team),
+                              valueIn(column, counts[seat]), highest);
     }
 }
 

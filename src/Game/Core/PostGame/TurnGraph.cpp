@@ -15,7 +15,9 @@ constexpr double SMALLEST_LABEL = 11;
 /// Nominal.
 constexpr double LINE_WIDTH = 2.5;
 constexpr double TICK_LENGTH = 6;
-/// An axis with more marks than this labels only every fifth of those that it otherwise would.
+/// Of the areas under the lines, all together: any more, and their colours mix to a grey.
+constexpr double AREAS_ALPHA = 0.12;
+/// An axis with more marks than this has its labels five times as far apart.
 constexpr int MANY_MARKS = 50;
 /// In ems: the width of a digit, and the least room around a label.
 constexpr double DIGIT_WIDTH = 0.6;
@@ -40,7 +42,8 @@ Path segment(Point from, Point to)
 TurnGraph::TurnGraph(const MatchSummary& summary)
     : _frame(Rect::centeredOn(tenths(5.15, 5.25),
                               {std::min(8.5 * wTenPercent, WIDEST_FRAME), 4.3 * hTenPercent})),
-      _labelStyle{HEADING_FONT, std::max(SMALLEST_LABEL, scaled(14))}
+      _labelStyle{HEADING_FONT, std::max(SMALLEST_LABEL, scaled(14))},
+      _areaAlpha(AREAS_ALPHA / static_cast<double>(summary.seats.size()))
 {
     for (const Score& score : summary.scores) {
         _turns = std::max(_turns, static_cast<int>(score.historyArrayOfTiles.size()) - 1);
@@ -118,7 +121,7 @@ void TurnGraph::drawLine(Drawing& drawing, const std::vector<int>& history, Colo
         line.lineTo(end);
     }
 
-    drawing.fill(Path(line).lineTo(plot(_turns, 0)).lineTo(plot(0, 0)).close(), color, 0.1);
+    drawing.fill(Path(line).lineTo(plot(_turns, 0)).lineTo(plot(0, 0)).close(), color, _areaAlpha);
     drawing.stroke(line, scaled(3.5 * LINE_WIDTH), color, 0.16);
     drawing.stroke(line, scaled(LINE_WIDTH), color);
     drawing.fill(Path::circle(end, scaled(2 * LINE_WIDTH)), color);

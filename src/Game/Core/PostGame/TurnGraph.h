@@ -23,6 +23,7 @@ private:
 
     Rect _frame;
     TextStyle _labelStyle;
+    double _areaAlpha;
     int _turns = 0;
     int _topCount = 0;
 };
