@@ -14,7 +14,7 @@ AchievementScreen::AchievementScreen()
 
     const double gap = hTenPercent / 4;
     auto& list = place<ScrollContainer>({_background.x, _header.bottom()}, tenths(8, 7),
-                                        ListLayout{.gap = gap, .before = gap, .after = gap});
+                                        ListLayout{.gap = gap, .before = hTenPercent, .after = gap});
     for (int number = 0; number < ACHIEVEMENT_COUNT; ++number) {
         const auto achievement = static_cast<Achievement>(number);
         list.addItem<AchievementPopUp>(achievement, achievements->isComplete(achievement));

@@ -64,7 +64,7 @@ Credits::Credits()
 
     const Point view(panel.width, close.bounds().y - panel.y - hTenPercent / 10);
     place<ScrollContainer>(panel.origin(), view,
-                           ListLayout{.before = hTenPercent / 2, .after = hTenPercent / 4})
+                           ListLayout{.before = hTenPercent, .after = hTenPercent / 4})
         .addItem<CreditsRoll>();
 
     services->analytics->logEvent("Credits");
