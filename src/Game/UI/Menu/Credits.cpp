@@ -63,8 +63,7 @@ Credits::Credits()
     onLiveTap(close, [this] { startFadeOut(); });
 
     const Point view(panel.width, close.bounds().y - panel.y - hTenPercent / 10);
-    place<ScrollContainer>(panel.origin(), view,
-                           ListLayout{.before = hTenPercent, .after = hTenPercent / 4})
+    place<ScrollContainer>(panel.origin(), view, ListLayout{.before = hTenPercent, .after = hTenPercent / 4})
         .addItem<CreditsRoll>();
 
     services->analytics->logEvent("Credits");
