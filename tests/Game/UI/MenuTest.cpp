@@ -123,10 +123,16 @@ TEST_F(Menu, OnlinePlayWithoutAServerShowsOnePanel)
 
 TEST_F(Menu, OnlinePlayNeedsASignedInPlayer)
 {
-    const ServerProcess server;
+    ServerProcess server;
     launchToMenu({.backend = server.url(), .profile = "iPad_2"}).tap("Multiplayer");
     game().tap("Online Play");
     game().wait("Please connect to Game \nCenter to play online.");
+
+    server.stop();  // for the login at start
+    launchToMenu({.backend = server.url()}).tap("Multiplayer");
+    server.start();
+    game().tap("Online Play");
+    game().wait("Online is currently unavailable");
 }
 
 TEST_F(Menu, ALateAnswerOpensNothingOnceThePlayerHasMovedOn)
