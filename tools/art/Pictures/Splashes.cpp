@@ -7,15 +7,22 @@ namespace {
 constexpr Size SPLASH{320, 300};
 constexpr Point MARK_CENTRE{0, -52};
 
-void drawCaption(Canvas& canvas, const Sources& sources, const char* name, const char* trade,
-                 const Color& accent)
+struct Caption {
+    const char* headline;
+    double headlineSize;
+    const char* byline;
+    Color accent;
+};
+
+void drawCaption(Canvas& canvas, const Sources& sources, const Caption& caption)
 {
-    sources.light.trace(canvas, name, {0, 74}, 44, 9).fill(WHITE, 0.3);
-    sources.bold.trace(canvas, trade, {0, 122}, 17, 9).fill(accent);
+    sources.light.trace(canvas, caption.headline, {0, 76}, caption.headlineSize, caption.headlineSize / 6)
+        .fill(WHITE, 0.3);
+    sources.bold.trace(canvas, caption.byline, {0, 120}, 17, 4.5).fill(caption.accent);
 }
 
 /// A cell caught dividing, in the eyepiece of a microscope.
-void drawStudioMark(Canvas& canvas)
+void drawEyepiece(Canvas& canvas)
 {
     canvas.circle({}, 84).stroke(ICE.pale.faded(0.85), 2);
     canvas.around(48, [&] { canvas.line({{75, 0}, {78, 0}}).stroke(ICE.body.faded(0.6), 1); });
@@ -32,8 +39,8 @@ void drawStudioMark(Canvas& canvas)
     }
 }
 
-/// A seed head: florets set at the golden angle.
-void drawPublisherMark(Canvas& canvas)
+/// Florets set at the golden angle.
+void drawSeedHead(Canvas& canvas)
 {
     constexpr int FLORETS = 144;
     constexpr double GOLDEN_ANGLE = TURN * (2 - std::numbers::phi);
@@ -51,12 +58,12 @@ void drawPublisherMark(Canvas& canvas)
 void addSplashes(Album& album, const Sources& sources)
 {
     album.add("Splash_KXG", SPLASH, [&](Canvas& canvas) {
-        canvas.placed({MARK_CENTRE}, [&] { drawStudioMark(canvas); });
-        drawCaption(canvas, sources, "ZORVANEK", "STUDIO", GREEN.body);
+        canvas.placed({MARK_CENTRE}, [&] { drawEyepiece(canvas); });
+        drawCaption(canvas, sources, {"ZORVANEK", 46, "LIFE UNDER THE LENS", GREEN.body});
     });
     album.add("Splash_Tavimor", SPLASH, [&](Canvas& canvas) {
-        canvas.placed({MARK_CENTRE}, [&] { drawPublisherMark(canvas); });
-        drawCaption(canvas, sources, "TAVIMORE", "PUBLISHING", YELLOW.body);
+        canvas.placed({MARK_CENTRE}, [&] { drawSeedHead(canvas); });
+        drawCaption(canvas, sources, {"A GAME OF CELLS", 29, "AND CHAIN REACTIONS", YELLOW.body});
     });
 }
 
