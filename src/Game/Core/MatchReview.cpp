@@ -33,6 +33,7 @@ void MatchReview::pauseReplay()
 
 void MatchReview::addReplayBar()
 {
+    openingReplay.emit();
     viewMap();
     // A replay is there to be watched. The saved setting stays as it is.
     sAnimationsOn = true;

@@ -19,6 +19,8 @@ public:
     MatchReview(MatchView& view, const Match& match, MatchSummary summary, Action leaveGame,
                 TouchPhase buttonPhase = TouchPhase::Began);
 
+    /// "View Replay" has been tapped, and the view is about to show the replay.
+    Signal<> openingReplay;
     /// The replay has reached the move that ended the match, so the result overlay is due again.
     Signal<> reachedResult;
 

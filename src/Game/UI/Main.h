@@ -70,6 +70,11 @@ public:
     // Online play
 
     void openOnlinePlay() override;
+    /// Opens the online service's current game, new or stored. False where it has no seat for the player, or
+    /// a map that this version does not know.
+    bool initOnlineGameManager();
+    void removeOnlineGameManager();
+    void returnToOnlineGamesList();
     void createGameLoader();
     void removeGameLoader();
 
@@ -112,6 +117,7 @@ private:
     Ref<KX_UI> _tutorial;
     Ref<KX_UI> _achievementScreen;
     Ref<KX_UI> _gameLoader;
+    Ref<KX_UI> _onlineGameManager;
 };
 
 }  // namespace zorvanek

@@ -1,8 +1,11 @@
 #include "Game/UI/Main.h"
 
+#include "Game/BackendConnect/EntityManager.h"
 #include "Game/Campaign/Campaign.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Editor/MapEditor.h"
+#include "Game/Maps/MapManager.h"
+#include "Game/OnlinePlay/Match/OnlineGameManager.h"
 #include "Game/Setup/GameSetup.h"
 #include "Game/Sound/SoundController.h"
 #include "Game/Tutorial/TutorialManager.h"
@@ -92,6 +95,37 @@ void Main::openMapEditor()
 void Main::openOnlinePlay()
 {
     openMainMenu();
+}
+
+bool Main::initOnlineGameManager()
+{
+    const Map* map = _mapManager->getMap(entityManager->getCurrentMap());
+    if (!map || !OnlineGameManager::canOpenCurrentGame())
+        return false;
+    const OnlineMatchExits exits{.backToGamesList = [this] { returnToOnlineGamesList(); },
+                                 .Quit = [this] { removeOnlineGameManager(); },
+                                 .connectionLost =
+                                     [this] {
+                                         recheckInternetConnectivity();
+                                         removeOnlineGameManager();
+                                     }};
+    if (open<OnlineGameManager>(_onlineGameManager, *map, exits))
+        achievements->registerHost(AchievementHost::Kind::OnlineGameManager, *_onlineGameManager);
+    return true;
+}
+
+void Main::removeOnlineGameManager()
+{
+    if (_onlineGameManager) {
+        _onlineGameManager.dispose();
+        openMainMenu();
+    }
+}
+
+void Main::returnToOnlineGamesList()
+{
+    _onlineGameManager.dispose();
+    openOnlinePlay();
 }
 
 void Main::createGameLoader()
