@@ -1,6 +1,7 @@
 #include "drive/MatchPlay.h"
 
 #include "Game/Core/GameManager.h"
+#include "Game/Core/Hints/Tutorial.h"
 #include "Game/Core/HowToPlay/InGameTutorial.h"
 #include "Game/Core/MatchView.h"
 #include "Game/UI/Main.h"
@@ -11,6 +12,14 @@ namespace {
 
 /// A Virus that winds through a large board takes minutes to show.
 constexpr int LONGEST_MOVE_IN_FRAMES = 6000;
+
+/// Whether the hint banner, which stays until it is tapped, would take a tap there.
+bool hintAt(Driver& driver, Point position)
+{
+    const Tutorial* banner = driver.find<Tutorial>();
+    const Node* hit = Stage::current().root().hitTest(position);
+    return banner && hit && banner->contains(*hit);
+}
 
 }  // namespace
 
@@ -56,18 +65,22 @@ void play(Driver& driver, Move move)
     };
 
     settle();
+    const Point square = view->stagePositionOf(move.location);
     // A tip, a reminder or an achievement card may lie over the square for a few seconds.
     const auto uncovered = [&] {
-        const Node* hit = Stage::current().root().hitTest(view->stagePositionOf(move.location));
-        return hit == &view->board().cell(move.location);
+        return Stage::current().root().hitTest(square) == &view->board().cell(move.location) || hintAt(driver, square);
     };
     driver.runUntil(uncovered, "the square to take a tap");
     const Point button =
         view->seats().player(view->match().currentPlayerNum()).selector(move.type).displayPosition();
+    for (const Point needed : {button, square}) {
+        if (hintAt(driver, needed))
+            driver.tap(needed);
+    }
     driver.tap(button);
     if (view->seats().selectedType() != move.type)
         return;
-    driver.tap(view->stagePositionOf(move.location));
+    driver.tap(square);
     if (driver.shows("Confirm")) {
         driver.tap("Confirm");
         driver.waitUntilGone("Confirm");

@@ -10,7 +10,15 @@
 
 namespace zorvanek {
 
+namespace {
+
 using campaign_map::NODE_SCALE;
+
+/// The lines glow like the cells: in faint layers, so many times as wide as the line.
+constexpr std::array GLOW_SPREADS{5.0, 3.5, 2.0};
+constexpr double GLOW_ALPHA = 0.1;
+
+}  // namespace
 
 Level::Level(const LevelInfo& info, const CampaignProgress& progress)
     : _info(info), _progress(progress), _chosenSubLevel(progress.lastSubLevelWon(info.levelNumber))
@@ -65,6 +73,8 @@ void Level::addLine()
     if (path.segments().empty())
         return;
     Drawing lines;
+    for (const double spread : GLOW_SPREADS)
+        lines.stroke(path, spread * thickness, teamColor(Team::Green), GLOW_ALPHA);
     lines.stroke(std::move(path), thickness, WHITE);
     add<Shape>(std::move(lines)).setTouchable(false);
 }

@@ -10,11 +10,10 @@
 namespace zorvanek {
 namespace {
 
-constexpr double DIM_ALPHA = 0.25;
+constexpr double DIM_ALPHA = 0.5;
+constexpr Color OUTLINE_COLOR = 0x34346A;
 constexpr double UNCHOSEN_SCALE = 0.75;
 constexpr double MARKER_SCALE = 1.1;
-/// From one sub-level to the next, in widths of the chosen one.
-constexpr double ROW_PITCH = 1;
 
 }  // namespace
 
@@ -27,13 +26,15 @@ LevelScreen::LevelScreen(Level& level, const CampaignProgress& progress, Action 
     const Point size = large ? tenths(7, isPhone() ? 7.5 : 7) : tenths(6, 4);
     const Rect panel = addPanel(stageCenter, size, 1, KX_Button::BACKGROUND_DOWN).bounds();
     addHeader(panel, progress.marks(info.levelNumber));
+    // The panel is nearly the colour of the map behind it.
+    place<NineSlice>(panel.origin(), texture("scale9_outline"), size, OUTLINE_COLOR);
 
     const TextStyle description = dekar(24).with(Overflow::Shrink);
     if (large) {
         addText({stageCenter.x, panel.y + 1.5 * hTenPercent}, tenths(7, 1), "Select a Level", dekar(34));
         addSubLevels(progress);
         place<Quad>(tenths(3, 5.9), tenths(4, 0.05), KX_Button::BACKGROUND_UP);
-        addText(tenths(3.8, 6.95), tenths(2.8, 1.6), info.worldDescription, description.with(HAlign::Left));
+        addText(tenths(3.8, isPhone() ? 6.8 : 7.1), tenths(2.8, 1.4), info.worldDescription, description.with(HAlign::Left));
     } else {
         addText(tenths(5, 4.6), tenths(5.6, 1), info.worldDescription, description);
     }
@@ -63,12 +64,12 @@ void LevelScreen::addSubLevels(const CampaignProgress& progress)
     const int count = _level.info().numOfSublevels();
     const Texture& cell = texture("Cell_Small");
     _fullScale = std::min(
-        {1.0, 6.6 * wTenPercent / (count * ROW_PITCH * cell.width()), 2.3 * hTenPercent / cell.height()});
+        {1.0, 6.6 * wTenPercent / (count * cell.width()), 2.3 * hTenPercent / cell.height()});
 
     _subLevelSelector = add<KX_Selector>(cell, Pulse{});
     _subLevelSelector->setScale(MARKER_SCALE * _fullScale);
     for (int index = 0; index < count; ++index) {
-        const double offset = (index - (count - 1) / 2.0) * ROW_PITCH * cell.width() * _fullScale;
+        const double offset = (index - (count - 1) / 2.0) * cell.width() * _fullScale;
         auto& node = place<SubLevel>(tenths(5, 4.5) + Point(offset, 0), index, progress.marks(number, index));
         _sublevelArray.push_back(&node);
         if (progress.isUnlocked(number, index)) {

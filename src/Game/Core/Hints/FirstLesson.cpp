@@ -50,7 +50,7 @@ void FirstLesson::turnUndone()
 
 bool FirstLesson::followsHint(Move move)
 {
-    if (round() == 0) {
+    if (round() == 0 && _view.match().isLegal(move)) {
         removeWhiteFlashes();
         _playerCell = move.location;
     }

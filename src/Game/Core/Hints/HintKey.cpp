@@ -19,7 +19,7 @@ const std::vector<HintSet>& hintSets()
 {
     static const std::vector<HintSet> sets{
         {"Tutorial_01",
-         {"You are green. Tap an empty space to place an A-Cell.",
+         {"You are green. Tap any flashing space to place an A-Cell.",
           "Tap your A-Cell again: two A-Cells stacked evolve and spread.",
           "Keep placing cells. The game ends when every space is filled.",
           "The player with the most territory wins, so spread out!",

@@ -10,7 +10,7 @@ constexpr double STRIP_ALPHA = 0.75;
 constexpr double STRIP_Y = 7.85;
 
 constexpr int BLINKS = 3;
-constexpr Seconds BLINK_TIME = 20 * FRAME_TIME;
+constexpr Seconds FLASH_TIME = 68 * FRAME_TIME;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void Tutorial::nextPage()
 void Tutorial::flash()
 {
     _flash.cancel();
-    _flash = animate(BLINKS * BLINK_TIME, [this](double progress) {
+    _flash = animate(FLASH_TIME, [this](double progress) {
         const double withinBlink = std::fmod(progress * BLINKS, 1);
         setAlpha(std::abs(1 - 2 * withinBlink));
     });
