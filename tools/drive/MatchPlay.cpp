@@ -68,7 +68,8 @@ void play(Driver& driver, Move move)
     const Point square = view->stagePositionOf(move.location);
     // A tip, a reminder or an achievement card may lie over the square for a few seconds.
     const auto uncovered = [&] {
-        return Stage::current().root().hitTest(square) == &view->board().cell(move.location) || hintAt(driver, square);
+        return Stage::current().root().hitTest(square) == &view->board().cell(move.location) ||
+               hintAt(driver, square);
     };
     driver.runUntil(uncovered, "the square to take a tap");
     const Point button =

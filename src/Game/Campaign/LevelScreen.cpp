@@ -34,7 +34,8 @@ LevelScreen::LevelScreen(Level& level, const CampaignProgress& progress, Action 
         addText({stageCenter.x, panel.y + 1.5 * hTenPercent}, tenths(7, 1), "Select a Level", dekar(34));
         addSubLevels(progress);
         place<Quad>(tenths(3, 5.9), tenths(4, 0.05), KX_Button::BACKGROUND_UP);
-        addText(tenths(3.8, isPhone() ? 6.8 : 7.1), tenths(2.8, 1.4), info.worldDescription, description.with(HAlign::Left));
+        addText(tenths(3.8, isPhone() ? 6.8 : 7.1), tenths(2.8, 1.4), info.worldDescription,
+                description.with(HAlign::Left));
     } else {
         addText(tenths(5, 4.6), tenths(5.6, 1), info.worldDescription, description);
     }
@@ -63,8 +64,8 @@ void LevelScreen::addSubLevels(const CampaignProgress& progress)
     const int number = _level.levelNumber();
     const int count = _level.info().numOfSublevels();
     const Texture& cell = texture("Cell_Small");
-    _fullScale = std::min(
-        {1.0, 6.6 * wTenPercent / (count * cell.width()), 2.3 * hTenPercent / cell.height()});
+    _fullScale =
+        std::min({1.0, 6.6 * wTenPercent / (count * cell.width()), 2.3 * hTenPercent / cell.height()});
 
     _subLevelSelector = add<KX_Selector>(cell, Pulse{});
     _subLevelSelector->setScale(MARKER_SCALE * _fullScale);

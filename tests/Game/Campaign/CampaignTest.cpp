@@ -54,8 +54,9 @@ void CampaignTest::awaitTurn()
 {
     const MatchView& shown = view();
     const Match& played = shown.match();
-    game().runUntil([&] { return !shown.moveUnderway() && (played.result() || played.currentPlayerNum() == 0); },
-                    "the player's turn");
+    game().runUntil(
+        [&] { return !shown.moveUnderway() && (played.result() || played.currentPlayerNum() == 0); },
+        "the player's turn");
 }
 
 void CampaignTest::playWell()
@@ -134,9 +135,11 @@ TEST_F(CampaignTest, LinesRunFromNodeToNodeWithOrWithoutAFitting)
             StageMetrics::sPixelsPerInch = density;
             const auto touches = [&](int level, int other) {
                 const Point target = campaign_map::nodePosition(other) - campaign_map::nodePosition(level);
-                return std::ranges::any_of(campaign_map::connectors(level), [&](const campaign_map::Line& line) {
-                    return std::min((line.from - target).length(), (line.to - target).length()) < 0.75 * cell;
-                });
+                return std::ranges::any_of(campaign_map::connectors(level),
+                                           [&](const campaign_map::Line& line) {
+                                               return std::min((line.from - target).length(),
+                                                               (line.to - target).length()) < 0.75 * cell;
+                                           });
             };
             for (const LevelInfo& level : campaignLevels()) {
                 for (const int next : level.nextLevels)

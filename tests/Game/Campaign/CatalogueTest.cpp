@@ -71,7 +71,8 @@ TEST(CatalogueTest, EveryMapHasItsNameSizeAndCells)
         EXPECT_EQ(MapLayout::parseStrict(map.layout.text(), row.size), map.layout);
         for (std::size_t index = 0; index < COUNTED_CODES.size(); ++index) {
             const auto code = static_cast<MapCode>(COUNTED_CODES[index]);
-            EXPECT_EQ(std::ranges::count(map.layout.codes(), code), row.counts[index]) << COUNTED_CODES[index];
+            EXPECT_EQ(std::ranges::count(map.layout.codes(), code), row.counts[index])
+                << COUNTED_CODES[index];
         }
     }
 }

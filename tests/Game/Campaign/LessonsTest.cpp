@@ -107,61 +107,62 @@ TEST_F(LessonsTest, DoingWhatTheHintsSayLeadsThroughAllFive)
 {
     openCampaign({});
     winLesson(0, [this] {
-    EXPECT_FALSE(selector(B).visible() || view().percentBar().visible() || game().shows("Zorvanek_BTN_Undo"));
-    expectHint("place an A-Cell");
-    tapAFlashingCell();
-    expectHint("Tap your A-Cell again");
-    tapAFlashingCell();
-    expectHints({"every space is filled", "most territory"});
-    expectHint("undo");
-    tapWhatIsPointedAt();
-    game().frames(30);
-    EXPECT_EQ(match().position().roundCounter, 3);
-    expectHint("The bar above");
-    EXPECT_TRUE(view().percentBar().visible());
-    EXPECT_LT((pointedAt() - view().percentBar().position()).length(), StageMetrics::scaled(20));
-    playWell();
+        EXPECT_FALSE(selector(B).visible() || view().percentBar().visible() ||
+                     game().shows("Zorvanek_BTN_Undo"));
+        expectHint("place an A-Cell");
+        tapAFlashingCell();
+        expectHint("Tap your A-Cell again");
+        tapAFlashingCell();
+        expectHints({"every space is filled", "most territory"});
+        expectHint("undo");
+        tapWhatIsPointedAt();
+        game().frames(30);
+        EXPECT_EQ(match().position().roundCounter, 3);
+        expectHint("The bar above");
+        EXPECT_TRUE(view().percentBar().visible());
+        EXPECT_LT((pointedAt() - view().percentBar().position()).length(), StageMetrics::scaled(20));
+        playWell();
     });
 
     winLesson(1, [this] {
-    expectHint("the B-Cell");
-    tapWhatIsPointedAt();
-    expectHint("Two B-Cells");
-    EXPECT_THAT(flashing(), ElementsAre(75, 76, 77));
-    tapAFlashingCell();
-    EXPECT_TRUE(selector(B).stageBounds().contains(pointedAt()));
-    expectHints({"must charge", "4 turns"});
+        expectHint("the B-Cell");
+        tapWhatIsPointedAt();
+        expectHint("Two B-Cells");
+        EXPECT_THAT(flashing(), ElementsAre(75, 76, 77));
+        tapAFlashingCell();
+        EXPECT_TRUE(selector(B).stageBounds().contains(pointedAt()));
+        expectHints({"must charge", "4 turns"});
     });
 
     winLesson(2, [this] {
-    expectHint("the C-Cell");
-    tapWhatIsPointedAt();
-    expectHint("Two C-Cells");
-    EXPECT_THAT(flashing(), ElementsAre(76, 77, 90, 91, 102, 103, 104, 105, 106, 107));
-    tapAFlashingCell();
-    EXPECT_EQ(std::ranges::count(match().board(), Square{CellState::Wall, Team::Green}), 20);
-    EXPECT_EQ(match().position().stocks[0][C].stored, 1);
-    expectHints({"into Walls", "no enemy can take", "8 turns"});
+        expectHint("the C-Cell");
+        tapWhatIsPointedAt();
+        expectHint("Two C-Cells");
+        EXPECT_THAT(flashing(), ElementsAre(76, 77, 90, 91, 102, 103, 104, 105, 106, 107));
+        tapAFlashingCell();
+        EXPECT_EQ(std::ranges::count(match().board(), Square{CellState::Wall, Team::Green}), 20);
+        EXPECT_EQ(match().position().stocks[0][C].stored, 1);
+        expectHints({"into Walls", "no enemy can take", "8 turns"});
     });
 
     winLesson(3, [this] {
-    expectHint("Tap your B-Cell");
-    tapWhatIsPointedAt();
-    expectHint("flashing red A-Cell");
-    tapAFlashingCell();
-    expectHint("Tap your C-Cell");
-    tapWhatIsPointedAt();
-    EXPECT_THAT(flashing(), ElementsAre(45, 59, 73, 87, 101, 115, 129, 143, 157, 171));
-    tapAFlashingCell();
+        expectHint("Tap your B-Cell");
+        tapWhatIsPointedAt();
+        expectHint("flashing red A-Cell");
+        tapAFlashingCell();
+        expectHint("Tap your C-Cell");
+        tapWhatIsPointedAt();
+        EXPECT_THAT(flashing(), ElementsAre(45, 59, 73, 87, 101, 115, 129, 143, 157, 171));
+        tapAFlashingCell();
     });
 
     winLesson(4, [this] {
-    expectHint("the Virus");
-    tapWhatIsPointedAt();
-    expectHint("even your own");
-    tapAFlashingCell();
-    EXPECT_EQ(std::ranges::count(match().board(), Square{CellState::C, Team::Green}), 4);
-    expectHints({"10 turns"});
+        expectHint("the Virus");
+        tapWhatIsPointedAt();
+        expectHint("even your own");
+        tapAFlashingCell();
+        EXPECT_EQ(std::ranges::count(match().board(), Square{CellState::C, Team::Green}), 4);
+        expectHints({"10 turns"});
     });
     game().wait("Knowledge is Power");
 

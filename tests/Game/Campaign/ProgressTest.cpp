@@ -67,7 +67,8 @@ TEST(ProgressTest, ALevelIsMarkedOnceAllItsSubLevelsAre)
 
 TEST(ProgressTest, AnUnreadableDocumentIsNoProgress)
 {
-    for (const char* text : {"", "0,1,2", "<saveData><Progress>0,1", "<saveData/>", "<other><Progress>0</Progress></other>"})
+    for (const char* text :
+         {"", "0,1,2", "<saveData><Progress>0,1", "<saveData/>", "<other><Progress>0</Progress></other>"})
         EXPECT_EQ(CampaignProgress::fromDocument(text), CampaignProgress()) << text;
 }
 

@@ -24,7 +24,8 @@ protected:
         const Board& board = game().find<TeachingBoard>()->board();
         Board framed(board.columns() + 1, board.rows() + 1);
         for (int location = 0; location < board.size(); ++location)
-            framed[framed.locationAt(board.columnOf(location) + 1, board.rowOf(location) + 1)] = board[location];
+            framed[framed.locationAt(board.columnOf(location) + 1, board.rowOf(location) + 1)] =
+                board[location];
         return pictureOf(framed);
     }
 
@@ -40,7 +41,8 @@ TEST_F(HowToPlayTest, OpensByItselfOnTheFirstLocalMatchOnly)
         launchToMenu({.services = true}).game().main().initGameManager(configOf(layoutOf({"...."})));
         game().runUntil([&] { return game().find<GameManager>()->started(); }, "the title to go");
         EXPECT_EQ(game().find<InGameTutorial>() != nullptr, first);
-        EXPECT_EQ(std::ranges::count(game().services().calls, "analytics.logEvent Ingame Tutorial"), first ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(game().services().calls, "analytics.logEvent Ingame Tutorial"),
+                  first ? 1 : 0);
     }
 }
 

@@ -94,7 +94,7 @@ void addBoardMarks(Album& album)
     });
     addWithMiniature(album, "Capture_Zone", drawCaptureZone);
     addWithMiniature(album, "Erosion_Zone", drawErosionZone);
-    album.add("Grid_White", SQUARE, [](Canvas& canvas) { drawTile(canvas, WHITE.faded(0.6), WHITE, 2); });
+    album.add("Grid_White", SQUARE, [](Canvas& canvas) { drawTile(canvas, WHITE.faded(0.18), WHITE, 2); });
     album.add("White_Circle", SQUARE, [](Canvas& canvas) {
         drawRoundMembrane(canvas, 18, {WHITE, WHITE, WHITE}, {.lamp = 0});
     });
