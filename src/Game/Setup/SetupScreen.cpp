@@ -2,20 +2,15 @@
 
 #include "Game/Setup/SetupHeader.h"
 #include "Game/Setup/SummaryPage.h"
+#include "Game/Setup/TabBar.h"
 #include "Game/Utils/KX_Button.h"
 #include "Game/Utils/KX_Selector.h"
 
 namespace zorvanek {
 namespace {
 
-constexpr std::array TAB_NAMES{"Players", "Maps", "Summary"};
+constexpr TabBar::Names TAB_NAMES{"Players", "Maps", "Summary"};
 constexpr double STEP_BUTTON_WIDTH = 1.25;
-
-/// In tenths of the stage.
-double tabColumn(int tab)
-{
-    return 2.5 * (tab + 1);
-}
 
 }  // namespace
 
@@ -53,21 +48,11 @@ void SetupScreen::addPages(const MapCatalogue& maps)
 
 void SetupScreen::addBottomBand()
 {
-    const double top = setup::contentBottom();
-    const double row = (top + 10) / 2;
-    place<Quad>(tenths(0, top), tenths(10, 10 - top), BLACK, setup::BAND_ALPHA);
-    _tabMarker = addImage(tenths(0, top), "Indicator");
-    _tabMarker->setY(_tabMarker->y() + _tabMarker->height() / 2);
-
-    auto& back = place<KX_Button>(tenths(0.5, row), setup::iconButtonWidth(), setup::buttonHeight(),
-                                  "Zorvanek_BTN_Back", "Zorvanek_BTN_Back_Down");
-    onLiveTap(back, [this] { leave([this] { quitSetup(); }); });
-
-    for (int tab = 0; tab < std::ssize(TAB_NAMES); ++tab) {
-        auto& button =
-            place<KX_Button>(tenths(tabColumn(tab), row), 2, setup::buttonHeight(), TAB_NAMES[tab], 32);
-        onTap(button, [this, tab] { open(static_cast<Tab>(tab)); });
-    }
+    const Action back = [this] {
+        if (alive())
+            leave([this] { quitSetup(); });
+    };
+    _tabBar = add<TabBar>(TAB_NAMES, 32, back, [this](int tab) { open(static_cast<Tab>(tab)); });
 }
 
 void SetupScreen::addStepButtons()
@@ -93,7 +78,7 @@ void SetupScreen::open(Tab tab)
     if (tab == Tab::Summary)
         buildSummary();
 
-    _tabMarker->setX(tabColumn(static_cast<int>(tab)) * wTenPercent);
+    _tabBar->mark(static_cast<int>(tab));
     _next->setVisible(tab != Tab::Summary);
     _previous->setVisible(tab != Tab::Players);
     updateNextHighlight();

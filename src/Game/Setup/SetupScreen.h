@@ -8,6 +8,7 @@ namespace zorvanek {
 
 class SetupHeader;
 class SummaryPage;
+class TabBar;
 
 /// What the local setup and the online invitation share: the tabs Players, Maps and Summary, with Next,
 /// Previous and Back. A derived screen fills the Players page and says what leaving does.
@@ -53,7 +54,7 @@ private:
     Ref<Widget> _playersPage;
     Ref<MapsPage> _mapsPage;
     Ref<SummaryPage> _summary;
-    Ref<Node> _tabMarker;
+    Ref<TabBar> _tabBar;
     Ref<Node> _next;
     Ref<Node> _nextHighlight;
     Ref<Node> _previous;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/TextureLibrary.h"
+#include "Game/OnlinePlay/Lobby/OnlineNavigation.h"
 #include "Game/UI/Environment.h"
 #include "Game/UI/Menu/MainMenu.h"
 
@@ -16,8 +17,8 @@ class SignIn;
 ///
 /// A screen never includes this header: it is handed callbacks, or a small interface of its own that Main
 /// implements. It ends by being disposed, which empties its Ref here and its place as an achievement host.
-/// Main.cpp holds the start-up, MainNavigation.cpp the hub.
-class Main : public Widget, public MainMenu::Hub {
+/// Main.cpp holds the start-up, MainNavigation.cpp the hub, and MainOnline.cpp its online screens.
+class Main : public Widget, public MainMenu::Hub, public OnlineNavigation {
 public:
     explicit Main(Environment& environment);
     ~Main() override;
@@ -30,7 +31,7 @@ public:
     static Ref<ScrollText> debugText;
 
     /// There from the end of loading.
-    const MapManager& mapManager() const { return *_mapManager; }
+    const MapManager& mapManager() const override { return *_mapManager; }
 
     // The menu and what opens over it
 
@@ -61,8 +62,7 @@ public:
 
     bool internet() const override { return _internet; }
     void checkInternetConnectivity(bool relaunch) override;
-    /// For a screen that has lost its connection.
-    void recheckInternetConnectivity();
+    void recheckInternetConnectivity() override;
     bool admitToOnlinePlay() override;
     void openGameCenter() override;
     SignIn& signIn() { return *_signIn; }
@@ -70,13 +70,15 @@ public:
     // Online play
 
     void openOnlinePlay() override;
-    /// Opens the online service's current game, new or stored. False where it has no seat for the player, or
-    /// a map that this version does not know.
-    bool initOnlineGameManager();
+    void removeOnlinePlay(bool startGame) override;
+    void setLastOnlinePlayTab(OnlineTab tab) override { _lastOnlinePlayTab = tab; }
+    void returnToOnlineGamesList() override;
+    void inviteNoLongerExists() override;
+    void reloadGameCenterFriends() override;
+    bool initOnlineGameManager() override;
     void removeOnlineGameManager();
-    void returnToOnlineGamesList();
-    void createGameLoader();
-    void removeGameLoader();
+    void createGameLoader() override;
+    void removeGameLoader() override;
 
 private:
     void addDebugOverlay();
@@ -87,6 +89,8 @@ private:
     void setupAnalytics();
     void setupRatingPrompt();
     void removeEnjoyTheGame(bool enjoying);
+    void openOnlinePlay(OnlineTab tab);
+    void closeOnlineScreens();
 
     /// Opens a screen on top of the others, unless `slot` already holds one. True if it did.
     template <class Screen, class Slot, class... Arguments>
@@ -107,6 +111,8 @@ private:
     std::unique_ptr<SignIn> _signIn;
     std::unique_ptr<ReachabilityMonitor> _serviceMonitor;
     bool _internet = false;
+    bool _loadedOnlinePlay = false;
+    OnlineTab _lastOnlinePlayTab = OnlineTab::Custom;
 
     Ref<MainMenu> _mainMenu;
     Ref<KX_UI> _mainOptions;
@@ -116,8 +122,9 @@ private:
     Ref<KX_UI> _campaign;
     Ref<KX_UI> _tutorial;
     Ref<KX_UI> _achievementScreen;
-    Ref<KX_UI> _gameLoader;
+    Ref<KX_UI> _onlinePlay;
     Ref<KX_UI> _onlineGameManager;
+    Ref<KX_UI> _gameLoader;
 };
 
 }  // namespace zorvanek

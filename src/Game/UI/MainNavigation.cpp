@@ -1,11 +1,8 @@
 #include "Game/UI/Main.h"
 
-#include "Game/BackendConnect/EntityManager.h"
 #include "Game/Campaign/Campaign.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Editor/MapEditor.h"
-#include "Game/Maps/MapManager.h"
-#include "Game/OnlinePlay/Match/OnlineGameManager.h"
 #include "Game/Setup/GameSetup.h"
 #include "Game/Sound/SoundController.h"
 #include "Game/Tutorial/TutorialManager.h"
@@ -13,7 +10,6 @@
 #include "Game/UI/Achievements/Achievements.h"
 #include "Game/UI/Menu/Credits.h"
 #include "Game/UI/Options/MainOptions.h"
-#include "Game/Utils/Loader.h"
 
 namespace zorvanek {
 
@@ -88,56 +84,6 @@ void Main::removeTutorial()
 void Main::openMapEditor()
 {
     achievements->registerHost(AchievementHost::Kind::MapEditor, add<MapEditor>([this] { openMainMenu(); }));
-}
-
-// Online play
-
-void Main::openOnlinePlay()
-{
-    openMainMenu();
-}
-
-bool Main::initOnlineGameManager()
-{
-    const Map* map = _mapManager->getMap(entityManager->getCurrentMap());
-    if (!map || !OnlineGameManager::canOpenCurrentGame())
-        return false;
-    const OnlineMatchExits exits{.backToGamesList = [this] { returnToOnlineGamesList(); },
-                                 .Quit = [this] { removeOnlineGameManager(); },
-                                 .connectionLost =
-                                     [this] {
-                                         recheckInternetConnectivity();
-                                         removeOnlineGameManager();
-                                     }};
-    if (open<OnlineGameManager>(_onlineGameManager, *map, exits))
-        achievements->registerHost(AchievementHost::Kind::OnlineGameManager, *_onlineGameManager);
-    return true;
-}
-
-void Main::removeOnlineGameManager()
-{
-    if (_onlineGameManager) {
-        _onlineGameManager.dispose();
-        openMainMenu();
-    }
-}
-
-void Main::returnToOnlineGamesList()
-{
-    _onlineGameManager.dispose();
-    openOnlinePlay();
-}
-
-void Main::createGameLoader()
-{
-    _gameLoader.dispose();
-    _gameLoader = place<Loader>(stageCenter, "Loading Game Data", 38, false);
-}
-
-void Main::removeGameLoader()
-{
-    if (_gameLoader)
-        _gameLoader->startFadeOut();
 }
 
 }  // namespace zorvanek
