@@ -144,6 +144,34 @@ TEST_F(ServerTest, ItServesOnBesideIdleAndVanishingClients)
     server.stop();
 }
 
+TEST_F(ServerTest, AFloodOfLargeBodiesIsTurnedAwayWhileSmallOnesAreServed)
+{
+    const std::string large = fmt::format(R"({{"statusAndRanked":"large","padding":"{:250000}"}})", "");
+    for (int number = 0; number < 50; ++number)
+        ASSERT_EQ(ann.put(fmt::format("{}/{}", GAMES, number), large).status, 200);
+    const std::string query = GAMES + "?property=statusAndRanked&equals=large";
+    const std::string upload = ann.compose("PUT", GAME, large);
+
+    // Answers that nobody reads, and uploads that never end.
+    for (const auto& [wave, bytes] :
+         {std::pair(1, ann.compose("GET", query)), std::pair(50, upload.substr(0, upload.size() - 1))}) {
+        std::deque<HttpConnection> flood;
+        for (int waves = 0; ann.get(query).status != 503; ++waves) {
+            ASSERT_LT(waves, 10) << "the server holds on to everything";
+            for (int count = 0; count < wave; ++count)
+                flood.emplace_back(server.port()).send(bytes);
+        }
+        EXPECT_EQ(ann.put(GAME, numbered(wave)).status, 200);
+        EXPECT_EQ(ann.get(GAME).body, numbered(wave));
+
+        flood.clear();
+        for (int attempts = 0; ann.get(query).status != 200; ++attempts) {
+            ASSERT_LT(attempts, 500) << "the memory was not given back";
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+}
+
 TEST(SlowClients, AreCutOffEvenWhileTheyTrickle)
 {
     const ServerProcess server({"--client-timeout", "1"});

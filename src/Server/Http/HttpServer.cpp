@@ -64,6 +64,11 @@ Response bodyTooLarge()
     return errorResponse(Status::ContentTooLarge, "the body is larger than 256 KiB");
 }
 
+Response noRoom()
+{
+    return errorResponse(Status::Unavailable, "the server is busy");
+}
+
 Watchdog::Watch& watchOf(MHD_Connection* connection)
 {
     const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
@@ -76,7 +81,7 @@ Watchdog::Watch& watchOf(MHD_Connection* connection)
 class HttpServer::Exchange {
 public:
     Exchange(HttpServer& server, MHD_Connection* connection, Request head)
-        : _server(server), _connection(connection), _request(std::move(head))
+        : _server(server), _connection(connection), _request(std::move(head)), _share(server._budget)
     {}
 
     ~Exchange()
@@ -95,8 +100,13 @@ public:
     MHD_Result receive(std::string_view piece)
     {
         _received += piece.size();
-        if (_received <= MAX_BODY_BYTES)
-            _request.body += piece;
+        if (!_dropped && _received <= MAX_BODY_BYTES) {
+            _dropped = !_share.resize(_received);
+            if (_dropped)
+                std::string().swap(_request.body);
+            else
+                _request.body += piece;
+        }
         return _received <= MAX_DRAINED_BYTES ? MHD_YES : MHD_NO;
     }
 
@@ -107,6 +117,8 @@ public:
             return send(std::move(_response));
         if (_received > MAX_BODY_BYTES)
             return send(bodyTooLarge());
+        if (_dropped)
+            return send(noRoom());
 
         Outcome outcome = handle();
         if (auto* response = std::get_if<Response>(&outcome))
@@ -143,7 +155,9 @@ private:
 
     MHD_Result send(Response response)
     {
-        _response = std::move(response);  // the body is sent from here, without a copy
+        std::string().swap(_request.body);
+        // The body is sent from here, without a copy.
+        _response = _share.resize(response.body.size()) ? std::move(response) : noRoom();
         const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> message(
             MHD_create_response_from_buffer(_response.body.size(), _response.body.data(),
                                             MHD_RESPMEM_PERSISTENT),
@@ -163,7 +177,9 @@ private:
     MHD_Connection* _connection;
     Request _request;
     Response _response;
+    BodyBudget::Share _share;
     std::size_t _received = 0;
+    bool _dropped = false;  // the budget had no room for the upload
     bool _deferred = false;
 };
 

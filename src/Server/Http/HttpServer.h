@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Server/Http/BodyBudget.h"
 #include "Server/Http/Listener.h"
 #include "Server/Http/Message.h"
 #include "Server/Http/Watchdog.h"
@@ -42,6 +43,7 @@ private:
 
     Handler _handler;
     Watchdog _watchdog;
+    BodyBudget _budget;
     std::mutex _mutex;
     std::condition_variable _deferredEnded;
     int _deferred = 0;
