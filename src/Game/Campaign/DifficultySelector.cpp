@@ -15,7 +15,7 @@ constexpr std::array<Choice, 3> CHOICES{{{Difficulty::Easy, "Easy", "Green_Stage
 
 constexpr double BUTTON_WIDTH = 0.5;
 constexpr double BUTTON_HEIGHT = 0.8;
-constexpr double UNCHOSEN_ALPHA = 0.2;
+constexpr double UNCHOSEN_ALPHA = 0.5;
 constexpr Seconds FADE_TIME = 1s;
 
 }  // namespace

@@ -17,6 +17,7 @@ constexpr const char* VISIT_EVENT = "Editor";
 
 // In tenths of the stage.
 constexpr double CONTROLS_X = 1.43;
+constexpr double TOGGLE_SIDE = 0.75;
 constexpr double FOOTER_Y = 9.3;
 constexpr double BOARD_SHIFT = 1.3;  ///< to the right of the middle, to make room for the controls
 
@@ -66,12 +67,15 @@ void MapEditor::addControls()
 
     for (const MapSize size : MAP_SIZES) {
         const int index = static_cast<int>(size);
-        auto& toggle =
-            place<KX_Button>(tenths(CONTROLS_X + (index - 1) * 0.855, 2.7), 0.75, 0.75, sizeName(size), 20);
+        auto& toggle = place<KX_Button>(tenths(CONTROLS_X + (index - 1) * 0.855, 2.7), TOGGLE_SIDE,
+                                        TOGGLE_SIDE, sizeName(size), 20, WHITE);
         toggle.setToggle(true);
         onDialogTap(toggle, [this, size] { offerBlankBoard(size); });
         _sizeToggles[index] = &toggle;
     }
+    // A pressed button is as dark as the background, and would pass for a missing one.
+    _sizeFrame = add<NineSlice>(texture("scale9_outline"), tenths(TOGGLE_SIDE, TOGGLE_SIDE));
+    _sizeFrame->setTouchable(false);
 }
 
 void MapEditor::addBackButton(Action leaving)
@@ -108,6 +112,7 @@ void MapEditor::showCurrentSize()
 {
     for (const MapSize size : MAP_SIZES)
         _sizeToggles[static_cast<int>(size)]->setDown(size == layout().size());
+    _sizeFrame->centerAt(_sizeToggles[static_cast<int>(layout().size())]->position());
 }
 
 void MapEditor::offerBlankBoard(MapSize size)

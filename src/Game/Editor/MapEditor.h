@@ -45,6 +45,7 @@ private:
     EditorPalette& _palette;
     TextField& _mapName;
     std::array<KX_Button*, MAP_SIZES.size()> _sizeToggles{};
+    Ref<Node> _sizeFrame;
     Ref<EditorBoard> _board;
     Node& _dialogs;
     Ref<MapSlotScreen> _mapSlotScreen;
