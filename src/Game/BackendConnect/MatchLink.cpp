@@ -24,8 +24,12 @@ void MatchLink::takeTurn(int cellType, int location, bool gameOver)
 
     const auto play = [cellType, location, turn = _turnsOnBoard, me = _context.identity.id,
                        now = _context.now()](GameEntity& game) {
-        if (!game.isOpen() || game.currentTurnNumber != turn || game.activePlayerIndex != game.seatOf(me))
+        // Whose turn it is follows from the count, as it does on the board, whatever the record claims.
+        const int seat = game.seatOf(me);
+        if (!game.isOpen() || game.currentTurnNumber != turn || seat == NOT_FOUND ||
+            turn % game.numOfPlayers != seat)
             return false;
+        game.activePlayerIndex = seat;
         game.takeTurn(cellType, location);
         game.updateDate = now;
         return true;

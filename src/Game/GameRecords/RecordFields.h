@@ -27,8 +27,8 @@ void visitFields(GameEntity& game, auto& field)
     field("currentTurnNumber", game.currentTurnNumber);
     field("players", game.players);
     field("turnPlayers", game.turnPlayers);
-    field("turnLocations", game.turnLocations);
-    field("turnCellTypes", game.turnCellTypes);
+    field.turnLog("turnLocations", game.turnLocations);
+    field.turnLog("turnCellTypes", game.turnCellTypes);
     field("turnSurrenders", game.turnSurrenders);
     field("seenEndGame", game.seenEndGame);
     field("ranksCalculated", game.ranksCalculated);

@@ -34,6 +34,17 @@ public:
         if (stored != _object.end() && !stored->is_null() && !read(*stored, value))
             _wellTyped = false;
     }
+    /// An entry that is no number in range spoils its own turn, and not the whole game.
+    void turnLog(const char* name, std::vector<int>& log)
+    {
+        const auto stored = _object.find(name);
+        if (stored == _object.end() || !stored->is_array())
+            return (*this)(name, log);
+        for (const Json& entry : *stored) {
+            int value = 0;
+            log.push_back(read(entry, value) ? value : NOT_FOUND);
+        }
+    }
     void derived(const char*, const std::string&) {}
     bool wellTyped() const { return _wellTyped; }
 
@@ -126,6 +137,7 @@ struct Writer {
     {
         object[name] = date ? Json(date->time_since_epoch().count()) : Json();
     }
+    void turnLog(const char* name, const std::vector<int>& log) { object[name] = log; }
     void derived(const char* name, const std::string& key) { object[name] = key; }
 
     Json object = Json::object();

@@ -29,13 +29,18 @@ bool canBeChosen(CellState state)
 MoveChooser::MoveChooser(MatchView& view)
     : _view(view),
       _confirmControls(add()),
-      _locationSelector(view.board().add<KX_Selector>(texture("Selector"), Pulse{}))
+      _locationSelector(view.board().add<Widget>())
 {
     const double height = isPhone() ? 1 : 0.75;
     _confirmControls.setPosition({tenths(isPhone() ? 5 - SIDE_BY_SIDE : 5, 0).x, view.quitButton().y()});
     _confirmControls.add<KX_Selector>(BUTTON_WIDTH + FRAME_MARGIN, height + FRAME_MARGIN);
     onTap(_confirmControls.add<KX_Button>(BUTTON_WIDTH, height, "Confirm", 24), [this] { confirm(); });
+
+    // The steady frame keeps an empty square marked while the pulse is dark.
+    _locationSelector.addImage({}, "Selector");
+    _locationSelector.add<KX_Selector>(texture("Selector"), Pulse{});
     _locationSelector.setScale(view.board().style().cellScale + CELL_SCALE_FOR_CLICK);
+    _locationSelector.setTouchable(false);
 
     for (int location = 0; location < view.match().board().size(); ++location)
         onTouch(view.board().cell(location),

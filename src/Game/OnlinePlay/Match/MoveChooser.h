@@ -34,7 +34,7 @@ private:
 
     MatchView& _view;
     Node& _confirmControls;
-    Node& _locationSelector;
+    Widget& _locationSelector;
     std::optional<int> _clickedCell;
     Point _holderAtPress;
     Handle _waiting;

@@ -172,6 +172,8 @@ void OnlineGameManager::otherPlayerSurrendered(int seat)
     _view.setVisible(true);
 
     entityManager->refreshPlayerEntity();
+    // The opponent may have come and gone since the last poll.
+    refreshPlayerText();
     add<OtherPlayerSurrendered>(nicknameOf(seat), [this] { checkEndGame(); });
 }
 

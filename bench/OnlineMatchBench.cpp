@@ -1,0 +1,33 @@
+#include "Game/OnlinePlay/Match/OnlineMatch.h"
+#include "Support/Boards.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zorvanek::bench {
+namespace {
+
+/// What opening a long game on a large map costs before anything is shown.
+void replayStoredTurns(benchmark::State& state)
+{
+    constexpr int TURNS = 400;
+    const MapLayout layout(MapSize::Large);
+    std::mt19937 random(1);
+    GameEntity game{.numOfPlayers = OnlineMatch::SEATS};
+    for (OnlineMatch online(layout, game); game.currentTurnNumber < TURNS;) {
+        const Move move = test::randomMove(random, online.match());
+        OnlineMatch next = online;
+        next.playTurn(move);
+        if (next.over())
+            continue;
+        online = std::move(next);
+        game.takeTurn(static_cast<int>(move.type), move.location);
+    }
+
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(OnlineMatch(layout, game).turnCount());
+}
+
+BENCHMARK(replayStoredTurns)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zorvanek::bench
