@@ -27,9 +27,7 @@ bool canBeChosen(CellState state)
 }  // namespace
 
 MoveChooser::MoveChooser(MatchView& view)
-    : _view(view),
-      _confirmControls(add()),
-      _locationSelector(view.board().add<Widget>())
+    : _view(view), _confirmControls(add()), _locationSelector(view.board().add<Widget>())
 {
     const double height = isPhone() ? 1 : 0.75;
     _confirmControls.setPosition({tenths(isPhone() ? 5 - SIDE_BY_SIDE : 5, 0).x, view.quitButton().y()});

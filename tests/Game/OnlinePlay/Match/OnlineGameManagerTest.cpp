@@ -130,7 +130,8 @@ protected:
             ASSERT_TRUE(view().board().cell(location).square() == expected.board[location]) << location;
         for (const int seat : {0, 1})
             for (const CellType type : CELL_TYPES)
-                EXPECT_TRUE(view().seats().player(seat).selector(type).stock() == expected.stocks[seat][type]);
+                EXPECT_TRUE(view().seats().player(seat).selector(type).stock() ==
+                            expected.stocks[seat][type]);
     }
 
     // While the server is frozen, requests stay on their way. The driver would wait for them, so the game is
@@ -241,7 +242,7 @@ TEST_F(OnlineScreen, APanChoosesNoSquare)
 TEST_F(OnlineScreen, AForgedTurnIsAPassAtLoadByPollAndInTheReplay)
 {
     const std::vector<Move> forged{{C, at(9, 9)},
- {A, -1},
+                                   {A, -1},
                                    {A, INT_MAX},
                                    {B, 0},
                                    {static_cast<CellType>(4), at(9, 9)},

@@ -19,9 +19,9 @@ using testing::ElementsAre;
 class Person {
 public:
     Person(std::string nickname, std::string resolution, std::string backend, bool animations)
-        : name(std::move(nickname)),
-          _arguments{"--resolution", std::move(resolution), "--backend",    std::move(backend),
-                     "--data-dir",   _folder.path(),        "--seed",       std::to_string(name[0])}
+        : name(std::move(nickname)), _arguments{"--resolution",     std::move(resolution),  "--backend",
+                                                std::move(backend), "--data-dir",           _folder.path(),
+                                                "--seed",           std::to_string(name[0])}
     {
         _game.emplace(_arguments);
         ask(fmt::format(R"(set "AnimationsOn" {})", animations));
