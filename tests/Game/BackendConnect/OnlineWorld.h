@@ -2,10 +2,8 @@
 
 #include "Game/BackendConnect/EntityManager.h"
 #include "Game/BackendConnect/OnlineConnection.h"
-#include "Game/GameRecords/RecordJson.h"
-#include "Support/ApiClient.h"
+#include "Game/BackendConnect/StoredRecords.h"
 #include "Support/FaultyLink.h"
-#include "Support/ServerProcess.h"
 
 #include <gmock/gmock.h>
 
@@ -78,7 +76,7 @@ private:
 };
 
 /// The real server and any number of clients.
-class OnlineWorld : public testing::Test {
+class OnlineWorld : public testing::Test, protected StoredRecords {
 protected:
     /// A signed-in player whose id and nickname are the name.
     OnlineClient& join(const std::string& name);
@@ -91,42 +89,6 @@ protected:
     static std::vector<OnlinePlayerRankData> firstSeatWins(const std::string& first,
                                                            const std::string& second);
 
-    template <class Record>
-    Record stored(const std::string& id)
-    {
-        return decodeRecord<Record>(api.get(pathOf<Record>(id)).body).value();
-    }
-
-    template <class Record>
-    std::vector<Record> storedWith(const std::string& property, const std::string& value)
-    {
-        const std::string query = formEncode({{"property", property}, {"equals", value}});
-        return decodeRecords<Record>(api.get(std::string("/v1/records/") + Record::TYPE + '?' + query).body)
-            .value();
-    }
-
-    template <class Record>
-    void store(const Record& record)
-    {
-        EXPECT_EQ(api.put(pathOf<Record>(record.id), encodeRecord(record)).status, 200);
-    }
-
-    template <class Record>
-    void edit(const std::string& id, const std::function<void(Record&)>& change)
-    {
-        Record record = stored<Record>(id);
-        change(record);
-        store(record);
-    }
-
-    template <class Record>
-    static std::string pathOf(const std::string& id)
-    {
-        return std::string("/v1/records/") + Record::TYPE + '/' + urlEncode(id);
-    }
-
-    ServerProcess server;
-    ApiClient api{server.port(), "inspector"};
     std::list<OnlineClient> clients;
 };
 

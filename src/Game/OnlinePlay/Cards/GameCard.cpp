@@ -8,10 +8,16 @@ GameCard::GameCard(GameActions& hub, GameSummary game, Point size)
     : _hub(hub), _game(std::move(game)), _size(size)
 {
     addPanel({}, size, PANEL_ALPHA, BLACK);
+    addFrame({}, size, PANEL_COLOR);
     onTap(*this, [this] {
         if (!_menu && !_hub.sliding())
             tapped();
     });
+}
+
+void GameCard::addFrame(Point center, Point size, Color color)
+{
+    add<NineSlice>(texture("scale9_outline"), size, color).centerAt(center);
 }
 
 Widget& GameCard::openMenu()

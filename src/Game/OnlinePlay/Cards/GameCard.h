@@ -16,6 +16,7 @@ protected:
     /// The card was tapped while no menu was open.
     virtual void tapped() = 0;
 
+    void addFrame(Point center, Point size, Color color);
     /// Dims the card for the buttons of a menu.
     Widget& openMenu();
     /// A layer that hides the card by `alpha` and keeps touches from what is under it.

@@ -32,16 +32,13 @@ OnlineGamePreviewSmall::OnlineGamePreviewSmall(GameActions& hub, GameSummary gam
 
 void OnlineGamePreviewSmall::addSeatBox(const GameSummary::Player& player, Point center)
 {
-    const Point size = tenths(0.48 * WIDTH, BOX_HEIGHT);
-    const Rect inner = Rect::centeredOn(center, size - Point(1, 1) * 0.06 * size.y);
-    addPanel(center, size, 1, teamColor(player.team));
-    addPanel(center, inner.size(), 1, BLACK);
-    addPanel(center, inner.size(), INNER_ALPHA);
+    const Rect box = addPanel(center, tenths(0.48 * WIDTH, BOX_HEIGHT), INNER_ALPHA).bounds();
+    addFrame(center, box.size(), teamColor(player.team));
 
     const double iconRoom = 0.55 * wTenPercent;
-    place<LeagueBadge>({inner.x + iconRoom / 2, center.y}, player.league, player.rank,
-                       0.8 * std::min(iconRoom, inner.height));
-    place<TextField>(inner.origin() + Point(iconRoom, 0), inner.size() - Point(1.1 * iconRoom, 0),
+    place<LeagueBadge>({box.x + iconRoom / 2, center.y}, player.league, player.rank,
+                       0.8 * std::min(iconRoom, box.height));
+    place<TextField>(box.origin() + Point(iconRoom, 0), box.size() - Point(1.1 * iconRoom, 0),
                      std::string(utf8::prefix(player.nickname, NICKNAME_MAX_LENGTH)),
                      questrial(22).with(HAlign::Left).with(Overflow::OneLine));
 }

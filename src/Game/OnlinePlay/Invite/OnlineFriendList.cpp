@@ -49,7 +49,7 @@ OnlineFriendList::OnlineFriendList(const std::vector<PlayerRecord>& friends,
     });
 
     const Point top = _background.origin() + tenths(0, 1);
-    const double gap = 0.2 * hTenPercent;
+    const double gap = 0.35 * hTenPercent;
     auto& list = place<ScrollContainer>(top, Point(_background.width, close.bounds().y - gap - top.y),
                                         ListLayout{.gap = gap, .before = gap / 2, .after = gap / 2});
     for (const PlayerRecord& player : friends) {

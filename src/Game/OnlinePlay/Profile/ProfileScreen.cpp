@@ -21,7 +21,7 @@ ProfileScreen::ProfileScreen(GameActions& hub, const MapManager& maps)
     const Point inset = tenths(0, 0.1);
     _slider =
         place<ScrollContainer>(panel.origin() + inset, panel.size() - inset * 2,
-                               ListLayout{.gap = 0.2 * hTenPercent, .before = inset.y, .after = inset.y});
+                               ListLayout{.gap = 0.15 * hTenPercent, .before = inset.y, .after = inset.y});
 
     const std::vector<GameSummary> invitations = summariseInvitations(online, maps);
     if (!invitations.empty())
@@ -40,7 +40,7 @@ ProfileScreen::ProfileScreen(GameActions& hub, const MapManager& maps)
 
 void ProfileScreen::addHeading(std::string text)
 {
-    _slider->addItem<TextField>(tenths(4, 0.9), std::move(text), questrial(48).with(Overflow::OneLine));
+    _slider->addItem<TextField>(tenths(4, 0.75), std::move(text), questrial(48).with(Overflow::OneLine));
 }
 
 void ProfileScreen::checkForLeague()

@@ -21,8 +21,8 @@ const char* whyOnlineIsUnavailable(bool internet)
 
 Prompt::Prompt(std::string message, const TextStyle& style, Action closed) : _closed(std::move(closed))
 {
-    createbackground(5, 4.5);
-    addText(stageCenter - tenths(0, 1), tenths(4.8, 2), std::move(message), style);
+    createbackground(6, 4.5);
+    addText(stageCenter - tenths(0, 1), tenths(5.6, 2), std::move(message), style);
 }
 
 void Prompt::addOkButton()

@@ -1,0 +1,274 @@
+#include "Game/OnlinePlay/Lobby/LobbyTest.h"
+#include "Game/OnlinePlay/Lobby/OnlinePlay.h"
+#include "Game/UI/Main.h"
+
+namespace zorvanek::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* REFRESHING = "Refreshing Online Data";
+constexpr const char* NO_SLOT = "Only 3 online games may \n be active at one time";
+
+class OnlineHub : public LobbyTest {
+protected:
+    static GameEntity finished(GameEntity game)
+    {
+        game.surrender(1);
+        game.ranksCalculated = true;
+        return game;
+    }
+
+    Point centerOf(std::string_view name)
+    {
+        const std::vector<drive::Sighting> all = drive::sightings();
+        const auto seen = std::ranges::find(all, name, &drive::Sighting::name);
+        EXPECT_NE(seen, all.end()) << name;
+        return seen == all.end() ? Point() : seen->box.center();
+    }
+};
+
+TEST_F(OnlineHub, ShowsEachGameOnItsTabAndSkipsThoseThatCannotBeDrawn)
+{
+    store(PlayerEntity{.id = ME, .nickname = ME, .rankedGames = 3, .customGames = 9});
+    invite(gameOf("invited", {"Ann"}));
+    list(finished(gameOf("over", {ME, "Bob"}, 2)));
+    list(gameOf("theirs", {"Cyd", ME}, 2));
+    list(gameOf("mine", {"Dee", ME}, 1));
+    list(gameOf("moved", {ME}, 1));
+    list(gameOf("fresh", {ME}));
+    list(finished(gameOf("ranked over", {ME, "Eve"}, 2, true)));
+    list(gameOf("ranked theirs", {ME, "Fay"}, 1, true));
+    list(gameOf("ranked mine", {ME, "Gus"}, 2, true));
+
+    GameEntity noMap = gameOf("no map", {ME, "Bad"});
+    noMap.mapID = 18;
+    list(noMap);
+    GameEntity noColor = gameOf("no color", {ME, "Bad"});
+    noColor.colors[1] = 7;
+    list(noColor);
+    list(gameOf("garbled", {ME, "Bad"}));
+    api.put(pathOf<GameEntity>("garbled"), R"({"id":"garbled","players":5})");
+
+    openHub();
+    EXPECT_THAT(textsLike("Invites|Your Turn|Ranked - .*|[A-Z][a-z]{2}"),
+                ElementsAre("Invites", "Ann", "Your Turn", "Dee", "Ranked - Rectangle", "Gus"));
+    openTab("Custom Play");
+    EXPECT_THAT(cards(), ElementsAre("- Invitation -", "- Your Turn -", "- Their Turn -", "- Your Turn -",
+                                     "- Their Turn -", "- Game Over -"));
+    EXPECT_THAT(textsLike("Random Match|Invite Friends"), ElementsAre("Random Match"));
+    openTab("Ranked Play");
+    EXPECT_THAT(cards(), ElementsAre("- Your Turn -", "- Game Over -", "- Their Turn -"));
+
+    game().tap("Zorvanek_BTN_Back");
+    EXPECT_THAT(textsLike("Single Player|Ranked Play"), ElementsAre("Single Player"));
+    EXPECT_EQ(calls("analytics.startTimedEvent Online"), 1);
+    EXPECT_EQ(calls("analytics.endTimedEvent Online"), 1);
+}
+
+TEST_F(OnlineHub, JoinsAWaitingGameOrCreatesOneUntilTheSlotsAreFull)
+{
+    GameEntity waiting = gameOf("waiting", {"Ann"});
+    waiting.random = true;
+    store(waiting);
+    openHub({.resolution = TABLET});
+    const auto start = [this](const char* tab, const char* card) {
+        openTab(tab);
+        game().tap(card);
+        auto opened = stored<GameEntity>(openedGame());
+        game().game().main().returnToOnlineGamesList();
+        game().wait(tab);
+        return opened;
+    };
+
+    EXPECT_THAT(start("Custom Play", "Random Match").players, ElementsAre("Ann", ME));
+    const GameEntity random = start("Custom Play", "Random Match");
+    EXPECT_THAT(random.players, ElementsAre(ME));
+    EXPECT_TRUE(random.random && !random.ranked && random.mapID <= 5);
+    EXPECT_EQ(calls("analytics.endTimedEvent Online"), 0);
+
+    const GameEntity ranked = start("Ranked Play", "Ranked Match");
+    EXPECT_TRUE(ranked.ranked && !ranked.random);
+    EXPECT_THAT(textsLike("View Ladder|Ranked Match"), ElementsAre("View Ladder")) << "back on the same tab";
+
+    invite(gameOf("third", {"Bob"}));
+    game().wait(REFRESHING);
+    game().waitUntilGone(REFRESHING);
+    openTab("Custom Play");
+    EXPECT_EQ(calls("analytics.logEvent Number of Online Games OnlineGames=3"), 1);
+    game().tap("Random Match");
+    game().wait(NO_SLOT);
+    game().tap("OK");
+    game().waitUntilGone(NO_SLOT);
+    EXPECT_THAT(cards(), SizeIs(3));
+}
+
+TEST_F(OnlineHub, RefreshesTheShownTabUnlessACardIsOpen)
+{
+    openHub();
+    game().tap("Custom Play");
+    list(gameOf("first", {ME, "Ann"}));
+    game().frames(OnlinePlay::REFRESH_TIME - 5);
+    EXPECT_THAT(cards(), IsEmpty());
+    game().frames(20);
+    EXPECT_THAT(cards(), SizeIs(1));
+
+    list(gameOf("second", {ME, "Bob"}));
+    game().tap("- Your Turn -");
+    game().frames(OnlinePlay::REFRESH_TIME + 20);
+    openTab("Profile");
+    openTab("Custom Play");
+    EXPECT_THAT(cards(), SizeIs(1));
+    EXPECT_TRUE(game().shows("Enter Game"));
+}
+
+TEST_F(OnlineHub, FillsATabThatWasOpenedDuringAReload)
+{
+    list(gameOf("ranked", {ME, "Ann"}, 0, true));
+    openHub();
+    const Point rankedTab = centerOf("Ranked Play");
+    game().wait(REFRESHING);
+    game().touch(0, TouchPhase::Began, rankedTab);
+    game().touch(0, TouchPhase::Ended, rankedTab);
+    ASSERT_THAT(cards(), IsEmpty());
+    game().waitUntilGone(REFRESHING);
+    EXPECT_THAT(cards(), SizeIs(1));
+    EXPECT_THAT(textsLike("Ranked Match"), IsEmpty());
+}
+
+TEST_F(OnlineHub, TakesNoInputAndStartsNoRefreshOnceAGameIsOpening)
+{
+    list(gameOf("other", {ME, "Ann"}));
+    list(gameOf("wanted", {ME, "Bob"}));
+    openHub();
+    game().tap("Profile");
+    game().frames(OnlinePlay::REFRESH_TIME - 10);
+    const Point back = centerOf("Zorvanek_BTN_Back");
+    const Point other = centerOf("Ann");
+    game().touch(1, TouchPhase::Began, back);
+    game().touch(2, TouchPhase::Began, other);
+    game().tap(centerOf("Bob"));
+    EXPECT_TRUE(game().shows("Loading Game Data"));
+    game().touch(1, TouchPhase::Ended, back);
+    game().touch(2, TouchPhase::Ended, other);
+    game().tap(centerOf("Ranked Play"));
+    game().frames(8);
+    EXPECT_THAT(textsLike("victories|View Ladder|Refreshing.*"), ElementsAre("victories"));
+    EXPECT_EQ(openedGame(), "wanted");
+}
+
+TEST_F(OnlineHub, OpensOneMenuAtATimeAndNoneAtTheEndOfADrag)
+{
+    list(gameOf("waiting", {ME}));
+    list(finished(gameOf("over", {ME, "Bob"}, 2)));
+    openHub();
+    openTab("Custom Play");
+    scrollOneCard();
+    EXPECT_THAT(textsLike("Enter Game|View Results"), IsEmpty());
+
+    game().tap("- Your Turn -");
+    game().tap("Remove Game");
+    EXPECT_TRUE(game().shows("Are you sure?"));
+    game().tap("- Game Over -");
+    EXPECT_THAT(textsLike("Enter Game|View Results|Are you sure.*"), ElementsAre("View Results"));
+    game().tap("View Results");
+    EXPECT_EQ(openedGame(), "over");
+}
+
+TEST_F(OnlineHub, RemovesAndForfeitsOnlyAfterYes)
+{
+    list(gameOf("waiting", {ME}, 1));
+    list(gameOf("begun", {"Ann", ME}, 1));
+    openHub();
+    openTab("Custom Play");
+    game().tap("- Their Turn -");
+    game().tap("Remove Game");
+    game().tap("No");
+    EXPECT_EQ(stored<GameEntity>("waiting").status, GAME_STATUS_WAITING);
+    game().tap("Remove Game");
+    game().tap("Yes");
+    game().waitUntilGone("Yes");
+
+    game().tap("- Your Turn -");
+    EXPECT_THAT(cards(), SizeIs(1));
+    EXPECT_EQ(stored<GameEntity>("waiting").status, GAME_STATUS_REJECTED);
+    game().tap("Forfeit Game");
+    EXPECT_TRUE(game().shows("Are you sure?\nThis will count as a loss."));
+    game().tap("No");
+    game().tap("Forfeit Game");
+    game().tap("Yes");
+    EXPECT_EQ(openedGame(), "begun");
+    EXPECT_THAT(stored<GameEntity>("begun").surrenders, ElementsAre(false, true));
+}
+
+TEST_F(OnlineHub, SaysSoWhenAnInvitationHasBeenWithdrawn)
+{
+    invite(gameOf("gone", {"Ann"}));
+    openHub();
+    edit<GameEntity>("gone", [](GameEntity& game) { game.status = GAME_STATUS_REJECTED; });
+    game().tap("Ann");
+    game().tap("Accept");
+    game().wait("Sorry that game has been removed");
+    EXPECT_FALSE(game().find<OnlinePlay>());
+    game().tap("OK");
+    game().wait("Random Match");
+    EXPECT_THAT(cards(), IsEmpty());
+}
+
+TEST_F(OnlineHub, StaysUsableWhenASearchLeadsToAnUnknownMap)
+{
+    GameEntity waiting = gameOf("waiting", {"Ann"});
+    waiting.random = true;
+    waiting.mapID = 99;
+    store(waiting);
+    openHub();
+    openTab("Custom Play");
+    game().tap("Random Match");
+    game().frames(90);
+    game().tap("Random Match");
+    EXPECT_NE(openedGame(), "waiting");
+}
+
+TEST_F(OnlineHub, GivesUpWhenThePlayersRecordNeverLoads)
+{
+    api.put(pathOf<PlayerEntity>(ME), R"({"id":"me","wins":"many"})");
+    signIn();
+    game().tap("Multiplayer");
+    game().tap("Online Play");
+    game().frames(OnlinePlay::LOAD_TIMEOUT - 5);
+    EXPECT_TRUE(game().shows("Loading Online Data"));
+    game().frames(10);
+    EXPECT_THAT(textsLike("Single Player|Loading.*|OK"), ElementsAre("Single Player"));
+}
+
+TEST_F(OnlineHub, AStoppedServerGivesOneWindowAndOneMenuAtEveryStep)
+{
+    store(PlayerEntity{.id = ME, .nickname = ME, .league2Player = "gold_2", .division2Player = 0});
+    invite(gameOf("invited", {"Ann"}));
+    list(gameOf("ranked", {ME}, 1, true));
+    openHub({.resolution = TABLET});
+    game().tap("OK");
+
+    const std::vector<Texts> steps{{},
+                                   {"Zorvanek_BTN_Back", "Multiplayer", "Online Play"},
+                                   {"Ranked Play", "View Ladder"},
+                                   {"Ranked Play", "- Their Turn -", "Remove Game", "Yes"},
+                                   {"Ann", "Accept"},
+                                   {"Ann", "Reject"},
+                                   {"Custom Play", "Random Match"}};
+    for (const Texts& taps : steps) {
+        SCOPED_TRACE(testing::PrintToString(taps));
+        server.stop();
+        for (const std::string& name : taps)
+            game().tap(name);
+        acknowledgeLostConnection();
+        EXPECT_FALSE(game().game().main().internet());
+        server.start();
+        reopenHub();
+    }
+}
+
+}  // namespace
+}  // namespace zorvanek::test
