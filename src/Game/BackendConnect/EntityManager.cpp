@@ -87,6 +87,10 @@ const PlayerEntity* EntityManager::currentPlayerEntity() const
 void EntityManager::refreshPlayerEntity()
 {
     _parts->account.refresh();
+    // Where the load at the login failed, there is nothing to refresh, and every gathering would wait in
+    // vain.
+    if (_parts->player)
+        _parts->account.loadOrCreate();
 }
 
 void EntityManager::refreshPlayer()

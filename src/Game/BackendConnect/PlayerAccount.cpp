@@ -8,7 +8,7 @@ void PlayerAccount::loadOrCreate()
         return;
     _context.store.load<PlayerEntity>(_context.identity.id, *this,
                                       [this](const Loaded<PlayerEntity>& loaded) {
-                                          if (!loaded.error.empty())
+                                          if (_record || !loaded.error.empty())
                                               return;
                                           if (!loaded.record)
                                               return create();

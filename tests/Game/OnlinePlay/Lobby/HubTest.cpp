@@ -231,7 +231,7 @@ TEST_F(OnlineHub, StaysUsableWhenASearchLeadsToAnUnknownMap)
     EXPECT_NE(openedGame(), "waiting");
 }
 
-TEST_F(OnlineHub, GivesUpWhenThePlayersRecordNeverLoads)
+TEST_F(OnlineHub, GivesUpWithoutThePlayersRecordAndAsksAgainNextTime)
 {
     api.put(pathOf<PlayerEntity>(ME), R"({"id":"me","wins":"many"})");
     signIn();
@@ -241,6 +241,10 @@ TEST_F(OnlineHub, GivesUpWhenThePlayersRecordNeverLoads)
     EXPECT_TRUE(game().shows("Loading Online Data"));
     game().frames(10);
     EXPECT_THAT(textsLike("Single Player|Loading.*|OK"), ElementsAre("Single Player"));
+
+    store(PlayerEntity{.id = ME, .nickname = ME, .customWins = 7});
+    reopenHub();
+    EXPECT_TRUE(game().shows("7"));
 }
 
 TEST_F(OnlineHub, AStoppedServerGivesOneWindowAndOneMenuAtEveryStep)
