@@ -17,7 +17,9 @@ void replayStoredTurns(benchmark::State& state)
         const Move move = test::randomMove(random, online.match());
         OnlineMatch next = online;
         next.playTurn(move);
-        if (next.over())
+        // Leave a square for each turn still to come.
+        const auto empty = std::ranges::count(next.match().board(), CellState::Empty, &Square::state);
+        if (next.over() || empty < TURNS - game.currentTurnNumber)
             continue;
         online = std::move(next);
         game.takeTurn(static_cast<int>(move.type), move.location);

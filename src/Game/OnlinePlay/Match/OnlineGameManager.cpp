@@ -55,7 +55,7 @@ OnlineGameManager::OnlineGameManager(Map map, OnlineMatchExits exits)
 
     _chooser.mayPlay = [this] { return !_liveUpdating; };
     _chooser.confirmed.connect(*this, [this](Move move) { takeTurn(move); });
-    onTap(_view.rulesButton(), [this] { add<InGameTutorial>(); });
+    onTap(_view.rulesButton(), [this] { _window = add<InGameTutorial>(); });
     onTap(_view.optionsButton(), [this] { addOptions(); });
     onTap(_view.quitButton(), [this] { addQuitScreen(); });
     onFrame([this] { update(); });
@@ -189,7 +189,7 @@ void OnlineGameManager::addInternetConnectivityError()
 void OnlineGameManager::addOptions()
 {
     if (!_view.moveUnderway())
-        add<GameOptions>();
+        _window = add<GameOptions>();
 }
 
 void OnlineGameManager::addQuitScreen()
@@ -199,7 +199,7 @@ void OnlineGameManager::addQuitScreen()
         return;
     const bool maySurrender =
         isItMyTurn() && entityManager->haveAllPlayersJoinedCurrentGame() && storedGame().isOpen();
-    _quitScreen =
+    _window =
         add<OnlineQuitScreen>(maySurrender ? [this] { surrender(); } : Action(), _exits.backToGamesList);
 }
 
@@ -217,8 +217,6 @@ void OnlineGameManager::checkEndGame()
     if (!_game.over())
         return;
     _chooser.stop();
-    if (_quitScreen)
-        _quitScreen->startFadeOut();
     if (KX_SocialButton* zoomButton = _view.zoomWindow().zoomButton())
         zoomButton->setVisible(false);
 
@@ -230,6 +228,8 @@ void OnlineGameManager::checkEndGame()
 
 void OnlineGameManager::showResult()
 {
+    if (_window)
+        _window->startFadeOut();
     if (_resultScreen)
         return;
     const std::optional<int> winner = _game.winner();

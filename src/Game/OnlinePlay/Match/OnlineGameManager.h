@@ -71,7 +71,8 @@ private:
     MatchView& _view;
     MoveChooser& _chooser;
     std::array<Ref<TextField>, OnlineMatch::SEATS> _nicknames;
-    Ref<KX_UI> _quitScreen;
+    /// The quit overlay, the options or How to Play.
+    Ref<KX_UI> _window;
     Ref<Node> _internetConnectivityError;
     /// The victory or the defeat overlay.
     Ref<ResultScreen> _resultScreen;

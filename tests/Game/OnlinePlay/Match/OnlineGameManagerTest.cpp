@@ -406,10 +406,13 @@ TEST_F(OnlineScreen, ConfirmWaitsForAPoll)
     ASSERT_TRUE(open());
     bobSurrenders();
     confirmDuringAPoll(at(4, 4));
+    hurriedTap(view().optionsButton().position());
+    EXPECT_TRUE(game().shows("Music Volume"));
     thaw();
-    game().wait("Bob has surrendered!");
+    game().tap("OK");
     game().frames(30);
-    EXPECT_FALSE(game().shows("Confirm"));
+    EXPECT_TRUE(game().shows("VICTORY"));
+    EXPECT_FALSE(game().shows("Confirm") || game().shows("Music Volume"));
     expectShown(opening().position());
 }
 
