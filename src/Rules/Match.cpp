@@ -60,7 +60,7 @@ TurnReport Match::playTurn(Move move)
 TurnReport Match::skipTurn(CellType selected)
 {
     _playLog.push_back(_position);
-    _turnList.push_back({selected, TurnRecord::SKIPPED, currentPlayerNum()});
+    _turnList.push_back({selected, TurnRecord::SKIPPED, currentPlayerNum(), true});
     return changePlayers(false);
 }
 

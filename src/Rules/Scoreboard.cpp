@@ -20,7 +20,8 @@ void Scoreboard::recount(const Board& board, bool afterVirus)
             score.created.byLevel[level] +=
                 std::max(0, counts[seat].byLevel[level] - score.owned.byLevel[level]);
         score.owned = counts[seat];
-        score.playerPercent = _playable > 0 ? 100.0 * score.owned.total() / _playable : 0;
+        score.playerPercent =
+            _totalNumOfPlayableTiles > 0 ? 100.0 * score.owned.total() / _totalNumOfPlayableTiles : 0;
     }
 }
 
@@ -42,8 +43,8 @@ std::vector<ScoreChange> Scoreboard::takeChanges()
 
 bool Scoreboard::domination() const
 {
-    return _playable > 0 && std::ranges::any_of(_scores, [this](const Score& score) {
-               return 2 * score.owned.walls() >= _playable;
+    return _totalNumOfPlayableTiles > 0 && std::ranges::any_of(_scores, [this](const Score& score) {
+               return 2 * score.owned.walls() >= _totalNumOfPlayableTiles;
            });
 }
 
@@ -60,7 +61,7 @@ std::vector<TileCounts> Scoreboard::count(const Board& board)
             ++byTeam.at(static_cast<int>(square.owner)).byLevel[static_cast<int>(square.state) - 1];
         }
     }
-    _playable = empty + owned;
+    _totalNumOfPlayableTiles = empty + owned;
     _boardFull = empty == 0;
 
     std::vector<TileCounts> bySeat;

@@ -56,8 +56,6 @@ public:
 
     /// By seat.
     const std::vector<Score>& scores() const { return _scores; }
-    /// Empty and owned squares.
-    int totalNumOfPlayableTiles() const { return _playable; }
     bool boardFull() const { return _boardFull; }
     /// Whether one seat's Walls cover half of the playable squares.
     bool domination() const;
@@ -69,7 +67,8 @@ private:
     std::vector<Seat> _seats;
     std::vector<Score> _scores;
     std::vector<ScoreChange> _changes;
-    int _playable = 0;
+    /// Empty and owned squares.
+    int _totalNumOfPlayableTiles = 0;
     bool _boardFull = false;
     bool _statisticsStarted = false;
 };

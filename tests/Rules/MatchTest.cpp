@@ -240,7 +240,7 @@ TEST(Match, UndoReturnsExactlyTheEarlierPositionAndTheSameTurnsLeadToTheSameEnd)
         end.roundsLeft.reset();
         Match replay = match.branchAt(0);
         for (const TurnRecord& turn : match.turnList())
-            turn.skipped() ? replay.skipTurn() : replay.playTurn(turn.move());
+            turn.skipped ? replay.skipTurn() : replay.playTurn(turn.move());
         EXPECT_TRUE(replay.position() == end) << "seed " << seed;
     }
 }

@@ -4,6 +4,7 @@
 #include "Game/Core/Hints/Tutorial.h"
 #include "Game/Core/HowToPlay/InGameTutorial.h"
 #include "Game/Core/MatchView.h"
+#include "Game/Core/Overlays/TipWindow.h"
 #include "Game/UI/Main.h"
 #include "drive/Driver.h"
 
@@ -13,12 +14,13 @@ namespace {
 /// A Virus that winds through a large board takes minutes to show.
 constexpr int LONGEST_MOVE_IN_FRAMES = 6000;
 
-/// Whether the hint banner, which stays until it is tapped, would take a tap there.
-bool hintAt(Driver& driver, Point position)
+/// Whether an overlay of that type would take a tap there.
+template <typename Overlay>
+bool covers(Driver& driver, Point position)
 {
-    const Tutorial* banner = driver.find<Tutorial>();
+    const Overlay* overlay = driver.find<Overlay>();
     const Node* hit = Stage::current().root().hitTest(position);
-    return banner && hit && banner->contains(*hit);
+    return overlay && hit && overlay->contains(*hit);
 }
 
 }  // namespace
@@ -66,16 +68,20 @@ void play(Driver& driver, Move move)
 
     settle();
     const Point square = view->stagePositionOf(move.location);
-    // A tip, a reminder or an achievement card may lie over the square for a few seconds.
+    const auto selector = [&]() -> CellSelector& {
+        return view->seats().player(view->match().currentPlayerNum()).selector(move.type);
+    };
+    // A tip, a reminder or an achievement card may lie over the square for a few seconds, and a tip over the
+    // button too.
     const auto uncovered = [&] {
-        return Stage::current().root().hitTest(square) == &view->board().cell(move.location) ||
-               hintAt(driver, square);
+        return !covers<TipWindow>(driver, selector().displayPosition()) &&
+               (Stage::current().root().hitTest(square) == &view->board().cell(move.location) ||
+                covers<Tutorial>(driver, square));
     };
     driver.runUntil(uncovered, "the square to take a tap");
-    const Point button =
-        view->seats().player(view->match().currentPlayerNum()).selector(move.type).displayPosition();
+    const Point button = selector().displayPosition();
     for (const Point needed : {button, square}) {
-        if (hintAt(driver, needed))
+        if (covers<Tutorial>(driver, needed))  // the hint banner stays until it is tapped
             driver.tap(needed);
     }
     driver.tap(button);

@@ -193,13 +193,13 @@ void GameManager::makeAIMove()
 
 void GameManager::openInGameTutorial()
 {
-    add<InGameTutorial>();
+    _window = add<InGameTutorial>();
 }
 
 void GameManager::addOptions()
 {
     if (!_view.moveUnderway())
-        add<GameOptions>(_view.percentBar(), _undoButton);
+        _window = add<GameOptions>(_view.percentBar(), _undoButton);
 }
 
 void GameManager::addQuit()
@@ -207,11 +207,11 @@ void GameManager::addQuit()
     if (_view.moveUnderway())
         return;
     if (!_config.campaign)
-        add<QuitScreen>([this] { quitGame(); });
+        _window = add<QuitScreen>([this] { quitGame(); });
     else if (_match.result() && !success())
         showResult();
     else
-        add<QuitScreen>([this] { retryGame(); }, [this] { Quit(); });
+        _window = add<QuitScreen>([this] { retryGame(); }, [this] { Quit(); });
 }
 
 void GameManager::quitGame()
@@ -230,17 +230,29 @@ void GameManager::showResult()
         zoomButton->setVisible(false);
     if (_review)
         _review->pauseReplay();
+    // The computer and the clock play on under a window, which would show through what follows.
+    if (_window)
+        _window->startFadeOut();
     if (_resultScreen)
         return;
-    const Action viewStats = [this] { addPostGameScreen(); };
-    const Action quit = [this] { Quit(); };
-    if (success()) {
-        _resultScreen = add<VictoryScreen>(Verdict::of(*_match.result(), _match.seats()), viewStats,
-                                           _config.campaign ? quit : Action());
-    } else {
-        _resultScreen = add<DefeatScreen>(
-            viewStats, [this] { retryGame(); }, quit);
-    }
+    if (success())
+        addVictoryScreen();
+    else
+        addDefeatScreen();
+}
+
+void GameManager::addVictoryScreen()
+{
+    const Action nextLevel = [this] { Quit(); };
+    _resultScreen = add<VictoryScreen>(
+        Verdict::of(*_match.result(), _match.seats()), [this] { addPostGameScreen(); },
+        _config.campaign ? nextLevel : Action());
+}
+
+void GameManager::addDefeatScreen()
+{
+    _resultScreen =
+        add<DefeatScreen>([this] { addPostGameScreen(); }, [this] { retryGame(); }, [this] { Quit(); });
 }
 
 void GameManager::addPostGameScreen()

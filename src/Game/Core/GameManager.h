@@ -63,6 +63,8 @@ private:
     void addOptions();
     void addQuit();
     void showResult();
+    void addVictoryScreen();
+    void addDefeatScreen();
     void addPostGameScreen();
     void leave(bool retry);
 
@@ -78,6 +80,8 @@ private:
     Ref<TurnClock> _clock;
     Ref<Node> _title;
     Ref<Node> _captureZoneScreen;
+    /// The options, the quit overlay or How to Play.
+    Ref<KX_UI> _window;
     /// The victory or the defeat overlay.
     Ref<Node> _resultScreen;
     Ref<MatchReview> _review;

@@ -78,7 +78,7 @@ void Replay::resetBoardInTime(int turn)
 void Replay::setTimeLine()
 {
     const TurnRecord turn = _played.turnList().at(_currentTurn);
-    if (turn.skipped())
+    if (turn.skipped)
         endRecordedTurn(_branch.skipTurn(), turn.type);
     else
         _view.playMove(turn.move(),

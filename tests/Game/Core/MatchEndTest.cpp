@@ -92,6 +92,28 @@ TEST_F(MatchEnd, AForfeitDuringTheComputersMoveCountsThatMoveAndNoOther)
     EXPECT_EQ(pictureOf(shownBoard()), pictureOf(match().board()));
 }
 
+TEST_F(MatchEnd, AWindowUnderWhichTheMatchEndsCloses)
+{
+    launch();
+    start(configOf(layoutOf({".."}), {{Team::Green}, {Team::Red, true}}));
+    play(A, at(0, 0));
+    game().tap("Zorvanek_BTN_Options");
+    game().wait("Show Undo");
+
+    game().tap("View Stats");
+    game().wait("Leave Game");
+    EXPECT_FALSE(game().shows("Show Undo"));
+}
+
+TEST_F(MatchEnd, TheDriverWaitsForATipThatCoversTheButton)
+{
+    launch({.resolution = PHONE});
+    start({"..........", "3."});
+    play(A, at(0, 1));
+    play(B, at(9, 0));
+    EXPECT_EQ(match().turnList().size(), 1U);
+}
+
 TEST_F(MatchEnd, LeavingInMidChainReturnsToTheMenuAndLeavesNothingBehind)
 {
     launchToMenu({.services = true});

@@ -121,6 +121,19 @@ TEST_F(MatchPlay, ASquareEmptiedWhileItsGridFadesGetsItBack)
     EXPECT_TRUE(game().shows("Grid"));
 }
 
+TEST_F(MatchPlay, TheCopiesOfAnInfectiousBCellGrowToTheirSize)
+{
+    launch();
+    MatchConfig config = configOf(layoutOf({"b... ."}), {{Team::Green}});
+    config.modes = {"Infection"};
+    start(config);
+    play(A, at(5, 0));
+
+    game().wait("Green_Evolution_1To2_002");
+    game().frames(FRAMES_PER_SECOND);
+    EXPECT_EQ(pictureOf(shownBoard()), Picture{"bb.. a"});
+}
+
 TEST_F(MatchPlay, ConnectorBarsJoinCellsOfOneLevelFromTheFirstTurnChangeOn)
 {
     launch();
@@ -142,7 +155,7 @@ TEST_F(MatchPlay, TheClockSkipsATurnOneSecondAfterZeroButNeverDuringAMove)
     game().frames(29);
     EXPECT_EQ(match().currentPlayerNum(), 0);
     game().frames(1);
-    EXPECT_THAT(match().turnList(), testing::ElementsAre(TurnRecord{C, TurnRecord::SKIPPED, 0}));
+    EXPECT_THAT(match().turnList(), testing::ElementsAre(TurnRecord{C, TurnRecord::SKIPPED, 0, true}));
     EXPECT_EQ(match().position().stocks[0][C].stored, 1);
     EXPECT_TRUE(game().shows("0:10"));
 

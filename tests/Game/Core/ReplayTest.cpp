@@ -191,6 +191,21 @@ TEST_F(ReplayTest, NothingDoneInTheReplayChangesTheResultOrTheStatistics)
     EXPECT_EQ(game().save().getInt("count_Create_Cells"), created);
 }
 
+TEST_F(ReplayTest, AMoveInTheCornerOfAMapWithoutARingIsNoSkippedTurn)
+{
+    launch();
+    start(configOf(MapLayout::parse("", MapSize::Small)));
+    play(B, 0);
+    play(Virus, 1);
+    const Position end = match().position();
+    forfeit();
+    fromResultTo("View Replay");
+
+    playOrPause();
+    game().runUntil([&] { return !replay().playing(); }, "the end of the replay");
+    EXPECT_TRUE(match().position() == end);
+}
+
 TEST_F(ReplayTest, ViewMapShowsTheFinalBoardAndTakesNoMoveEvenAfterAReplay)
 {
     launch();

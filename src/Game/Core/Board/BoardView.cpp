@@ -39,7 +39,7 @@ BoardView::BoardView(const Board& board, const SquareSet& capturePoints, const B
     // The cells' reaches overlap by a hair, so that rounding leaves no crack for a touch to fall through.
     const double reach = 1.001 * style.pitch / style.cellScale;
     for (int location = 0; location < board.size(); ++location) {
-        Cell& cell = _tileHolder.add<Cell>(location, reach);
+        Cell& cell = _tileHolder.add<Cell>(reach);
         cell.setPosition(Point(board.columnOf(location), board.rowOf(location)) * style.pitch);
         cell.setScale(style.cellScale);
         cell.setVisible(board[location].state != CellState::Void);
@@ -168,7 +168,12 @@ void BoardView::beginSpread(int location)
     if (state == CellState::Empty || state == CellState::Wall)
         return;
     cell(location).addRipple(_framerate, _style.rippleScale);
-    _tileHolder.addChild(cell(location));  // so that its clips lie over its neighbours
+    shiftStack(location);
+}
+
+void BoardView::shiftStack(int location)
+{
+    _tileHolder.addChild(cell(location));
 }
 
 void BoardView::showTurnChange(const TurnReport& report, const Position& after)
@@ -204,9 +209,13 @@ void BoardView::showInfection(const Division& division, Square source, const Squ
     for (const int location : involved)
         _unsettled.set(location);
 
-    const Action settle = [this, involved] {
-        for (const int location : involved)
+    const Action settle = [this, involved, parent = division.location] {
+        for (const int location : involved) {
             reset(location);
+            // A division leaves small daughters, so those of a B-Cell have still to grow.
+            if (location != parent && _board[location].state == CellState::B)
+                evolve(location);
+        }
     };
     if (promoted[division.location]) {
         settle();
@@ -225,7 +234,12 @@ void BoardView::promote(int location)
     if (_board[location].state == CellState::NeutralWall)
         cell(location).grow(ZONE_TIME, resetLater(location));
     else
-        cell(location).playClip(evolutionClip(_board[location]), _framerate, resetLater(location));
+        evolve(location);
+}
+
+void BoardView::evolve(int location)
+{
+    cell(location).playClip(evolutionClip(_board[location]), _framerate, resetLater(location));
 }
 
 void BoardView::decayCell(int location)

@@ -64,8 +64,11 @@ private:
     void showStep(const ChainStep& step);
     void finishStep(int location);
     void beginSpread(int location);
+    /// Raises a cell, so that its clips lie over its neighbours.
+    void shiftStack(int location);
     void showInfection(const Division& division, Square source, const SquareSet& promoted);
     void promote(int location);
+    void evolve(int location);
     void decayCell(int location);
     void determineBranches();
     void readAnimationSetting();

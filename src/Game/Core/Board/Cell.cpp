@@ -10,12 +10,8 @@ constexpr Seconds GRID_FADE_TIME{0.5};
 
 }  // namespace
 
-Cell::Cell(int location, double reach)
-    : _location(location),
-      _reach(reach),
-      _pictures(add()),
-      _grid(_pictures.add<Image>()),
-      _still(_pictures.add<Image>())
+Cell::Cell(double reach)
+    : _reach(reach), _pictures(add()), _grid(_pictures.add<Image>()), _still(_pictures.add<Image>())
 {
     // Clips reach over the neighbours and must not take their taps.
     _pictures.setTouchable(false);
@@ -39,11 +35,10 @@ void Cell::reset(Square square, bool capturePoint, Fade fade)
         _still.setAlpha(1);
         _still.centerAt();
     }
-    if (empty) {
-        _grid.setTexture(texture(capturePoint ? "Capture_Zone" : "Grid"));
-        _grid.centerAt();
-    }
-    fadeGrid(empty ? 1 : 0, fade);
+    if (empty)
+        addGrid(capturePoint, fade);
+    else
+        fadeGrid(0, fade);
 }
 
 void Cell::playClip(const CellClip& clip, double framerate, Action done)
@@ -80,6 +75,7 @@ void Cell::grow(Seconds duration, Action done)
 
 void Cell::shrink(Seconds duration, Action done)
 {
+    addGrid(false, Fade::Yes);
     _stillTween = _still.tween(duration, {.scale = 0, .alpha = 0, .ease = Ease::InOut}, std::move(done));
 }
 
@@ -96,6 +92,13 @@ Clip& Cell::addClip(const CellClip& clip, double framerate)
     added.centerAt();
     added.setRotation(clip.rotation);
     return added;
+}
+
+void Cell::addGrid(bool capturePoint, Fade fade)
+{
+    _grid.setTexture(texture(capturePoint ? "Capture_Zone" : "Grid"));
+    _grid.centerAt();
+    fadeGrid(1, fade);
 }
 
 void Cell::fadeGrid(double alpha, Fade fade)

@@ -15,9 +15,8 @@ public:
     enum class Fade { No, Yes };
 
     /// `reach` is the side of the square within which the cell takes touches.
-    Cell(int location, double reach);
+    explicit Cell(double reach);
 
-    int location() const { return _location; }
     /// What the cell last came to rest on.
     Square square() const { return _square; }
 
@@ -32,6 +31,7 @@ public:
     void addRipple(double framerate, double scale);
     /// Grows the still picture from nothing.
     void grow(Seconds duration, Action done);
+    /// Shrinks it away, and the grid appears beneath it.
     void shrink(Seconds duration, Action done);
 
     /// A pulsing highlight, which lasts until it is removed or the cell is reset.
@@ -43,9 +43,9 @@ protected:
 
 private:
     Clip& addClip(const CellClip& clip, double framerate);
+    void addGrid(bool capturePoint, Fade fade);
     void fadeGrid(double alpha, Fade fade);
 
-    int _location;
     double _reach;
     Square _square;
     Node& _pictures;

@@ -13,6 +13,7 @@ constexpr double MOVE_SPEED = 10;
 constexpr double SHOWN_ALPHA = 0.75;
 constexpr Seconds TITLE_FADE_TIME{1};
 constexpr Seconds TITLE_TIME{2};
+constexpr Color RULE_COLOR = 0x8C96E8;
 
 }  // namespace
 
@@ -48,6 +49,13 @@ void LevelTitle::showTitle()
     TextField& text = addText(stageCenter, _band.boxSize(), _title, dekar(50).with(Overflow::OneLine));
     text.setAlpha(0);
     text.tween(TITLE_FADE_TIME, {.alpha = 1});
+    // Two rules open from the middle, and set the black band off from the dark board.
+    for (const double y : {_band.bounds().y, _band.bounds().bottom()}) {
+        Quad& rule = add<Quad>(Point(stageSize().x, scaled(2)), RULE_COLOR);
+        rule.centerAt({stageCenter.x, y});
+        rule.setScale(0);
+        rule.tween(TITLE_FADE_TIME, {.scale = 1, .ease = Ease::Out});
+    }
     after(TITLE_TIME, [this] { onFrame([this] { leave(); }); });
 }
 

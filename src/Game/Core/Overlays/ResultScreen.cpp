@@ -15,7 +15,7 @@ ResultScreen::ResultScreen(Team winner, std::string title, Action viewStats)
     place<ParticleEmitter>(stageCenter, ParticlePEX(), texture("Spark")).setScale(scaled(1));
     _title = addText({stageCenter.x, _emblem.y - scaled(48)}, {9 * wTenPercent, scaled(100)},
                      std::move(title), questrial(72).with(Overflow::OneLine));
-    _viewStats = addButton(0, "View Stats", std::move(viewStats));
+    _viewStats = addButton("View Stats", std::move(viewStats));
 }
 
 void ResultScreen::setViewStatsButtonVisible(bool visible)
@@ -23,9 +23,9 @@ void ResultScreen::setViewStatsButtonVisible(bool visible)
     _viewStats->setVisible(visible);
 }
 
-KX_Button& ResultScreen::addButton(int row, std::string caption, Action action)
+KX_Button& ResultScreen::addButton(std::string caption, Action action)
 {
-    auto& button = place<KX_Button>(rowCenter(row), 2, overlayButtonHeight(), std::move(caption), 32);
+    auto& button = place<KX_Button>(rowCenter(0), 2, overlayButtonHeight(), std::move(caption), 32);
     onTap(button, [this, action = std::move(action)] {
         if (closing())
             return;

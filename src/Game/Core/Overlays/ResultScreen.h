@@ -17,8 +17,9 @@ public:
     void setViewStatsButtonVisible(bool visible);
 
 protected:
-    /// Adds a button below the emblem, in a row counted from 0. Its action runs, and the overlay closes.
-    KX_Button& addButton(int row, std::string caption, Action action);
+    /// Adds a button below the emblem. Its action runs, and the overlay closes.
+    KX_Button& addButton(std::string caption, Action action);
+    /// Rows below the emblem count from 0.
     Point rowCenter(int row) const;
     void death() override { dispose(); }
 

@@ -6,6 +6,8 @@ namespace zorvanek {
 namespace {
 
 constexpr Seconds SHOW_TIME = 3s;
+constexpr Color TIP_COLOR = 0x00001A;
+constexpr Color RIM_COLOR = 0x6A74C8;
 
 std::string virusSentence(CellState target)
 {
@@ -23,7 +25,9 @@ std::string virusSentence(CellState target)
 TipWindow::TipWindow(CellType played, CellState target) : PopUp(SHOW_TIME)
 {
     const Point size = tenths(3, 2);
-    addPanel({}, size, 1, 0x00001A);
+    // The panel is as dark as the background, and would have no edge without a rim.
+    addPanel({}, size + Point(scaled(4), scaled(4)), 1, RIM_COLOR);
+    addPanel({}, size, 1, TIP_COLOR);
     addText(tenths(0, -0.6), tenths(3, 0.5), "Quick Tip", dekar(32));
     addText(tenths(0, 0.3), tenths(2.7, 1.25), sentence(played, target), dekar(24).with(Overflow::Shrink));
 }

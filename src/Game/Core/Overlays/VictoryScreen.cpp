@@ -27,8 +27,14 @@ Verdict Verdict::of(const MatchResult& result, const std::vector<Seat>& seats)
 VictoryScreen::VictoryScreen(Verdict verdict, Action viewStats, Action nextLevel, AchievementHost::Kind host)
     : ResultScreen(verdict.winner, titleOf(verdict), std::move(viewStats))
 {
-    if (nextLevel)
-        addButton(1, "Next Level", [this, nextLevel = std::move(nextLevel)] { _afterFade = nextLevel; });
+    if (nextLevel) {
+        // Side by side, because an achievement card would cover a second row.
+        const Point apart = tenths(1.1, 0);
+        _viewStats->setPosition(rowCenter(0) - apart);
+        addButton("Next Level", [this, nextLevel = std::move(nextLevel)] {
+            _afterFade = nextLevel;
+        }).setPosition(rowCenter(0) + apart);
+    }
 
     achievements->registerHost(host, *this);
     if (verdict.winner == Team::None)

@@ -27,10 +27,7 @@ Point anchorOf(Corner corner)
 }  // namespace
 
 Player::Player(Team team, Corner corner, const Stocks& stocks, const PlayerStyle& style)
-    : _team(team),
-      _corner(corner),
-      _startingPoint(anchorOf(corner)),
-      _step(static_cast<int>(tenths(0, style.spacing).y))
+    : _corner(corner), _startingPoint(anchorOf(corner)), _step(static_cast<int>(tenths(0, style.spacing).y))
 {
     for (const CellType type : CELL_TYPES)
         _selectors[static_cast<int>(type)] = &add<CellSelector>(type, team, stocks[type], style.endlessFlash);

@@ -17,7 +17,6 @@ class Player : public Widget {
 public:
     Player(Team team, Corner corner, const Stocks& stocks, const PlayerStyle& style = {});
 
-    Team playerTeam() const { return _team; }
     /// Where the top button stands.
     Point startingPoint() const { return _startingPoint; }
     CellSelector& selector(CellType type) { return *_selectors.at(static_cast<int>(type)); }
@@ -27,7 +26,6 @@ public:
     void revertSelectors();
 
 private:
-    Team _team;
     Corner _corner;
     Point _startingPoint;
     int _step;
