@@ -8,6 +8,7 @@ class AudioDevice {
 public:
     /// The output is always stereo floating point at this rate; SDL converts for the hardware.
     static constexpr int SAMPLE_RATE = 44100;
+    static constexpr int CHANNELS = 2;
     /// How many sounds can be heard at once.
     static constexpr int VOICES = 48;
 

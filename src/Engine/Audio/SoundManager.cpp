@@ -42,13 +42,13 @@ public:
           _gain(fadeSeconds > 0 ? 0.0F : static_cast<float>(volume))
     {
         fadeTo(volume, fadeSeconds);
-        if (_sound->samples() && AudioDevice::isOpen())
+        if (_sound->chunk() && AudioDevice::isOpen())
             _channel = freeChannel(repeat);
         if (_channel == NO_CHANNEL)
             return;
         _audible = true;
         Mix_RegisterEffect(_channel, &Voice::scale, &Voice::finished, this);
-        if (Mix_PlayChannel(_channel, _sound->samples(), _looping ? -1 : 0) < 0)
+        if (Mix_PlayChannel(_channel, _sound->chunk(), _looping ? -1 : 0) < 0)
             Mix_UnregisterAllEffects(_channel);
     }
     Voice(const Voice&) = delete;
@@ -65,7 +65,7 @@ public:
 
     void fadeTo(double volume, double seconds)
     {
-        const double samples = std::max(seconds, INSTANT_SECONDS) * AudioDevice::SAMPLE_RATE * 2;
+        const double samples = std::max(seconds, INSTANT_SECONDS) * AudioDevice::SAMPLE_RATE * AudioDevice::CHANNELS;
         _step = static_cast<float>(std::max<double>(volume, _gain) / samples);
         _target = static_cast<float>(volume);
         _volume = volume;

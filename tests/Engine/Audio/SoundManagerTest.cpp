@@ -17,22 +17,10 @@ namespace {
 
 using Repeat = SoundManager::Repeat;
 
-/// A stereo WAV file that stays at half of full scale, so that the output shows the volume itself.
-std::filesystem::path writeSteadySound(const std::filesystem::path& file, std::uint32_t frames)
+/// Stays at half of full scale, so that the output shows the volume itself.
+std::shared_ptr<Sound> steadySound()
 {
-    std::ofstream out(file, std::ios::binary);
-    const auto put = [&](auto... numbers) {
-        (out.write(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...);
-    };
-    out << "RIFF";
-    put(36 + frames * 4);
-    out << "WAVEfmt ";
-    put(16, short{1}, short{2}, AudioDevice::SAMPLE_RATE, AudioDevice::SAMPLE_RATE * 4, short{4}, short{16});
-    out << "data";
-    put(frames * 4);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        put(short{16384}, short{16384});
-    return file;
+    return std::make_shared<Sound>(std::vector<float>(16384, 0.5F));
 }
 
 /// Plays through SDL's driver that writes to a file.
@@ -43,9 +31,8 @@ protected:
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", (dir / "output").c_str(), 1);
         device.emplace();
-        const auto steady = Sound::load(writeSteadySound(dir / "steady.wav", 8192));
-        sounds.addSound("a", steady);
-        sounds.addSound("b", steady);
+        sounds.addSound("a", steadySound());
+        sounds.addSound("b", steadySound());
     }
 
     std::vector<float> output() const
@@ -115,7 +102,7 @@ TEST(SoundManager, KeepsTrackWithoutADevice)
     EXPECT_THROW(Sound::load(dir / "missing.mp3"), std::runtime_error);
     SoundManager sounds;
     for (const char* name : {"menu", "match", "note"})
-        sounds.addSound(name, Sound::load(writeSteadySound(dir / "steady.wav", 1)));
+        sounds.addSound(name, steadySound());
     EXPECT_THROW(sounds.play("other", 1), std::out_of_range);
 
     sounds.play("menu", 0.2, Repeat::Loop);

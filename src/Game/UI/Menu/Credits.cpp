@@ -26,11 +26,11 @@ constexpr auto CREDITS = std::to_array<Credit>({
     {6.8, "Social Media", "Everyone who tells a friend"},
     {8.2, "Art", "Drawn in code by the Zorvanek team"},
     {9.6, "Sound", "Composed and synthesised\nby the Zorvanek team"},
-    {11.4, "Published By", "Tavimore"},
+    {11.4, "Published By", TEAM},
     {12.8, "Special Thanks",
      "The authors of the free software below\nEveryone who tests and reports a bug\nYou, for playing"},
     {15.1, "Created With",
-     "SDL, cairo, librsvg, libpng and stb\nLAME, libcurl and libsodium\nSQLite and libmicrohttpd\n"
+     "SDL, cairo, librsvg, libpng and stb\nLAME, mpg123, libcurl and libsodium\nSQLite and libmicrohttpd\n"
      "fmt, pugixml, nlohmann/json and CLI11\nThe Manrope and Roboto Condensed fonts"},
     {18.3, "Development Time", "12 Months"},
 });
