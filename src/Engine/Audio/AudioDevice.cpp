@@ -20,7 +20,8 @@ constexpr float RECOVERY_PER_SAMPLE = 1.0F / AudioDevice::SAMPLE_RATE;
 AudioDevice::AudioDevice()
 {
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    _opened = started && Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, CHANNELS, BUFFER_FRAMES, nullptr, 0) == 0;
+    _opened =
+        started && Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, CHANNELS, BUFFER_FRAMES, nullptr, 0) == 0;
     if (!_opened) {
         fmt::print(stderr, "zorvanek: playing without sound: {}\n", SDL_GetError());
         if (started)

@@ -18,6 +18,7 @@ public:
     /// there is a device to play it on, cannot be decoded.
     static std::shared_ptr<Sound> load(const std::filesystem::path& file);
 
+    const std::vector<float>& samples() const { return _samples; }
     /// Null for a silent sound.
     Mix_Chunk* chunk() const { return _chunk.get(); }
 

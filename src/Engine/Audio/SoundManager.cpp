@@ -65,7 +65,8 @@ public:
 
     void fadeTo(double volume, double seconds)
     {
-        const double samples = std::max(seconds, INSTANT_SECONDS) * AudioDevice::SAMPLE_RATE * AudioDevice::CHANNELS;
+        const double samples =
+            std::max(seconds, INSTANT_SECONDS) * AudioDevice::SAMPLE_RATE * AudioDevice::CHANNELS;
         _step = static_cast<float>(std::max<double>(volume, _gain) / samples);
         _target = static_cast<float>(volume);
         _volume = volume;

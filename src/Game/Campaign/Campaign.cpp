@@ -7,13 +7,13 @@
 #include "Game/Sound/SoundController.h"
 #include "Game/UI/Achievements/Achievements.h"
 #include "Game/UI/Menu/Credits.h"
+#include "Game/Utils/BottomBand.h"
 #include "Platform/SaveStore.h"
 #include "Platform/Services/DeviceServices.h"
 
 namespace zorvanek {
 namespace {
 
-constexpr double BAND_ALPHA = 0.5;
 constexpr const char* VISIT_EVENT = "Campaign";
 
 CampaignProgress loadProgress(const SaveStore& save)
@@ -46,9 +46,8 @@ Campaign::Campaign(Action openMainMenu)
 
 void Campaign::addBand()
 {
-    const Point size = tenths(10, isPhone() ? 1.8 : 1.5);
-    const double middle = stageHeight - size.y / 2;
-    _map.place<Quad>({0, stageHeight - size.y}, size, BLACK, BAND_ALPHA);
+    _map.add<BottomBand>();
+    const double middle = BottomBand::area().center().y;
 
     auto& back = _map.place<KX_Button>({0.55 * wTenPercent, middle}, isPhone() ? 0.75 : 0.5,
                                        isPhone() ? 1 : 0.75, "Zorvanek_BTN_Back", "Zorvanek_BTN_Back_Down");

@@ -4,6 +4,7 @@
 #include "Game/Campaign/SubLevel.h"
 #include "Game/Utils/CloseButton.h"
 #include "Game/Utils/KX_Selector.h"
+#include "Game/Utils/PanelOutline.h"
 
 #include <algorithm>
 
@@ -11,7 +12,6 @@ namespace zorvanek {
 namespace {
 
 constexpr double DIM_ALPHA = 0.5;
-constexpr Color OUTLINE_COLOR = 0x34346A;
 constexpr double UNCHOSEN_SCALE = 0.75;
 constexpr double MARKER_SCALE = 1.1;
 
@@ -26,8 +26,7 @@ LevelScreen::LevelScreen(Level& level, const CampaignProgress& progress, Action 
     const Point size = large ? tenths(7, isPhone() ? 7.5 : 7) : tenths(6, 4);
     const Rect panel = addPanel(stageCenter, size, 1, KX_Button::BACKGROUND_DOWN).bounds();
     addHeader(panel, progress.marks(info.levelNumber));
-    // The panel is nearly the colour of the map behind it.
-    place<NineSlice>(panel.origin(), texture("scale9_outline"), size, OUTLINE_COLOR);
+    add<PanelOutline>(panel);
 
     const TextStyle description = dekar(24).with(Overflow::Shrink);
     if (large) {

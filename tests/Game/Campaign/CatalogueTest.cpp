@@ -97,6 +97,23 @@ TEST(CatalogueTest, SubLevelsBringTheirOwnSeatsAndModes)
     EXPECT_EQ(edge.campaign->worldName, "Underdog");
 }
 
+TEST(CatalogueTest, EachAchievementNamesTheLevelAndDifficultyThatEarnIt)
+{
+    for (const LevelInfo& level : campaignLevels()) {
+        for (const auto& [difficulty, ending] : {std::pair{Difficulty::Easy, "Easy."},
+                                                 {Difficulty::Medium, "Medium."},
+                                                 {Difficulty::Hard, "Hard."}}) {
+            const std::optional<Achievement> earned = level.achievement(difficulty);
+            ASSERT_EQ(earned.has_value(), level.levelNumber >= LAST_LESSON) << level.worldName;
+            if (level.levelNumber <= LAST_LESSON)
+                continue;
+            const std::string name = level.levelNumber == FINAL_LEVEL ? "final" : level.worldName;
+            EXPECT_THAT(achievementInfo(*earned).description,
+                        testing::AllOf(testing::HasSubstr(name), testing::EndsWith(ending)));
+        }
+    }
+}
+
 TEST(CatalogueTest, EveryMapCanBePlayedToItsEnd)
 {
     constexpr int MORE_TURNS_THAN_ANY_MATCH = 1000;

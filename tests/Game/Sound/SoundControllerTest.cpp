@@ -1,5 +1,8 @@
 #include "Game/Sound/SoundController.h"
 
+#include "Engine/Assets/AssetManager.h"
+#include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/Sound.h"
 #include "Game/GameTest.h"
 
 namespace zorvanek::test {
@@ -37,6 +40,21 @@ protected:
         });
     }
 };
+
+TEST_F(SoundControllerTest, SoundsAreDecodedWholeAndWithoutTheEncodersPadding)
+{
+    constexpr int SECOND = AudioDevice::SAMPLE_RATE * AudioDevice::CHANNELS;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const AudioDevice device;
+    launch();
+    load();
+
+    EXPECT_GT(MainStatics::assets->sound(MENU)->samples().size(), 60U * SECOND);
+    const std::vector<float>& note = MainStatics::assets->sound("C_1")->samples();
+    const auto onset = std::ranges::find_if(note, [](float sample) { return std::abs(sample) > 0.1; });
+    EXPECT_LT(onset - note.begin(), SECOND / 100);
+    launch();  // the sounds must go before the device
+}
 
 TEST_F(SoundControllerTest, AChainPlaysUpAndDownItsScale)
 {

@@ -3,6 +3,7 @@
 #include "Game/Core/HowToPlay/TutorialGameManager.h"
 #include "Game/Core/Seats/CountDownIndicator.h"
 #include "Game/Utils/CloseButton.h"
+#include "Game/Utils/PanelOutline.h"
 #include "Platform/Services/DeviceServices.h"
 
 #include <numbers>
@@ -47,6 +48,7 @@ InGameTutorial::InGameTutorial()
     const Point header(_panel.width, 1.2 * hTenPercent);
     const Point top(stageCenter.x, _panel.y);
     addPanel(top + Point(0, header.y / 2), header, 1);
+    add<PanelOutline>(_panel);
     addText(top + tenths(0, 0.4), tenths(4, 0.5), "How to Play", dekar(32));
     _pageTitle = addText(top + tenths(0, 0.88), tenths(4, 0.5), "", dekar(24));
 

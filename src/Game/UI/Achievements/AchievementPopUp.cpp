@@ -1,9 +1,13 @@
 #include "Game/UI/Achievements/AchievementPopUp.h"
 
+#include "Game/Utils/PanelOutline.h"
+
 namespace zorvanek {
 namespace {
 
 constexpr Color LOCKED_COLOR = 0x322469;
+/// A toast rises over buttons of its own colour.
+constexpr Color TOAST_EDGE_COLOR = 0xE0AF38;
 constexpr Seconds RISE = 2s;
 constexpr Seconds FADE = 1s;
 constexpr Seconds SHOW = RISE + 2s + FADE;
@@ -38,6 +42,7 @@ AchievementPopUp::AchievementPopUp(Achievement achievement, bool earned)
 
 void AchievementPopUp::start()
 {
+    add<PanelOutline>(Rect({}, cardSize()), TOAST_EDGE_COLOR);
     setTouchable(false);
     showAt(0s);
     // A host that is still being built goes on adding children.

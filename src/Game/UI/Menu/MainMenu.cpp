@@ -2,23 +2,22 @@
 
 #include "Game/UI/Menu/Prompts.h"
 #include "Game/UI/Menu/Title.h"
+#include "Game/Utils/BottomBand.h"
 #include "Game/Utils/KX_Button.h"
 #include "Platform/Services/DeviceServices.h"
 
 namespace zorvanek {
 namespace {
 
-constexpr double BAND_ALPHA = 0.5;
 /// Lower stages get a smaller title.
 constexpr int FULL_TITLE_HEIGHT = 750;
 
 }  // namespace
 
-MainMenu::MainMenu(Hub& main) : _main(main)
+MainMenu::MainMenu(Hub& main) : _main(main), _band(BottomBand::area())
 {
-    const Point bandSize = tenths(10, isPhone() ? 1.8 : 1.5);
-    add<Title>(stageCenter - Point(0, bandSize.y / 2)).setScale(stageHeight < FULL_TITLE_HEIGHT ? 0.8 : 1);
-    _band = place<Quad>({0, stageHeight - bandSize.y}, bandSize, BLACK, BAND_ALPHA).bounds();
+    add<Title>(stageCenter - Point(0, _band.height / 2)).setScale(stageHeight < FULL_TITLE_HEIGHT ? 0.8 : 1);
+    add<BottomBand>();
 
     const Point middle = _band.center();
     onLiveTap(addTextButton(*this, middle - tenths(2.5, 0), "Single Player"),
@@ -60,7 +59,8 @@ void MainMenu::openMultiplayer()
     Widget& holder = *_multiplayerButtonHolder;
 
     const Point backing = tenths(3, isPhone() ? 2.7 : 2);
-    holder.place<Quad>({stageCenter.x - backing.x / 2, _band.y - backing.y}, backing, BLACK, BAND_ALPHA);
+    holder.place<Quad>({stageCenter.x - backing.x / 2, _band.y - backing.y}, backing, BLACK,
+                       BottomBand::ALPHA);
 
     const Point step = tenths(0, 1.4 * buttonHeight());
     onLiveTap(addTextButton(holder, _band.center() - step, "Online Play"), [this] { openOnlinePlay(); });
