@@ -1,8 +1,8 @@
 #include "drive/MatchPlay.h"
 
-#include "Game/Core/GameManager.h"
 #include "Game/Core/Hints/Tutorial.h"
 #include "Game/Core/HowToPlay/InGameTutorial.h"
+#include "Game/Core/Local/GameManager.h"
 #include "Game/Core/MatchView.h"
 #include "Game/Core/Overlays/TipWindow.h"
 #include "Game/UI/Main.h"

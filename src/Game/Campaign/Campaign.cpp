@@ -3,7 +3,7 @@
 #include "Game/Campaign/DifficultySelector.h"
 #include "Game/Campaign/Level.h"
 #include "Game/Campaign/LevelScreen.h"
-#include "Game/Core/GameManager.h"
+#include "Game/Core/Local/GameManager.h"
 #include "Game/Sound/SoundController.h"
 #include "Game/UI/Achievements/Achievements.h"
 #include "Game/UI/Menu/Credits.h"

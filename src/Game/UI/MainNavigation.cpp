@@ -1,7 +1,7 @@
 #include "Game/UI/Main.h"
 
 #include "Game/Campaign/Campaign.h"
-#include "Game/Core/GameManager.h"
+#include "Game/Core/Local/GameManager.h"
 #include "Game/Editor/MapEditor.h"
 #include "Game/Setup/GameSetup.h"
 #include "Game/Sound/SoundController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Core/GameManager.h"
+#include "Game/Core/Local/GameManager.h"
 #include "Game/Core/MatchView.h"
 #include "Game/GameTest.h"
 #include "Support/Boards.h"

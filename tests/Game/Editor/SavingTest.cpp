@@ -1,5 +1,5 @@
 #include "Engine/Controls/ScrollContainer.h"
-#include "Game/Core/GameManager.h"
+#include "Game/Core/Local/GameManager.h"
 #include "Game/Editor/EditorTest.h"
 #include "Game/Maps/UserMaps.h"
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Controls/ScrollContainer.h"
 #include "Engine/Controls/Slider.h"
-#include "Game/Core/GameManager.h"
+#include "Game/Core/Local/GameManager.h"
 #include "Game/GameTest.h"
 #include "Game/Maps/MapInfo.h"
 #include "Game/Maps/MapPreview.h"

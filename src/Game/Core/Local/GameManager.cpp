@@ -1,4 +1,4 @@
-#include "Game/Core/GameManager.h"
+#include "Game/Core/Local/GameManager.h"
 
 #include "Engine/Random.h"
 #include "Game/Core/Hints/TutorialHooks.h"
