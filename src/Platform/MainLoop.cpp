@@ -16,6 +16,8 @@ using Clock = std::chrono::steady_clock;
 /// A slow machine steps several times for one picture; past this it lets the game run slow instead.
 constexpr int MAX_STEPS_PER_PICTURE = 4;
 constexpr int MOUSE_FINGER = -1;
+/// In stage pixels; less than the smallest thing that can be touched.
+constexpr double LONGEST_MOUSE_STEP = 12;
 
 std::optional<Key> keyOf(const SDL_Keysym& key)
 {
@@ -84,7 +86,7 @@ private:
                       {event.button.x, event.button.y});
             break;
         case SDL_MOUSEMOTION:
-            mouse(TouchPhase::Moved, {event.motion.x, event.motion.y});
+            moveMouse(_window.toStage({event.motion.x, event.motion.y}));
             break;
         case SDL_MOUSEWHEEL:
             _stage.wheel(_pointer, {event.wheel.preciseX, -event.wheel.preciseY});
@@ -139,6 +141,15 @@ private:
     {
         _pointer = _window.toStage(inWindow);
         _stage.touch(MOUSE_FINGER, phase, _pointer);
+    }
+
+    /// A quick mouse leaps where a finger would glide, and a stroke should miss nothing on its way.
+    void moveMouse(Point to)
+    {
+        const Point from = std::exchange(_pointer, to);
+        const int steps = static_cast<int>((to - from).length() / LONGEST_MOUSE_STEP) + 1;
+        for (int left = steps - 1; left >= 0; --left)
+            _stage.touch(MOUSE_FINGER, TouchPhase::Moved, to + (from - to) * left / steps);
     }
 
     void finger(TouchPhase phase, const SDL_TouchFingerEvent& event)

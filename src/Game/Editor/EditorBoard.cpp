@@ -4,9 +4,6 @@
 #include "Game/Editor/EditorPalette.h"
 #include "Game/Utils/ZoomWindow.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace zorvanek {
 namespace {
 
@@ -14,9 +11,6 @@ constexpr double SMALL_SCALE = 1;
 constexpr double MEDIUM_SCALE = 0.8;
 constexpr double LARGE_SCALE = 0.675;
 constexpr double LARGE_SCALE_IPHONE = 0.65;
-
-/// In squares; wider than any screen.
-constexpr double LONGEST_LEAP = 1000;
 
 double cellScale(MapSize size)
 {
@@ -41,40 +35,31 @@ EditorBoard::EditorBoard(MapLayout layout, const EditorPalette& palette, const Z
 
 void EditorBoard::touchCell(const Touch& touch)
 {
-    if (_zoom.isZoomed()) {
-        // A tap changes the cell on which it began, even if that has been panned since.
-        if (touch.phase == TouchPhase::Ended && !_zoom.recentlyPanned())
-            apply(&MapCanvas::toggle, squareAt(touch.target->stageBounds().center()));
-    } else if (touch.phase == TouchPhase::Began) {
-        apply(&MapCanvas::beginStroke, squareAt(touch.position));
-    } else if (touch.phase == TouchPhase::Moved) {
-        touchMoved(squareAt(touch.previous), squareAt(touch.position));
-    }
+    const bool zoomed = _zoom.isZoomed();
+    const bool acts = zoomed ? touch.phase == TouchPhase::Ended && !_zoom.recentlyPanned()
+                             : touch.phase != TouchPhase::Ended;
+    if (!acts)
+        return;
+    // A tap changes the cell on which it began, even if that has been panned since.
+    const auto location = locationAt(zoomed ? touch.target->stageBounds().center() : touch.position);
+    if (!location)
+        return;
+
+    if (zoomed)
+        _canvas.toggle(*location, _palette.selection());
+    else if (touch.phase == TouchPhase::Began)
+        _canvas.beginStroke(*location, _palette.selection());
+    else
+        _canvas.continueStroke(*location, _palette.selection());
+    _gameBoard[*location]->changeColor(layout()[*location]);
 }
 
-// A quick hand crosses several squares between two reports of the pointer.
-void EditorBoard::touchMoved(Point from, Point to)
-{
-    const Point leap = to - from;
-    const double distance = std::max(std::abs(leap.x), std::abs(leap.y));
-    const int steps = static_cast<int>(std::clamp(distance, 1.0, LONGEST_LEAP));
-    for (int step = 1; step <= steps; ++step)
-        apply(&MapCanvas::continueStroke, from + leap * step / steps);
-}
-
-Point EditorBoard::squareAt(Point onStage) const
+std::optional<int> EditorBoard::locationAt(Point onStage) const
 {
     const Point cell = stageToLocal(onStage) / _pitch;
-    return {std::floor(cell.x) + 0.5, std::floor(cell.y) + 0.5};
-}
-
-void EditorBoard::apply(Edit edit, Point square)
-{
-    if (!Rect(0, 0, layout().columns(), layout().rows()).contains(square))
-        return;
-    const int location = static_cast<int>(square.x) * layout().rows() + static_cast<int>(square.y);
-    (_canvas.*edit)(location, _palette.selection());
-    _gameBoard[location]->changeColor(layout()[location]);
+    if (!Rect(0, 0, layout().columns(), layout().rows()).contains(cell))
+        return std::nullopt;
+    return static_cast<int>(cell.x) * layout().rows() + static_cast<int>(cell.y);
 }
 
 }  // namespace zorvanek

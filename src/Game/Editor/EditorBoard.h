@@ -19,13 +19,8 @@ public:
     void endStroke() { _canvas.endStroke(); }
 
 private:
-    using Edit = void (MapCanvas::*)(int location, MapCode selection);
-
     void touchCell(const Touch& touch);
-    void touchMoved(Point from, Point to);
-    /// The middle of the square under a point, in columns and rows. It may lie off the board.
-    Point squareAt(Point onStage) const;
-    void apply(Edit edit, Point square);
+    std::optional<int> locationAt(Point onStage) const;
 
     MapCanvas _canvas;
     const EditorPalette& _palette;

@@ -33,14 +33,11 @@ TEST_F(Painting, StrokesLandExactlyUnderThePointerAtEverySize)
             const Rect last = square(right, bottom);
             const Point hair{0.1, 0.1};
             game().touch(0, TouchPhase::Began, square(1, 1).origin() + hair);
-            for (const Point point : {Point(square(1, 1).center().x, -50), Point(-1e12, -50)})
+            for (const Point point :
+                 {last.origin() + last.size() - hair, last.origin() - hair, square(5, bottom + 1).center(),
+                  Point(square(5, 0).x, 5000), Point(square(5, 0).x, -50), Point(-1e12, 200)})
                 game().touch(0, TouchPhase::Moved, point);
             game().touch(0, TouchPhase::Ended, {});
-
-            game().touch(0, TouchPhase::Began, last.origin() - hair);
-            game().touch(0, TouchPhase::Moved, last.origin() + last.size() - hair);
-            game().touch(0, TouchPhase::Moved, square(right, bottom + 1).center());
-            game().touch(0, TouchPhase::Ended, Point(last.center().x, 5000));
             EXPECT_EQ(painted(), (Painted{{{1, 1}, 1}, {{right - 1, bottom - 1}, 1}, {{right, bottom}, 1}}));
         }
     }
@@ -79,20 +76,8 @@ TEST_F(Painting, AStrokeFromTheSelectedCodeErasesOnlyThatCode)
     EXPECT_EQ(painted(), (Painted{{{1, 1}, 1}, {{2, 1}, 1}, {{3, 1}, 10}, {{4, 1}, 10}, {{5, 1}, 10}}));
 
     stroke({{4, 1}, {3, 1}, {2, 1}, {2, 2}, {4, 1}});
-    stroke({{4, 2}, {4, 1}});
-    EXPECT_EQ(painted(), (Painted{{{1, 1}, 1}, {{2, 1}, 1}, {{4, 1}, 10}, {{5, 1}, 10}, {{4, 2}, 10}}));
-}
-
-TEST_F(Painting, AQuickStrokeSkipsNoSquare)
-{
-    openEditor();
-    stroke({{4, 1}, {1, 1}, {4, 4}});
-    EXPECT_EQ(
-        painted(),
-        (Painted{{{4, 1}, 1}, {{3, 1}, 1}, {{2, 1}, 1}, {{1, 1}, 1}, {{2, 2}, 1}, {{3, 3}, 1}, {{4, 4}, 1}}));
-
-    stroke({{4, 4}, {0, 0}, {0, 1}, {15, 1}});
-    EXPECT_THAT(painted(), IsEmpty());
+    stroke({{9, 9}, {4, 1}});
+    EXPECT_EQ(painted(), (Painted{{{1, 1}, 1}, {{2, 1}, 1}, {{4, 1}, 10}, {{5, 1}, 10}, {{9, 9}, 10}}));
 }
 
 TEST_F(Painting, AChangedBoardIsDiscardedOnlyAfterYes)
