@@ -1,5 +1,5 @@
-#include "Server/Log.h"
 #include "Server/Server.h"
+#include "Server/Support/Log.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>

@@ -1,7 +1,7 @@
 #include "Server/Http/HttpServer.h"
 
 #include "Server/Http/Url.h"
-#include "Server/Log.h"
+#include "Server/Support/Log.h"
 
 #include <microhttpd.h>
 

@@ -1,7 +1,7 @@
 #include "Server/Storage/Store.h"
 
-#include "Server/Log.h"
 #include "Server/Storage/Schema.h"
+#include "Server/Support/Log.h"
 
 namespace zorvanek::server {
 
