@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Fails if the folders of src include one another in a cycle. A folder's subfolders count as part of it.
+# Fails if folders of src include one another in a cycle: each by itself, or taken with its subfolders.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
-grep -rE '^#include "[A-Za-z]+/' . |
-    sed -E 's|^\./(.*)/[^/]*:#include "(.*)/[^/]*".*|\1 \2|; s|([^ /]+/[^ /]+)/[^ ]*|\1|g' |
-    sort -u | tsort >/dev/null
+
+folder_pairs() {
+    grep -rE '^#include "[A-Za-z]+/' . | sed -E 's|^\./(.*)/[^/]*:#include "(.*)/[^/]*".*|\1 \2|'
+}
+
+folder_pairs | tsort >/dev/null
+folder_pairs | sed -E 's|([^ /]+/[^ /]+)/[^ ]*|\1|g' | tsort >/dev/null

@@ -2,8 +2,8 @@
 
 #include "Engine/Random.h"
 #include "Engine/Text/Font.h"
+#include "Game/Main.h"
 #include "Game/Sound/SoundController.h"
-#include "Game/UI/Main.h"
 #include "Game/UI/SignIn/SignIn.h"
 #include "Game/Utils/BuiltIn.h"
 #include "Platform/HttpClient.h"

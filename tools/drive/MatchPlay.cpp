@@ -5,7 +5,7 @@
 #include "Game/Core/Local/GameManager.h"
 #include "Game/Core/MatchView.h"
 #include "Game/Core/Overlays/TipWindow.h"
-#include "Game/UI/Main.h"
+#include "Game/Main.h"
 #include "drive/Driver.h"
 
 namespace zorvanek::drive {

@@ -1,7 +1,7 @@
 #include "Game/Core/HowToPlay/InGameTutorial.h"
 #include "Game/Core/HowToPlay/TeachingBoard.h"
 #include "Game/Core/LocalMatchTest.h"
-#include "Game/UI/Main.h"
+#include "Game/Main.h"
 
 namespace zorvanek::test {
 namespace {

@@ -1,9 +1,9 @@
 #include "Game/Core/Hud/LevelTitle.h"
 #include "Game/GameTest.h"
+#include "Game/Main.h"
 #include "Game/Tutorial/PracticeBoard.h"
 #include "Game/Tutorial/TutorialCellSelector.h"
 #include "Game/Tutorial/TutorialManager.h"
-#include "Game/UI/Main.h"
 
 namespace zorvanek::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "Game/UI/Achievements/Achievements.h"
 
 #include "Game/GameTest.h"
+#include "Game/Main.h"
 #include "Game/UI/Achievements/AchievementPopUp.h"
-#include "Game/UI/Main.h"
 
 namespace zorvanek::test {
 namespace {

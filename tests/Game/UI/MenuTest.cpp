@@ -2,7 +2,7 @@
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/TexturePage.h"
 #include "Game/GameTest.h"
-#include "Game/UI/Main.h"
+#include "Game/Main.h"
 #include "Game/UI/Options/MainOptions.h"
 #include "Game/Utils/Loader.h"
 #include "Support/ServerProcess.h"

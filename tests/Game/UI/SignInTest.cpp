@@ -2,7 +2,7 @@
 #include "Game/BackendConnect/EntityManager.h"
 #include "Game/BackendConnect/OnlineWorld.h"
 #include "Game/GameTest.h"
-#include "Game/UI/Main.h"
+#include "Game/Main.h"
 #include "Support/StandInProgram.h"
 
 namespace zorvanek::test {

@@ -1,6 +1,6 @@
+#include "Game/Main.h"
 #include "Game/OnlinePlay/Lobby/LobbyTest.h"
 #include "Game/OnlinePlay/Lobby/OnlinePlay.h"
-#include "Game/UI/Main.h"
 
 namespace zorvanek::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "Game/UI/Main.h"
+#include "Game/Main.h"
 
 #include "Game/Campaign/Campaign.h"
 #include "Game/Core/Local/GameManager.h"

@@ -1,4 +1,4 @@
-#include "Game/UI/Main.h"
+#include "Game/Main.h"
 
 #include "Game/BackendConnect/EntityManager.h"
 #include "Game/Maps/MapManager.h"

@@ -1,4 +1,4 @@
-#include "Game/UI/Main.h"
+#include "Game/Main.h"
 
 #include "BuildSettings.h"
 #include "Engine/Controls/ScrollText.h"
