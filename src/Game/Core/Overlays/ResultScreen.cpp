@@ -10,9 +10,11 @@ namespace zorvanek {
 ResultScreen::ResultScreen(Team winner, std::string title, Action viewStats)
 {
     addBackdrop(stageCenter);
-    const double diameter = place<Emblem>(stageCenter, winner).diameter();
-    _emblem = Rect::centeredOn(stageCenter, {diameter, diameter});
-    place<ParticleEmitter>(stageCenter, ParticlePEX(), texture("Spark")).setScale(scaled(1));
+    // On phones all stands higher, to keep the buttons clear of an achievement card.
+    const Point center = tenths(5, isPhone() ? 4.45 : 5);
+    const double diameter = place<Emblem>(center, winner).diameter();
+    _emblem = Rect::centeredOn(center, {diameter, diameter});
+    place<ParticleEmitter>(center, ParticlePEX(), texture("Spark")).setScale(scaled(1));
     _title = addText({stageCenter.x, _emblem.y - scaled(48)}, {9 * wTenPercent, scaled(100)},
                      std::move(title), questrial(72).with(Overflow::OneLine));
     _viewStats = addButton("View Stats", std::move(viewStats));
