@@ -19,9 +19,8 @@ void drawTile(Canvas& canvas, const Color& face, const Color& edge, double edgeW
 
 void drawGrid(Canvas& canvas)
 {
-
-    drawTile(canvas, GLASS.faded(0.085), GLASS.faded(0.17), 1);
-    canvas.circle({}, 1.1).fill(GLASS.faded(0.3));
+    drawTile(canvas, GLASS.faded(0.13), GLASS.faded(0.3), 1);
+    canvas.circle({}, 1.1).fill(GLASS.faded(0.4));
 }
 
 void drawCaptureZone(Canvas& canvas)
