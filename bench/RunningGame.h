@@ -13,6 +13,15 @@ class RunningGame : private test::TempDir, public drive::Driver {
 public:
     explicit RunningGame(drive::Options options = {}) : Driver(inFolder(std::move(options), path())) {}
 
+    /// As a player who has been here before.
+    void reachMenu()
+    {
+        save().set("sOnlineNickname", "Bench");
+        save().set("hasPlayedZorvanekBefore", true);
+        wait("Title_Symbol");
+        waitUntilGone("Welcome Back");
+    }
+
     /// A frame's work before rasterising: the step and the draw list.
     void frameBeforeRasterising()
     {

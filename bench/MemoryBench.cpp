@@ -1,0 +1,153 @@
+// Whether playing leaves anything behind. All of it runs on phones, because elsewhere the backdrop's layers
+// come and go.
+
+#include "Engine/Graphics/TexturePage.h"
+#include "Game/BackendConnect/EntityManager.h"
+#include "Game/BackendConnect/StoredRecords.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Maps/MapManager.h"
+#include "RunningGame.h"
+#include "drive/MatchPlay.h"
+
+#include <malloc.h>
+
+namespace zorvanek::bench {
+namespace {
+
+constexpr const char* PHONE = "800x480";
+constexpr const char* OPTIONS = "Zorvanek_BTN_Options";
+constexpr const char* HELP = "Zorvanek_BTN_Help";
+constexpr const char* CLOSE = "Zorvanek_BTN_X";
+constexpr const char* BACK = "Zorvanek_BTN_Back";
+
+struct Held {
+    double nodes = static_cast<double>(Node::liveCount());
+    double textureBytes = static_cast<double>(TexturePage::totalBytes());
+    double heapBytes = static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd);
+};
+
+/// Repeats something that ends where it began, after `warmUps` rounds that fill the caches. No node and no
+/// texture may be gained; the heap moves a little either way.
+void measureGain(benchmark::State& state, int warmUps, const std::function<void()>& round)
+{
+    for (int each = 0; each < warmUps; ++each)
+        round();
+    const Held before;
+    for ([[maybe_unused]] auto iteration : state)
+        round();
+    const Held after;
+    state.counters["nodes_gained"] = after.nodes - before.nodes;
+    state.counters["texture_bytes_gained"] = after.textureBytes - before.textureBytes;
+    state.counters["heap_bytes_gained"] = after.heapBytes - before.heapBytes;
+    state.counters["heap_bytes"] = after.heapBytes;
+}
+
+void tapThrough(RunningGame& game, std::initializer_list<const char*> buttons)
+{
+    for (const char* button : buttons) {
+        game.tap(button);
+        game.frameBeforeRasterising();  // texts get their textures when they are first drawn
+    }
+}
+
+/// Whole matches between two to four computers, on every map in turn, each with its statistics.
+void PlayMatchAfterMatch(benchmark::State& state)
+{
+    constexpr int MAPS = MapManager::END_LARGE_INDEX + 1;
+    constexpr int LONGEST_MATCH_IN_SECONDS = 36'000;
+    const MapManager maps;
+    RunningGame game({.resolution = PHONE});
+    game.reachMenu();
+    int played = 0;
+    measureGain(state, MAPS, [&] {
+        const Map& map = *maps.getMap(played % MAPS);
+        MatchConfig config{.layout = map.layout, .mapName = map.name};
+        for (int seat = 0; seat < 2 + played % 3; ++seat) {
+            config.seats.push_back({static_cast<Team>(seat), /*computer=*/true});
+            config.corners.push_back(static_cast<Corner>(seat));
+        }
+        ++played;
+
+        const GameManager& match = drive::startMatch(game, config);
+        for (int second = 0; second < LONGEST_MATCH_IN_SECONDS && !match.success(); ++second) {
+            game.frames(FRAMES_PER_SECOND - 1);
+            game.frameBeforeRasterising();
+        }
+        tapThrough(game, {"View Stats", "Game Overview", "Graph", "Leave Game"});
+    });
+}
+BENCHMARK(PlayMatchAfterMatch)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+/// Through every screen that needs no server, and back to the menu.
+void OpenAndCloseEveryScreen(benchmark::State& state)
+{
+    RunningGame game({.resolution = PHONE});
+    game.reachMenu();
+    measureGain(state, 1, [&] {
+        tapThrough(game, {OPTIONS, "Credits", CLOSE});
+        tapThrough(game, {"Zorvanek_BTN_Achivements", CLOSE});
+        tapThrough(game, {"Multiplayer", "Online Play", "OK", "Local Play", BACK});
+        tapThrough(game, {"Editor", BACK});
+        tapThrough(game, {"Single Player", BACK});
+        tapThrough(game, {"Multiplayer", "Local Play", "Add Player 1", "Maps", "Summary", "START GAME", OPTIONS,
+                          CLOSE, HELP, CLOSE, CLOSE, "Yes", "View Stats", "Graph", "Leave Game"});
+    });
+}
+BENCHMARK(OpenAndCloseEveryScreen)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+/// The same for the online screens, with the real server. The desktop profile has friends to invite.
+class OnlineTour : test::StoredRecords {
+public:
+    OnlineTour()
+    {
+        _game.reachMenu();
+        _game.frames(FRAMES_PER_SECOND);
+        store(PlayerEntity{.id = RIVAL, .nickname = RIVAL});
+    }
+
+    void operator()()
+    {
+        const std::string league = leagueForScore(++_rounds % 2 == 0 ? 0 : HIGH_RATING);
+        edit<PlayerEntity>(online().identity().id, [&](PlayerEntity& player) {
+            player.league2Player = league;
+            player.division2Player = 0;
+        });
+        tapThrough(_game, {"Multiplayer", "Online Play"});
+        _game.wait("Profile");
+        if (_game.shows(CLOSE))
+            tapThrough(_game, {CLOSE});  // the news of the league
+        tapThrough(_game, {"Ranked Play", "View Ladder", CLOSE});
+        tapThrough(_game, {"Custom Play", "Invite Friends", "Invite Player 2", CLOSE, "Maps", "Summary", BACK});
+
+        tapThrough(_game, {"Random Match", OPTIONS, CLOSE, HELP, CLOSE});
+        edit<GameEntity>(online().currentGame().id, [](GameEntity& game) {
+            game.addPlayer(RIVAL, RIVAL);
+            game.status = GAME_STATUS_BEGUN;
+        });
+        tapThrough(_game, {CLOSE, "Back to Game List", "- Your Turn -", "Enter Game"});
+        tapThrough(_game, {CLOSE, "Surrender", "Yes", "View Stats", "Graph", "Leave Game"});
+
+        tapThrough(_game, {"Multiplayer", "Online Play", "Custom Play", "- Game Over -", "Remove Game", "Yes"});
+        _game.waitUntilGone("- Game Over -");
+        tapThrough(_game, {BACK});
+    }
+
+private:
+    static constexpr const char* RIVAL = "Rival";
+    static constexpr int HIGH_RATING = 3000;
+
+    static const EntityManager& online() { return *MainStatics::entityManager; }
+
+    RunningGame _game{{.resolution = PHONE, .backend = server.url(), .profile = "PC"}};
+    int _rounds = 0;
+};
+
+void OpenAndCloseEveryOnlineScreen(benchmark::State& state)
+{
+    OnlineTour tour;
+    measureGain(state, 2, std::ref(tour));
+}
+BENCHMARK(OpenAndCloseEveryOnlineScreen)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+}  // namespace
+}  // namespace zorvanek::bench
