@@ -273,23 +273,36 @@ void loseServer(Monkey& monkey)
     monkey.tap({"Custom Play"});
     monkey.outside().setServerUp(false);
     monkey.tap({"Random Match"});
+    monkey.waitFor("OnlineGameManager");
+    monkey.frames(20);
+    monkey.playMove();
     monkey.waitFor("InternetConnectivityError");
     monkey.tap({"OK", "Multiplayer", "Online Play"});
     monkey.waitFor("OnlineUnavailable");
 }
 
-void answerInvitations(Monkey& monkey)
+void openInvitation(Monkey& monkey)
 {
     monkey.outside().setServerUp(true);
     monkey.outside().invite(online().identity().id);
-    const std::string newest = monkey.outside().invite(online().identity().id);
     enterHub(monkey);
-    monkey.outside().withdraw(newest);
-    monkey.tap({"Custom Play"});
-    for (int tries = 0; tries < 4 && !monkey.isOpen("InviteNoLongerExists"); ++tries) {
-        monkey.tap({"- Invitation -", "Accept Invite"});
-        monkey.frames(40);
-    }
+    monkey.tap({"Custom Play", "- Invitation -"});
+}
+
+void acceptInvitation(Monkey& monkey)
+{
+    openInvitation(monkey);
+    monkey.tap({"Accept Invite"});
+    monkey.waitFor("OnlineGameManager");
+}
+
+void acceptTooLate(Monkey& monkey)
+{
+    openInvitation(monkey);
+    for (const GameEntity& game : online().invitedGames())
+        monkey.outside().withdraw(game.id);
+    monkey.tap({"Accept Invite"});
+    monkey.waitFor("InviteNoLongerExists");
 }
 
 void runOutOfSlots(Monkey& monkey)
@@ -362,7 +375,8 @@ std::span<const Errand> errands()
         {"outlast the opponent", outlastOpponent, {"OtherPlayerSurrendered", "OnlineVictoryScreen"}},
         {"play an ending online", playOnlineEnding, {"OnlineGameManager"}},
         {"lose the server", loseServer, {"InternetConnectivityError", "OnlineUnavailable"}},
-        {"answer invitations", answerInvitations, {"InviteNoLongerExists"}},
+        {"accept an invitation", acceptInvitation, {"OnlineGamePreview"}},
+        {"accept one too late", acceptTooLate, {"InviteNoLongerExists"}},
         {"run out of slots", runOutOfSlots, {"OnlineMaxSlotWindow", "YouMustJoinLeagueWindow"}},
         {"join a league", joinLeague, {"JoinedLeagueScreen", "LadderScreen"}},
         {"browse the games", browseGames, {"OnlinePlay", "ProfileScreen"}},

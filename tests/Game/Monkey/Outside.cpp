@@ -96,15 +96,14 @@ void Outside::seekGame(bool ranked)
     opponent.settle();
 }
 
-std::string Outside::invite(const std::string& playerID)
+void Outside::invite(const std::string& playerID)
 {
     if (!_serverUp)
-        return {};
+        return;
     OnlineClient& opponent = *_opponent;
     opponent->addGame(OnlineMatch::SEATS, {playerID}, _chance.below(MapManager::END_LARGE_INDEX + 1),
                       /*ranked=*/false, /*random=*/false);
     opponent.settle();
-    return opponent->currentGame().id;
 }
 
 void Outside::withdraw(const std::string& gameID)

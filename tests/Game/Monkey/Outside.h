@@ -31,8 +31,7 @@ public:
     void answer();
     /// It waits for anybody, or takes the seat of whoever is waiting.
     void seekGame(bool ranked);
-    /// It invites the player, and returns the game's id.
-    std::string invite(const std::string& playerID);
+    void invite(const std::string& playerID);
     void withdraw(const std::string& gameID);
     void surrender(const std::string& gameID);
 
