@@ -50,25 +50,23 @@ Handle Actor::onTouch(Node& target, std::function<void(const Touch&)> listener)
 
 Handle Actor::onPress(Node& target, Action action)
 {
-    return onPhase(target, TouchPhase::Began, std::move(action));
+    return onTouch(target, [action = std::move(action)](const Touch& touch) {
+        if (touch.phase == TouchPhase::Began)
+            action();
+    });
 }
 
 Handle Actor::onTap(Node& target, Action action)
 {
-    return onPhase(target, TouchPhase::Ended, std::move(action));
+    return onTouch(target, [action = std::move(action)](const Touch& touch) {
+        if (touch.endsTap())
+            action();
+    });
 }
 
 Handle Actor::onWheel(Node& target, std::function<void(Wheel&)> listener)
 {
     return target._wheeled.connect(*this, std::move(listener));
-}
-
-Handle Actor::onPhase(Node& target, TouchPhase phase, Action action)
-{
-    return onTouch(target, [phase, action = std::move(action)](const Touch& touch) {
-        if (touch.phase == phase)
-            action();
-    });
 }
 
 }  // namespace zorvanek

@@ -27,12 +27,9 @@ public:
     Handle onTouch(Node& target, std::function<void(const Touch&)> listener);
     /// The start of a touch on `target`.
     Handle onPress(Node& target, Action action);
-    /// The end of a touch that began on `target`, wherever it ends.
+    /// The end of a touch that began on `target`, wherever it ends, unless it was interrupted.
     Handle onTap(Node& target, Action action);
     Handle onWheel(Node& target, std::function<void(Wheel&)> listener);
-
-private:
-    Handle onPhase(Node& target, TouchPhase phase, Action action);
 };
 
 }  // namespace zorvanek

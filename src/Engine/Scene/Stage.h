@@ -31,6 +31,8 @@ public:
 
     void touch(int id, TouchPhase phase, Point position);
     void wheel(Point position, Point notches) { _touches.wheel(position, notches); }
+    /// The fingers that are down now will tap nothing when they are lifted.
+    void interruptTouches() { _touches.interruptAll(); }
     void enterText(std::string_view utf8);
     void pressKey(Key key);
 

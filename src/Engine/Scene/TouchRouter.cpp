@@ -6,8 +6,10 @@ void TouchRouter::touch(int id, TouchPhase phase, Point position)
 {
     if (phase == TouchPhase::Began) {
         // An end can get lost, for one when the window is minimised in mid-drag.
-        if (const auto stale = find(id); stale != _contacts.end())
+        if (const auto stale = find(id); stale != _contacts.end()) {
+            stale->interrupted = true;
             touch(id, TouchPhase::Ended, stale->finger.position);
+        }
         _contacts.push_back({{id, position, position, position}, pathAt(position)});
     }
     const auto contact = find(id);
@@ -31,6 +33,12 @@ void TouchRouter::wheel(Point position, Point notches)
     for (const Ref<Node>& node : pathAt(position))
         if (node && !wheel.taken)
             node->_wheeled.emit(wheel);
+}
+
+void TouchRouter::interruptAll()
+{
+    for (Contact& contact : _contacts)
+        contact.interrupted = true;
 }
 
 std::vector<Ref<Node>> TouchRouter::pathAt(Point position) const
@@ -58,6 +66,8 @@ std::vector<Finger> TouchRouter::fingersOn(const Node& node) const
 
 void TouchRouter::deliver(const Contact& contact, TouchPhase phase) const
 {
+    // A tap that opens a window is still a tap to the listeners further up.
+    const bool interrupted = contact.interrupted;
     Node* target = nullptr;
     for (const Ref<Node>& node : contact.path) {
         if (!node)
@@ -66,7 +76,7 @@ void TouchRouter::deliver(const Contact& contact, TouchPhase phase) const
             target = node.get();
         if (node->listensToTouch()) {
             const std::vector<Finger> fingers = fingersOn(*node);
-            node->_touched.emit({contact.finger, phase, target, fingers});
+            node->_touched.emit({contact.finger, phase, target, fingers, interrupted});
         }
     }
 }

@@ -12,6 +12,7 @@ public:
     /// A move or an end of a finger that is not down is ignored.
     void touch(int id, TouchPhase phase, Point position);
     void wheel(Point position, Point notches);
+    void interruptAll();
 
 private:
     struct Contact {
@@ -19,6 +20,7 @@ private:
         /// The target and its ancestors as they were when the touch began, so that a board still hears the
         /// end of a touch whose picture it has replaced.
         std::vector<Ref<Node>> path;
+        bool interrupted = false;
     };
 
     std::vector<Ref<Node>> pathAt(Point position) const;

@@ -38,7 +38,7 @@ void EditorBoard::touchCell(const Touch& touch)
     const bool zoomed = _zoom.isZoomed();
     const bool acts = zoomed ? touch.phase == TouchPhase::Ended && !_zoom.recentlyPanned()
                              : touch.phase != TouchPhase::Ended;
-    if (!acts)
+    if (!acts || touch.interrupted)
         return;
     // A tap changes the cell on which it began, even if that has been panned since.
     const auto location = locationAt(zoomed ? touch.target->stageBounds().center() : touch.position);

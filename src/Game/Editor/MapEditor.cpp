@@ -40,7 +40,10 @@ MapEditor::MapEditor(Action leaving)
     addChild(_dialogs);
 
     drawBoard(MapLayout(MapSize::Small));
-    onTap(*this, [this] { _board->endStroke(); });
+    onTouch(*this, [this](const Touch& touch) {
+        if (touch.phase == TouchPhase::Ended)
+            _board->endStroke();
+    });
     services->analytics->startTimedEvent(VISIT_EVENT);
 }
 

@@ -47,7 +47,7 @@ void KX_Button::setDown(bool down)
 
 void KX_Button::touched(const Touch& touch)
 {
-    if (_toggle && touch.phase == TouchPhase::Ended)
+    if (_toggle && touch.endsTap())
         setDown(!_down);
     else if (!_toggle && touch.phase != TouchPhase::Moved)
         show(touch.phase == TouchPhase::Began);

@@ -1,5 +1,7 @@
 #include "Game/Utils/Widget.h"
 
+#include "Engine/Scene/Stage.h"
+
 namespace zorvanek {
 namespace {
 
@@ -14,6 +16,7 @@ T& centered(T& node, Point center)
 
 Quad& Widget::addBackdrop(Point center, double alpha)
 {
+    Stage::current().interruptTouches();
     return centered(add<Quad>(stageSize(), BLACK, alpha), center);
 }
 

@@ -74,6 +74,27 @@ TEST_F(KitTest, AButtonFollowsTheFingerButAToggleFlipsOnRelease)
     EXPECT_TRUE(looksDownAfter(TouchPhase::Ended));
 }
 
+TEST_F(KitTest, AFingerTapsNothingOnceAWindowHasOpenedOverItOrItsEndWasLost)
+{
+    Node& root = start(PHONE);
+    auto& window = root.add<CountingWindow>();
+    game().touch(0, TouchPhase::Began, StageMetrics::stageCenter);
+    game().tap(Point(1, 1));
+    EXPECT_EQ(window.taps, 0);
+
+    for (const bool toggle : {false, true}) {
+        window.button.setToggle(toggle);
+        game().touch(0, TouchPhase::Began, StageMetrics::stageCenter);
+        const Ref<KX_Window> cover = root.add<KX_Window>();
+        game().touch(0, TouchPhase::Ended, StageMetrics::stageCenter);
+        cover->dispose();
+        EXPECT_EQ(window.taps, 0);
+        EXPECT_FALSE(game().shows("CheckBoxDown"));
+    }
+    game().tap(StageMetrics::stageCenter);
+    EXPECT_EQ(window.taps, 1);
+}
+
 TEST_F(KitTest, ASelectorPulsesAsOftenAsAskedAndAFadingSpriteCanBeCalledBack)
 {
     Node& root = start(PHONE);

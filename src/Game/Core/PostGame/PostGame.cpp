@@ -66,7 +66,7 @@ void PostGame::addButtons(const PostGameActions& actions)
                                   Action action) {
         auto& button = place<KX_Button>(tenths(x, BUTTONS_Y), size.x, size.y, std::move(caption), 32);
         onTouch(button, [phase, action = std::move(action)](const Touch& touch) {
-            if (touch.phase == phase)
+            if (touch.phase == phase && !touch.interrupted)
                 action();
         });
     };
