@@ -4,7 +4,7 @@
 #include "Engine/Graphics/TexturePage.h"
 #include "Game/BackendConnect/EntityManager.h"
 #include "Game/BackendConnect/StoredRecords.h"
-#include "Game/Core/GameManager.h"
+#include "Game/Core/Local/GameManager.h"
 #include "Game/Maps/MapManager.h"
 #include "RunningGame.h"
 #include "drive/MatchPlay.h"
@@ -89,8 +89,8 @@ void OpenAndCloseEveryScreen(benchmark::State& state)
         tapThrough(game, {"Multiplayer", "Online Play", "OK", "Local Play", BACK});
         tapThrough(game, {"Editor", BACK});
         tapThrough(game, {"Single Player", BACK});
-        tapThrough(game, {"Multiplayer", "Local Play", "Add Player 1", "Maps", "Summary", "START GAME", OPTIONS,
-                          CLOSE, HELP, CLOSE, CLOSE, "Yes", "View Stats", "Graph", "Leave Game"});
+        tapThrough(game, {"Multiplayer", "Local Play", "Add Player 1", "Maps", "Summary", "START GAME",
+                          OPTIONS, CLOSE, HELP, CLOSE, CLOSE, "Yes", "View Stats", "Graph", "Leave Game"});
     });
 }
 BENCHMARK(OpenAndCloseEveryScreen)->Unit(benchmark::kMillisecond)->Iterations(100);
@@ -117,7 +117,8 @@ public:
         if (_game.shows(CLOSE))
             tapThrough(_game, {CLOSE});  // the news of the league
         tapThrough(_game, {"Ranked Play", "View Ladder", CLOSE});
-        tapThrough(_game, {"Custom Play", "Invite Friends", "Invite Player 2", CLOSE, "Maps", "Summary", BACK});
+        tapThrough(_game,
+                   {"Custom Play", "Invite Friends", "Invite Player 2", CLOSE, "Maps", "Summary", BACK});
 
         tapThrough(_game, {"Random Match", OPTIONS, CLOSE, HELP, CLOSE});
         edit<GameEntity>(online().currentGame().id, [](GameEntity& game) {
@@ -127,7 +128,8 @@ public:
         tapThrough(_game, {CLOSE, "Back to Game List", "- Your Turn -", "Enter Game"});
         tapThrough(_game, {CLOSE, "Surrender", "Yes", "View Stats", "Graph", "Leave Game"});
 
-        tapThrough(_game, {"Multiplayer", "Online Play", "Custom Play", "- Game Over -", "Remove Game", "Yes"});
+        tapThrough(_game,
+                   {"Multiplayer", "Online Play", "Custom Play", "- Game Over -", "Remove Game", "Yes"});
         _game.waitUntilGone("- Game Over -");
         tapThrough(_game, {BACK});
     }

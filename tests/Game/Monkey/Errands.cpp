@@ -5,9 +5,9 @@
 #include "Game/Core/MatchConfig.h"
 #include "Game/Core/MatchLimits.h"
 #include "Game/Core/MatchView.h"
+#include "Game/Main.h"
 #include "Game/Monkey/HostileNames.h"
 #include "Game/Monkey/Monkey.h"
-#include "Game/UI/Main.h"
 #include "Support/Boards.h"
 
 namespace zorvanek::test {
@@ -23,10 +23,18 @@ constexpr int POLL_IN_FRAMES = 700;
 
 void startAgain(Monkey& monkey)
 {
-    monkey.romp(monkey.chance().below(10));
+    monkey.romp(monkey.chance().below(30));
     monkey.restart();
     monkey.game().save().set("AppOpens", 2);  // the start that asks for a rating
+    monkey.romp(monkey.chance().below(5));
     monkey.waitFor("MainMenu", START_UP_IN_FRAMES);
+}
+
+void startAsNewPlayer(Monkey& monkey)
+{
+    monkey.becomeSomebodyElse();
+    monkey.waitFor("MainMenu", START_UP_IN_FRAMES);
+    Stage::current().enterText(hostileName(monkey.chance()));
 }
 
 void visitOptions(Monkey& monkey)
@@ -190,7 +198,8 @@ void loseLevel(Monkey& monkey)
 void playLevel(Monkey& monkey)
 {
     CampaignProgress progress;
-    for (int level = 0, won = monkey.chance().below(2 * FINAL_LEVEL); level < std::min(won, FINAL_LEVEL); ++level)
+    for (int level = 0, won = monkey.chance().below(2 * FINAL_LEVEL); level < std::min(won, FINAL_LEVEL);
+         ++level)
         progress.recordWin(level, 0, Difficulty::Easy);
     monkey.game().save().set(CampaignProgress::SAVE_KEY, progress.document());
     monkey.tap({"Single Player"});
@@ -209,6 +218,18 @@ const EntityManager& online()
     return *MainStatics::entityManager;
 }
 
+/// A login that has failed is not repeated before the next start.
+void getOnline(Monkey& monkey)
+{
+    monkey.outside().setServerUp(true);
+    if (MainStatics::entityManager && MainStatics::entityManager->currentPlayer())
+        return;
+    monkey.restart();
+    monkey.waitFor("MainMenu", START_UP_IN_FRAMES);
+    monkey.goHome();
+    monkey.frames(FRAMES_PER_SECOND);
+}
+
 void editRecord(Monkey& monkey, const std::function<void(PlayerEntity&)>& change)
 {
     monkey.outside().editPlayer(online().identity().id, change);
@@ -216,7 +237,7 @@ void editRecord(Monkey& monkey, const std::function<void(PlayerEntity&)>& change
 
 void enterHub(Monkey& monkey, int gamesAllowed = 100)
 {
-    monkey.outside().setServerUp(true);
+    getOnline(monkey);
     editRecord(monkey, [&](PlayerEntity& player) { player.customGames = player.rankedGames = gamesAllowed; });
     monkey.tap({"Multiplayer", "Online Play"});
     monkey.waitFor("ProfileScreen");
@@ -283,7 +304,7 @@ void loseServer(Monkey& monkey)
 
 void openInvitation(Monkey& monkey)
 {
-    monkey.outside().setServerUp(true);
+    getOnline(monkey);
     monkey.outside().invite(online().identity().id);
     enterHub(monkey);
     monkey.tap({"Custom Play", "- Invitation -"});
@@ -307,7 +328,7 @@ void acceptTooLate(Monkey& monkey)
 
 void runOutOfSlots(Monkey& monkey)
 {
-    monkey.outside().setServerUp(true);
+    getOnline(monkey);
     editRecord(monkey, [](PlayerEntity& player) {
         player.league2Player.clear();
         player.division2Player = NOT_FOUND;
@@ -318,7 +339,7 @@ void runOutOfSlots(Monkey& monkey)
 
 void joinLeague(Monkey& monkey)
 {
-    monkey.outside().setServerUp(true);
+    getOnline(monkey);
     const std::string league = leagueForScore(monkey.chance().below(3000));
     for (const std::string& id : {online().identity().id, std::string(Outside::OPPONENT)})
         monkey.outside().editPlayer(id, [&](PlayerEntity& player) {
@@ -353,7 +374,7 @@ std::span<const Errand> errands()
 {
     using enum Errand::Devices;
     static const std::vector<Errand> all{
-        {"start again", startAgain, {"LoadingScreen", "Loader", "SplashScreens", "MainMenu"}},
+        {"start as a new player", startAsNewPlayer, {"LoadingScreen", "Loader", "SplashScreens", "MainMenu"}},
         {"be greeted", startAgain, {"UsernameCreationScreen", "WelcomeBackScreen"}, Android},
         {"be asked for a rating", startAgain, {"EnjoyTheGame"}, IOS},
         {"visit the options", visitOptions, {"MainOptions", "Credits"}},
@@ -361,7 +382,8 @@ std::span<const Errand> errands()
         {"practise", practise, {"TutorialManager", "TutorialText"}},
         {"edit maps",
          editMaps,
-         {"MapEditor", "ChangeMapScreen", "SaveScreen", "MapCreatedScreen", "OverwriteScreen", "MapSlotScreen"}},
+         {"MapEditor", "ChangeMapScreen", "SaveScreen", "MapCreatedScreen", "OverwriteScreen",
+          "MapSlotScreen"}},
         {"set up a match", setUpMatch, {"GameSetup", "ModePicker", "GameManager"}},
         {"play any match", playAnyMatch, {"BoardOutline"}},
         {"open a match's windows",

@@ -128,7 +128,9 @@ void Monkey::pinch()
     note(apart ? "spread two fingers" : "pinch");
     constexpr int STEPS = 4;
     for (int step = 0; step <= STEPS; ++step) {
-        const TouchPhase phase = step == 0 ? TouchPhase::Began : step < STEPS ? TouchPhase::Moved : TouchPhase::Ended;
+        const TouchPhase phase = step == 0      ? TouchPhase::Began
+                                 : step < STEPS ? TouchPhase::Moved
+                                                : TouchPhase::Ended;
         const Point offset = reach * (apart ? step : STEPS - step) / STEPS;
         stage().touch(FIRST_FINGER, phase, middle - offset);
         stage().touch(SECOND_FINGER, phase, middle + offset);

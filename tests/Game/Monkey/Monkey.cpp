@@ -1,7 +1,8 @@
 #include "Game/Monkey/Monkey.h"
 
 #include "Game/Core/MatchView.h"
-#include "Game/UI/Main.h"
+#include "Game/Editor/MapSlots.h"
+#include "Game/Main.h"
 #include "Game/UI/SignIn/SignIn.h"
 #include "Support/Boards.h"
 
@@ -17,9 +18,16 @@ constexpr int FRAMES_BETWEEN_TREE_CHECKS = 8;
 constexpr int FRAMES_BETWEEN_DRAWINGS = 29;
 constexpr int FRAMES_BETWEEN_LOOKS = 6;
 
-const std::set<std::string_view> WAYS_OUT{
-    "OK", "Ok", "Yes", "Next", "Campaign", "View Stats", "Leave Game", "Back to Game List", "Zorvanek_BTN_X",
-    "Zorvanek_BTN_Back"};
+const std::set<std::string_view> WAYS_OUT{"OK",
+                                          "Ok",
+                                          "Yes",
+                                          "Next",
+                                          "Campaign",
+                                          "View Stats",
+                                          "Leave Game",
+                                          "Back to Game List",
+                                          "Zorvanek_BTN_X",
+                                          "Zorvanek_BTN_Back"};
 /// So many that chance alone gets through the practice tutorial, which has no other way out.
 constexpr int MOST_TRIES_TO_LEAVE = 3000;
 
@@ -45,17 +53,33 @@ std::string kindOf(const drive::Sighting& sighting)
     const std::string& type = typeNameOf(*listener);
     std::string kind = typeNameOf(*listener->parent()) + '/' + type;
     if (type.starts_with("KX_"))
-        std::ranges::copy_if(sighting.name, std::back_inserter(kind), [](char c) { return c < '0' || c > '9'; });
+        std::ranges::copy_if(sighting.name, std::back_inserter(kind),
+                             [](char c) { return c < '0' || c > '9'; });
     return kind;
+}
+
+/// What a player has made or earned.
+std::vector<std::string> keepsakesIn(SaveStore& save)
+{
+    std::vector<std::string> kept;
+    for (const char* key : {"sOnlineID", "sOnlineNickname", "CampaignSaveData"})
+        kept.push_back(save.getText(key).value_or("none"));
+    for (const MapSize size : MAP_SIZES) {
+        for (const StoredMap& stored : MapSlots(save, size).list()) {
+            if (!stored.map)
+                throw std::runtime_error("a saved map is damaged");
+            kept.push_back(stored.map->name + stored.map->layout.text());
+        }
+    }
+    return kept;
 }
 
 }  // namespace
 
 Monkey::Monkey(drive::Options device, unsigned seed) : _chance(seed), _device(std::move(device))
 {
-    _device.dataDir = _folder.path();
     _device.backend = _outside.url();
-    launch();
+    becomeSomebodyElse();
 }
 
 void Monkey::launch()
@@ -64,15 +88,32 @@ void Monkey::launch()
     _game = std::make_unique<drive::Driver>(_device);
 }
 
-void Monkey::restart()
+void Monkey::quit()
 {
-    note("restart");
     _game.reset();
     _watch.forgetLaunch();
     _lag = 0;
     _held.reset();
     if (Node::liveCount() != 0)
         throw std::runtime_error("nodes have outlived the application");
+}
+
+void Monkey::restart()
+{
+    note("restart");
+    const std::vector<std::string> before = keepsakesIn(_game->save());
+    quit();
+    launch();
+    if (keepsakesIn(_game->save()) != before)
+        throw std::runtime_error("the save has not come back as it was left");
+}
+
+void Monkey::becomeSomebodyElse()
+{
+    _device.player = fmt::format("player {}", ++_players);
+    _device.dataDir = _folder / _device.player;
+    note("become " + _device.player);
+    quit();
     launch();
 }
 
@@ -183,6 +224,8 @@ void Monkey::tapWhenThere(const Filter& wanted)
     for (int waited = 0; waited < PATIENCE_IN_FRAMES; waited += FRAMES_BETWEEN_LOOKS) {
         if (const std::optional<Target> target = chooseTarget(ready))
             return _distracted && _chance.oneIn(8) ? tapTogether(*target, anyControl()) : tap(*target);
+        if (waited > PATIENCE_IN_FRAMES / 4)
+            stage().wheel(stage().size() / 2, {1, 1});  // it may be further along a list
         frames(FRAMES_BETWEEN_LOOKS);
     }
     throw Sidetracked();

@@ -33,6 +33,8 @@ public:
 
     /// Ends the application and prepares another on the same save.
     void restart();
+    /// Likewise, with an empty save and another identity.
+    void becomeSomebodyElse();
     void frames(int count);
     void waitFor(const std::string& type, int limit = PATIENCE_IN_FRAMES);
     /// Taps these texts or pictures, one after the other.
@@ -61,6 +63,7 @@ private:
     using Filter = std::function<bool(const drive::Sighting&)>;
 
     Stage& stage() { return _game->game().stage(); }
+    void quit();
     void launch();
     void frame();
     bool atHome();
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<drive::Driver> _game;
     Watch _watch;
 
+    int _players = 0;
     long _framesRun = 0;
     std::deque<std::string> _diary;
     std::map<std::string, int> _timesTried;

@@ -1,5 +1,5 @@
-#include "Game/Monkey/Errands.h"
 #include "Game/Monkey/Monkey.h"
+#include "Game/Monkey/Errands.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -10,6 +10,7 @@ namespace {
 constexpr int WHIMS_AFTER_AN_ERRAND = 12;
 constexpr int MOST_WHIMS_IN_A_ROMP = 120;
 /// An errand can come to nothing because of what went before it, but not every time.
+constexpr int ROUNDS_WITH_ONE_SAVE = 3;
 constexpr int MOST_ROUNDS = 12;
 
 struct Device {
@@ -48,7 +49,8 @@ protected:
     std::vector<std::string> unseenOf(const Errand& errand) const
     {
         std::vector<std::string> unseen = errand.screens;
-        std::erase_if(unseen, [&](const std::string& screen) { return monkey.watch().seen().contains(screen); });
+        std::erase_if(unseen,
+                      [&](const std::string& screen) { return monkey.watch().seen().contains(screen); });
         return unseen;
     }
 
@@ -56,12 +58,17 @@ protected:
     {
         for (int round = 0; round < MOST_ROUNDS; ++round) {
             std::ranges::shuffle(_errands, monkey.chance());
-            for (const Errand* errand : _errands)
-                if (!unseenOf(*errand).empty())
-                    run(*errand, WHIMS_AFTER_AN_ERRAND);
+            for (const Errand* errand : _errands) {
+                if (unseenOf(*errand).empty())
+                    continue;
+                if (round >= ROUNDS_WITH_ONE_SAVE)
+                    monkey.becomeSomebodyElse();
+                run(*errand, WHIMS_AFTER_AN_ERRAND);
+            }
         }
         for (const Errand* errand : _errands)
-            EXPECT_THAT(unseenOf(*errand), testing::IsEmpty()) << "never reached on the way to " << errand->name;
+            EXPECT_THAT(unseenOf(*errand), testing::IsEmpty())
+                << "never reached on the way to " << errand->name;
     }
 
     void roamUntil(long frames)
@@ -90,7 +97,6 @@ private:
 TEST_P(MonkeyRun, ReachesEveryScreenAndBreaksNone)
 {
     try {
-        monkey.frames(1);
         monkey.waitFor("MainMenu", drive::Driver::PATIENCE_IN_FRAMES);
         monkey.romp(WHIMS_AFTER_AN_ERRAND);
         visitEveryScreen();
@@ -107,7 +113,10 @@ const std::vector<Device> DEVICES{
     {"Phone", {.resolution = "800x480"}, Errand::Devices::Android},
     {"Tablet", {.resolution = "1280x720"}, Errand::Devices::Android},
     {"iPad",
-     {.resolution = "1024x768", .profile = "iPad_2", .services = true, .friends = {Outside::OPPONENT, "stranger"}},
+     {.resolution = "1024x768",
+      .profile = "iPad_2",
+      .services = true,
+      .friends = {Outside::OPPONENT, "stranger"}},
      Errand::Devices::IOS},
 };
 

@@ -14,6 +14,16 @@ OnlineMatch matchOf(const GameEntity& game)
     return {maps.getMap(game.mapID)->layout, game};
 }
 
+void checkTurns(const GameEntity& game)
+{
+    for (OnlineMatch match = matchOf({.mapID = game.mapID}); match.turnCount() < game.currentTurnNumber;) {
+        const std::optional<Move> move = match.nextStoredMove(game);
+        if (!move || match.over())
+            throw std::runtime_error("an illegal move has been stored");
+        match.playTurn(move);
+    }
+}
+
 }  // namespace
 
 Outside::Outside(Chance& chance)
@@ -59,6 +69,7 @@ void Outside::answer()
         opponent.settle();
     }
     for (const GameEntity& game : std::vector(opponent->games())) {
+        checkTurns(game);
         if (!game.isOpen())
             opponent->removeGame(game.id);
         else if (!game.hasFreeSeat() && _chance.oneIn(25))
@@ -92,7 +103,8 @@ void Outside::seekGame(bool ranked)
     ranked ? opponent->findRankedGames() : opponent->findRandomGames();
     opponent.settle();
     if (!(ranked ? opponent->foundRankedGameToJoin() : opponent->foundRandomGameToJoin()))
-        opponent->addGame(OnlineMatch::SEATS, {}, _chance.below(MapManager::END_SMALL_INDEX + 1), ranked, !ranked);
+        opponent->addGame(OnlineMatch::SEATS, {}, _chance.below(MapManager::END_SMALL_INDEX + 1), ranked,
+                          !ranked);
     opponent.settle();
 }
 

@@ -3,7 +3,9 @@
 #include "Engine/Graphics/TexturePage.h"
 #include "Engine/Scene/Stage.h"
 #include "Game/Core/MatchView.h"
+#include "Game/Core/Replay.h"
 #include "Game/Utils/KX_Window.h"
+#include "drive/StageSearch.h"
 
 #include <cxxabi.h>
 #include <fmt/core.h>
@@ -15,15 +17,15 @@ namespace zorvanek::test {
 namespace {
 
 const std::set<std::string> TOP_LEVEL{
-    "LoadingScreen", "SplashScreens", "MainMenu",          "GameSetup",
-    "GameManager",   "Campaign",      "TutorialManager",   "MapEditor",
-    "OnlinePlay",    "OnlineGameManager", "InviteNoLongerExists"};
+    "LoadingScreen",   "SplashScreens", "MainMenu",   "GameSetup",         "GameManager",         "Campaign",
+    "TutorialManager", "MapEditor",     "OnlinePlay", "OnlineGameManager", "InviteNoLongerExists"};
 /// Lines of text, of which a screen may have several.
 const std::set<std::string> MAY_BE_SEVERAL{"TutorialText"};
 
 /// Longer than any fade, and than several in a row.
 constexpr int LONGEST_FADE_IN_FRAMES = 30;
 constexpr int LONGEST_OVERLAP_IN_FRAMES = 300;
+constexpr int LONGEST_TURN_IN_FRAMES = 1800;
 
 // Some times what the fullest screen needs.
 constexpr std::size_t MOST_NODES = 15'000;
@@ -59,6 +61,7 @@ const std::string& typeNameOf(const Node& node)
 
 void Watch::checkTopLevel(const Node& main)
 {
+    ++_frame;
     int open = 0;
     int closing = 0;
     const Node* window = nullptr;
@@ -93,11 +96,8 @@ void Watch::checkTree(Node& main)
 void Watch::visit(Node& node)
 {
     const std::string& type = typeNameOf(node);
-    if (type == "MatchView") {
-        auto& view = dynamic_cast<MatchView&>(node);
-        if (!view.moveUnderway() && view.board().board() != view.match().board())
-            throw std::runtime_error("the board does not show its match");
-    }
+    if (type == "MatchView")
+        checkMatch(dynamic_cast<MatchView&>(node));
     _seen.insert(type);
 
     std::set<std::string_view> openHere;
@@ -111,6 +111,21 @@ void Watch::visit(Node& node)
         }
         visit(*child);
     }
+}
+
+void Watch::checkMatch(MatchView& view)
+{
+    const Match& match = view.match();
+    if (!view.moveUnderway() && view.board().board() != match.board())
+        throw std::runtime_error("the board does not show its match");
+
+    const bool replaying = drive::findNode<Replay>(view) != nullptr;
+    const bool goesOnByItself =
+        view.moveUnderway() || (match.currentSeat().computer && !match.result() && !replaying);
+    if (!goesOnByItself || _turn.view.get() != &view || _turn.number != match.turnList().size())
+        _turn = {view, match.turnList().size(), _frame};
+    if (_frame - _turn.since > LONGEST_TURN_IN_FRAMES)
+        throw std::runtime_error("a turn does not end");
 }
 
 void Watch::checkDrawing()
@@ -148,9 +163,9 @@ std::string Watch::describe(const Node& node, const std::string& indent)
     std::string lines;
     for (const auto& child : node.children()) {
         if (dynamic_cast<const KX_UI*>(child.get()))
-            lines += fmt::format("{}{}{}{}\n{}", indent, typeNameOf(*child),
-                                 isClosing(*child) ? " (closing)" : "", child->visible() ? "" : " (hidden)",
-                                 describe(*child, indent + "  "));
+            lines +=
+                fmt::format("{}{}{}{}\n{}", indent, typeNameOf(*child), isClosing(*child) ? " (closing)" : "",
+                            child->visible() ? "" : " (hidden)", describe(*child, indent + "  "));
         else
             lines += describe(*child, indent);
     }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "Engine/Graphics/DrawList.h"
-#include "Engine/Scene/Node.h"
+#include "Engine/Scene/Ref.h"
 
 #include <set>
 #include <string>
+
+namespace zorvanek {
+class MatchView;
+}
 
 namespace zorvanek::test {
 
@@ -18,9 +22,9 @@ public:
     const std::set<std::string>& seen() const { return _seen; }
     const std::set<std::string>& screensSeen() const { return _screensSeen; }
 
-    /// Exactly one top-level screen is open, and no window is buried under it.
+    /// Once a frame: exactly one top-level screen is open, and no window is buried under it.
     void checkTopLevel(const Node& main);
-    /// Nothing is open twice, an idle board shows its match, and the tree is of a sane size.
+    /// Nothing is open twice, an idle board shows its match, turns end, and the tree is of a sane size.
     void checkTree(Node& main);
     /// Builds the draw list, which is also when texts get their textures.
     void checkDrawing();
@@ -38,10 +42,19 @@ private:
         std::size_t textureBytes;
     };
 
+    struct Turn {
+        Ref<Node> view;
+        std::size_t number = 0;
+        long since = 0;
+    };
+
     void visit(Node& node);
+    void checkMatch(MatchView& view);
 
     std::set<std::string> _seen;
     std::set<std::string> _screensSeen;
+    long _frame = 0;
+    Turn _turn;
     int _framesWithoutScreen = 0;
     int _framesWithSeveral = 0;
     std::optional<Held> _heldAtFirst;
