@@ -13,7 +13,7 @@ public:
     std::size_t caret() const { return _caret; }
     bool allSelected() const { return _allSelected; }
 
-    /// Types at the caret or over the selection, leaving out control characters.
+    /// Types at the caret or over the selection, leaving out control characters and malformed ones.
     void insert(std::string_view utf8);
     void press(Key key);
     /// Also drops the selection.

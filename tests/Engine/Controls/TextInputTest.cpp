@@ -57,6 +57,14 @@ TEST_F(TextInputTest, EditsWholeCharactersAtTheCaret)
     EXPECT_EQ(input.text(), "é");
 }
 
+TEST_F(TextInputTest, LeavesOutMalformedCharacters)
+{
+    press({Key::SelectAll});
+    // Cut short, overlong, a surrogate, beyond the last plane, and no character at all.
+    stage.enterText("\xE2\x82 \xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xFF🦠€");
+    EXPECT_EQ(input.text(), "    🦠€");
+}
+
 TEST_F(TextInputTest, ASelectionIsReplacedErasedOrDropped)
 {
     press({Key::SelectAll, Key::Left});
