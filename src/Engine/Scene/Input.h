@@ -29,7 +29,7 @@ struct Touch : Finger {
     /// Every finger that began on the listening node or inside it, this one included, oldest first. Only
     /// this one has moved: each finger's move is an event of its own.
     std::span<const Finger> fingers;
-    /// A window has opened over it since it began, or its real end was lost. It still ends, but as no tap.
+    /// The listener has since been hidden or put under a window, or the real end was lost: this is no tap.
     bool interrupted = false;
 
     bool endsTap() const { return phase == TouchPhase::Ended && !interrupted; }

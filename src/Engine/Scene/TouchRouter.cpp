@@ -66,17 +66,21 @@ std::vector<Finger> TouchRouter::fingersOn(const Node& node) const
 
 void TouchRouter::deliver(const Contact& contact, TouchPhase phase) const
 {
-    // A tap that opens a window is still a tap to the listeners further up.
-    const bool interrupted = contact.interrupted;
+    // Both are read first: a tap that opens a window or hides a screen is still a tap further up.
+    const bool covered = contact.interrupted;
+    const auto isHidden = [](const Ref<Node>& node) { return node && !node->visible(); };
+    const auto firstShown = std::find_if(contact.path.rbegin(), contact.path.rend(), isHidden).base();
+
     Node* target = nullptr;
-    for (const Ref<Node>& node : contact.path) {
+    for (auto step = contact.path.begin(); step != contact.path.end(); ++step) {
+        const Ref<Node>& node = *step;
         if (!node)
             continue;
         if (!target)
             target = node.get();
         if (node->listensToTouch()) {
             const std::vector<Finger> fingers = fingersOn(*node);
-            node->_touched.emit({contact.finger, phase, target, fingers, interrupted});
+            node->_touched.emit({contact.finger, phase, target, fingers, covered || step < firstShown});
         }
     }
 }

@@ -33,6 +33,11 @@ constexpr std::size_t MOST_TEXTURE_BYTES_GAINED = 32 << 20;
 /// The backdrop's layers come and go.
 constexpr std::size_t SPARE_NODES = 2;
 
+bool isScreen(const Node& node)
+{
+    return dynamic_cast<const KX_UI*>(&node) || dynamic_cast<const Replay*>(&node);
+}
+
 bool isClosing(const Node& node)
 {
     const auto* screen = dynamic_cast<const KX_UI*>(&node);
@@ -104,8 +109,8 @@ void Watch::visit(Node& node)
     for (const auto& child : node.children()) {
         if (!child->visible() || child->children().empty())
             continue;
-        if (const auto* screen = dynamic_cast<const KX_UI*>(child.get()); screen && !screen->closing()) {
-            const std::string& name = *_screensSeen.insert(typeNameOf(*screen)).first;
+        if (isScreen(*child) && !isClosing(*child)) {
+            const std::string& name = *_screensSeen.insert(typeNameOf(*child)).first;
             if (!openHere.insert(name).second && !MAY_BE_SEVERAL.contains(name))
                 throw std::runtime_error(name + " is open twice");
         }
@@ -162,7 +167,7 @@ std::string Watch::describe(const Node& node, const std::string& indent)
 {
     std::string lines;
     for (const auto& child : node.children()) {
-        if (dynamic_cast<const KX_UI*>(child.get()))
+        if (isScreen(*child))
             lines +=
                 fmt::format("{}{}{}{}\n{}", indent, typeNameOf(*child), isClosing(*child) ? " (closing)" : "",
                             child->visible() ? "" : " (hidden)", describe(*child, indent + "  "));

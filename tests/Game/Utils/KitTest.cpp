@@ -74,7 +74,7 @@ TEST_F(KitTest, AButtonFollowsTheFingerButAToggleFlipsOnRelease)
     EXPECT_TRUE(looksDownAfter(TouchPhase::Ended));
 }
 
-TEST_F(KitTest, AFingerTapsNothingOnceAWindowHasOpenedOverItOrItsEndWasLost)
+TEST_F(KitTest, AFingerTapsNothingOnceItsButtonIsCoveredOrHiddenOrItsEndWasLost)
 {
     Node& root = start(PHONE);
     auto& window = root.add<CountingWindow>();
@@ -91,6 +91,12 @@ TEST_F(KitTest, AFingerTapsNothingOnceAWindowHasOpenedOverItOrItsEndWasLost)
         EXPECT_EQ(window.taps, 0);
         EXPECT_FALSE(game().shows("CheckBoxDown"));
     }
+    game().touch(0, TouchPhase::Began, StageMetrics::stageCenter);
+    window.setVisible(false);
+    game().touch(0, TouchPhase::Ended, StageMetrics::stageCenter);
+    EXPECT_EQ(window.taps, 0);
+
+    window.setVisible(true);
     game().tap(StageMetrics::stageCenter);
     EXPECT_EQ(window.taps, 1);
 }
