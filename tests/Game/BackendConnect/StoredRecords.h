@@ -5,11 +5,11 @@
 #include "Support/ApiClient.h"
 #include "Support/ServerProcess.h"
 
-#include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace zorvanek::test {
 
-/// For a fixture: the real server, and a way around the game to read and write its records.
+/// For a fixture or a benchmark: the real server, and a way around the game to read and write its records.
 class StoredRecords {
 protected:
     template <class Record>
@@ -29,7 +29,8 @@ protected:
     template <class Record>
     void store(const Record& record)
     {
-        EXPECT_EQ(api.put(pathOf<Record>(record.id), encodeRecord(record)).status, 200);
+        if (api.put(pathOf<Record>(record.id), encodeRecord(record)).status != 200)
+            throw std::runtime_error("the server has not stored " + pathOf<Record>(record.id));
     }
 
     template <class Record>
