@@ -150,6 +150,29 @@ TEST_F(CampaignTest, LinesRunFromNodeToNodeWithOrWithoutAFitting)
     }
 }
 
+TEST_F(CampaignTest, EveryLevelAndSubLevelStartsFromItsWindow)
+{
+    CampaignProgress progress;
+    for (const LevelInfo& level : campaignLevels()) {
+        for (int subLevel = 0; subLevel < std::ssize(level.maps); ++subLevel)
+            progress.recordWin(level.levelNumber, subLevel, Easy);
+    }
+    openCampaign(progress);
+    for (const LevelInfo& level : campaignLevels()) {
+        for (int subLevel = 0; subLevel < std::ssize(level.maps); ++subLevel) {
+            SCOPED_TRACE(testing::Message() << level.levelNumber << "." << subLevel);
+            const LevelMap& map = level.maps[subLevel];
+            startLevel(level.levelNumber,
+                       level.numOfSublevels() > 0 ? std::optional(subLevel) : std::nullopt);
+            EXPECT_EQ(match().board(), map.layout.board());
+            EXPECT_EQ(std::ssize(match().seats()), map.numOfPlayers);
+            EXPECT_EQ(match().position().roundsLeft.has_value(), map.gameLength != GAME_LENGTH.unlimited);
+            game().tap("Zorvanek_BTN_X");
+            game().tap("Campaign");
+        }
+    }
+}
+
 TEST_F(CampaignTest, TheLastSubLevelEarnsTheMarkAndTheAchievementForGood)
 {
     CampaignProgress progress = withWins({0, 1, 2, 3, 4, 6, 8});
