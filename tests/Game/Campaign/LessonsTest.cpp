@@ -217,6 +217,8 @@ TEST_F(LessonsTest, ZonesAreExplainedOnTheirFirstMapAndInTheirOwnLevel)
     launchToMenu();
     start(bothZones);
     expectHint("decay");
+    game().tap("Tap to remove");
+    EXPECT_FALSE(banner().visible());
     play(A, at(2, 0));
     EXPECT_EQ(banner().currentPlace(), 0);
     play(A, at(3, 0));
