@@ -8,9 +8,14 @@ namespace zorvanek {
 std::vector<StoredMap> MapSlots::list() const
 {
     std::vector<StoredMap> stored;
-    for (int slot = 1; slot <= NUM_SAVE_SLOTS; ++slot)
-        if (const auto value = _store.getText(userMapKey(_size, slot)))
-            stored.push_back({slot, parseUserMap(*value, _size)});
+    for (int slot = 1; slot <= NUM_SAVE_SLOTS; ++slot) {
+        // A value of another type is as damaged as a torn text, and the slot is just as taken.
+        const std::string key = userMapKey(_size, slot);
+        if (!_store.has(key))
+            continue;
+        const std::optional<std::string> value = _store.getText(key);
+        stored.push_back({slot, value ? parseUserMap(*value, _size) : std::nullopt});
+    }
     return stored;
 }
 

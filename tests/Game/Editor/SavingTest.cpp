@@ -149,20 +149,24 @@ TEST_F(Saving, SwitchingSizeDropsTheChosenSlot)
 
 TEST_F(Saving, ADamagedValueIsNotLoadedAndStaysUntilItIsReplaced)
 {
-    openEditor();
-    game().save().set("userSmall_06Map", std::string("Torn:4,4,x"));
-    game().tap("Load");
-    game().tap("Damaged Map");
-    answer("Ok");
-    answer("Zorvanek_BTN_X");
-    EXPECT_TRUE(game().shows("New Map"));
+    for (const SaveStore::Value& damaged :
+         {SaveStore::Value(std::string("Torn:4,4,x")), SaveStore::Value(std::int64_t{7})}) {
+        openEditor();
+        game().save().set("userSmall_06Map", damaged);
+        game().tap("Load");
+        game().tap("Damaged Map");
+        answer("Ok");
+        answer("Zorvanek_BTN_X");
+        EXPECT_TRUE(game().shows("New Map"));
 
-    nameMap("Whole");
-    EXPECT_EQ(stored(MapSize::Small, 6), "Torn:4,4,x");
-    game().tap("Damaged Map");
-    answer("Ok");
-    answer("Yes");
-    EXPECT_EQ(stored(MapSize::Small, 6), userMapValue("Whole", layout()));
+        nameMap("Whole");
+        EXPECT_EQ(game().save().get("userSmall_06Map"), damaged);
+        EXPECT_FALSE(stored(MapSize::Small, 1));
+        game().tap("Damaged Map");
+        answer("Ok");
+        answer("Yes");
+        EXPECT_EQ(stored(MapSize::Small, 6), userMapValue("Whole", layout()));
+    }
 }
 
 TEST_F(Saving, AMapWithNoPlayableSquareIsOfferedByTheSetupAndItsMatchEnds)
