@@ -11,6 +11,7 @@ constexpr int MOVES_PER_FRAME = 33;
 void EditorStroke(benchmark::State& state)
 {
     RunningGame game;
+    game.reachMenu();
     game.tap("Editor");
     game.tap("Large");
     const Rect board = game.find<EditorBoard>()->stageBounds();
