@@ -99,8 +99,8 @@ void TurnGraph::labelCells(Drawing& drawing)
 {
     const double em = _labelStyle.size;
     const Point box(3 * em, em);
-    const int interval =
-        labelInterval(_topCount > MANY_MARKS ? 25 : 5, _frame.height / _topCount, (1 + LABEL_GAP) * em);
+    const int interval = labelInterval(_topCount > MANY_MARKS ? 25 : 5,
+                                       _frame.height / std::max(1, _topCount), (1 + LABEL_GAP) * em);
     for (int cells = 0; cells <= _topCount; cells += interval) {
         const Point tickEnd = plot(0, cells) - Point(scaled(TICK_LENGTH), 0);
         drawing.stroke(segment(plot(0, cells), plot(_turns, cells)), scaled(1), WHITE, 0.08);
