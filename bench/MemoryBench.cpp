@@ -102,7 +102,7 @@ void OpenAndCloseEveryScreen(benchmark::State& state, const char* resolution)
         tapThrough(game, {"Zorvanek_BTN_Achivements", CLOSE});
         tapThrough(game, {"Multiplayer", "Online Play", "OK", "Local Play", BACK});
         tapThrough(game, {"Editor", BACK});
-        tapThrough(game, {"Single Player", BACK});
+        tapThrough(game, {"Single Player", "1", "Start", CLOSE, "Campaign", BACK});
         tapThrough(game, {"Multiplayer", "Local Play", "Add Player 1", "Maps", "Summary", "START GAME",
                           OPTIONS, CLOSE, HELP, CLOSE, CLOSE, "Yes", "View Stats", "Graph", "Leave Game"});
     });
