@@ -1,11 +1,12 @@
-// Whether playing leaves anything behind. All of it runs on phones, because elsewhere the backdrop's layers
-// come and go.
+// Whether playing leaves anything behind. The backdrop's colour layers come and go on their own, so its nodes
+// are not counted.
 
 #include "Engine/Graphics/TexturePage.h"
 #include "Game/BackendConnect/EntityManager.h"
 #include "Game/BackendConnect/StoredRecords.h"
 #include "Game/Core/Local/GameManager.h"
 #include "Game/Maps/MapManager.h"
+#include "Game/bg/BackgroundManager.h"
 #include "RunningGame.h"
 #include "drive/MatchPlay.h"
 
@@ -15,27 +16,40 @@ namespace zorvanek::bench {
 namespace {
 
 constexpr const char* PHONE = "800x480";
+constexpr const char* TABLET = "1280x720";
 constexpr const char* OPTIONS = "Zorvanek_BTN_Options";
 constexpr const char* HELP = "Zorvanek_BTN_Help";
 constexpr const char* CLOSE = "Zorvanek_BTN_X";
 constexpr const char* BACK = "Zorvanek_BTN_Back";
 
+std::size_t nodesIn(const Node& node)
+{
+    std::size_t count = 1;
+    for (const auto& child : node.children())
+        count += nodesIn(*child);
+    return count;
+}
+
 struct Held {
-    double nodes = static_cast<double>(Node::liveCount());
+    explicit Held(RunningGame& game)
+        : nodes(static_cast<double>(Node::liveCount() - nodesIn(*game.find<BackgroundManager>())))
+    {}
+
+    double nodes;
     double textureBytes = static_cast<double>(TexturePage::totalBytes());
     double heapBytes = static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd);
 };
 
 /// Repeats something that ends where it began, after `warmUps` rounds that fill the caches. No node and no
 /// texture may be gained; the heap moves a little either way.
-void measureGain(benchmark::State& state, int warmUps, const std::function<void()>& round)
+void measureGain(benchmark::State& state, RunningGame& game, int warmUps, const std::function<void()>& round)
 {
     for (int each = 0; each < warmUps; ++each)
         round();
-    const Held before;
+    const Held before(game);
     for ([[maybe_unused]] auto iteration : state)
         round();
-    const Held after;
+    const Held after(game);
     state.counters["nodes_gained"] = after.nodes - before.nodes;
     state.counters["texture_bytes_gained"] = after.textureBytes - before.textureBytes;
     state.counters["heap_bytes_gained"] = after.heapBytes - before.heapBytes;
@@ -59,7 +73,7 @@ void PlayMatchAfterMatch(benchmark::State& state)
     RunningGame game({.resolution = PHONE});
     game.reachMenu();
     int played = 0;
-    measureGain(state, MAPS, [&] {
+    measureGain(state, game, MAPS, [&] {
         const Map& map = *maps.getMap(played % MAPS);
         MatchConfig config{.layout = map.layout, .mapName = map.name};
         for (int seat = 0; seat < 2 + played % 3; ++seat) {
@@ -78,22 +92,23 @@ void PlayMatchAfterMatch(benchmark::State& state)
 }
 BENCHMARK(PlayMatchAfterMatch)->Unit(benchmark::kMillisecond)->Iterations(100);
 
-/// Through every screen that needs no server, and back to the menu.
-void OpenAndCloseEveryScreen(benchmark::State& state)
+/// Through every screen that needs no server, and back to the menu: on a phone, and where screens fade.
+void OpenAndCloseEveryScreen(benchmark::State& state, const char* resolution)
 {
-    RunningGame game({.resolution = PHONE});
+    RunningGame game({.resolution = resolution});
     game.reachMenu();
-    measureGain(state, 1, [&] {
+    measureGain(state, game, 1, [&] {
         tapThrough(game, {OPTIONS, "Credits", CLOSE});
         tapThrough(game, {"Zorvanek_BTN_Achivements", CLOSE});
         tapThrough(game, {"Multiplayer", "Online Play", "OK", "Local Play", BACK});
         tapThrough(game, {"Editor", BACK});
-        tapThrough(game, {"Single Player", BACK});
+        tapThrough(game, {"Single Player", "1", "Start", CLOSE, "Campaign", BACK});
         tapThrough(game, {"Multiplayer", "Local Play", "Add Player 1", "Maps", "Summary", "START GAME",
                           OPTIONS, CLOSE, HELP, CLOSE, CLOSE, "Yes", "View Stats", "Graph", "Leave Game"});
     });
 }
-BENCHMARK(OpenAndCloseEveryScreen)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_CAPTURE(OpenAndCloseEveryScreen, phone, PHONE)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_CAPTURE(OpenAndCloseEveryScreen, tablet, TABLET)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 /// The same for the online screens, with the real server. The desktop profile has friends to invite.
 class OnlineTour : test::StoredRecords {
@@ -104,6 +119,8 @@ public:
         _game.frames(FRAMES_PER_SECOND);
         store(PlayerEntity{.id = RIVAL, .nickname = RIVAL});
     }
+
+    RunningGame& game() { return _game; }
 
     void operator()()
     {
@@ -147,7 +164,7 @@ private:
 void OpenAndCloseEveryOnlineScreen(benchmark::State& state)
 {
     OnlineTour tour;
-    measureGain(state, 2, std::ref(tour));
+    measureGain(state, tour.game(), 2, std::ref(tour));
 }
 BENCHMARK(OpenAndCloseEveryOnlineScreen)->Unit(benchmark::kMillisecond)->Iterations(100);
 
