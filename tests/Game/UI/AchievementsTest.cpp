@@ -2,6 +2,7 @@
 
 #include "Game/GameTest.h"
 #include "Game/Main.h"
+#include "Game/OnlinePlay/Match/OnlineOverlays.h"
 #include "Game/UI/Achievements/AchievementPopUp.h"
 
 namespace zorvanek::test {
@@ -86,6 +87,15 @@ TEST_F(AchievementsTest, ACardShowsOnceOnTheFirstOpenHost)
     EXPECT_TRUE(game().shows("Local Play")) << "the card kept a tap from the button beneath it";
     game().frames(2 * FRAMES_PER_SECOND);
     EXPECT_TRUE(campaign.children().empty());
+}
+
+TEST_F(AchievementsTest, AnOnlineVictoryLeavesTheCardsThatItEarnsAsItOpensToTheMatch)
+{
+    launchToMenu();
+    Node& match = addHost(Kind::OnlineGameManager);
+    auto& victory = match.add<OnlineVictoryScreen>(Verdict{.domination = true}, [] {});
+    EXPECT_EQ(match.children().size(), 3U) << "the overlay and the cards for the tie and the domination";
+    EXPECT_EQ(drive::findNode<AchievementPopUp>(victory), nullptr);
 }
 
 TEST_F(AchievementsTest, TheListGreysWhatIsNotEarned)

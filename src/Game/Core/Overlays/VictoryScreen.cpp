@@ -24,7 +24,8 @@ Verdict Verdict::of(const MatchResult& result, const std::vector<Seat>& seats)
     return {result.winners.size() == 1 ? last.team : Team::None, result.domination && !last.computer};
 }
 
-VictoryScreen::VictoryScreen(Verdict verdict, Action viewStats, Action nextLevel, AchievementHost::Kind host)
+VictoryScreen::VictoryScreen(Verdict verdict, Action viewStats, Action nextLevel,
+                             std::optional<AchievementHost::Kind> host)
     : ResultScreen(verdict.winner, titleOf(verdict), std::move(viewStats))
 {
     if (nextLevel) {
@@ -36,7 +37,8 @@ VictoryScreen::VictoryScreen(Verdict verdict, Action viewStats, Action nextLevel
         }).setPosition(rowCenter(0) + apart);
     }
 
-    achievements->registerHost(host, *this);
+    if (host)
+        achievements->registerHost(*host, *this);
     if (verdict.winner == Team::None)
         achievements->updateAchievementProgress(Achievement::TIE_GAME);
     if (verdict.domination) {

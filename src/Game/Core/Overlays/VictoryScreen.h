@@ -4,6 +4,8 @@
 #include "Game/UI/Achievements/AchievementHost.h"
 #include "Rules/Match.h"
 
+#include <optional>
+
 namespace zorvanek {
 
 /// Who has won a match, and how.
@@ -19,9 +21,10 @@ struct Verdict {
 /// Celebrates a win or a tie, reports its achievement, and shows achievement cards while it is open.
 class VictoryScreen : public ResultScreen {
 public:
-    /// With `nextLevel` it offers a campaign's next level too; that runs once the overlay has gone.
+    /// With `nextLevel` it offers a campaign's next level too; that runs once the overlay has gone. With a
+    /// `host` it shows cards from its first moment; without, its owner registers it once it is built.
     VictoryScreen(Verdict verdict, Action viewStats, Action nextLevel = {},
-                  AchievementHost::Kind host = AchievementHost::Kind::VictoryScreen);
+                  std::optional<AchievementHost::Kind> host = AchievementHost::Kind::VictoryScreen);
 
     /// Shows what a ranked match has done to the player's rating, above "View Stats".
     void setChangeInScoreText(int change);

@@ -238,7 +238,10 @@ void OnlineGameManager::showResult()
     if (winner && winner != _playerIndex) {
         _resultScreen = add<OnlineDefeatScreen>(team, viewStats);
     } else {
+        // Registered only once it is built: a tie or a domination that it reports as it opens shows on the
+        // match.
         _victoryScreen = add<OnlineVictoryScreen>(Verdict{team, _game.domination()}, viewStats);
+        achievements->registerHost(AchievementHost::Kind::OnlineVictoryScreen, *_victoryScreen);
         _resultScreen = *_victoryScreen;
     }
     if (_internetConnectivityError)

@@ -35,7 +35,7 @@ OtherPlayerSurrendered::OtherPlayerSurrendered(const std::string& nickname, Acti
 }
 
 OnlineVictoryScreen::OnlineVictoryScreen(Verdict verdict, Action viewStats)
-    : VictoryScreen(verdict, std::move(viewStats), {}, AchievementHost::Kind::OnlineVictoryScreen)
+    : VictoryScreen(verdict, std::move(viewStats), {}, std::nullopt)
 {}
 
 OnlineDefeatScreen::OnlineDefeatScreen(Team winner, Action viewStats)
