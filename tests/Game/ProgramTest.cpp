@@ -1,6 +1,7 @@
 // The two programs, run as a user runs them.
 
 #include "Game/GameTest.h"
+#include "Game/Main.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -100,6 +101,32 @@ wait "Never shown"
     EXPECT_EQ(answer(5)["value"], "two  words");
     EXPECT_THAT(outcome.output[6], HasSubstr(R"({"text":"100%","x":)"));
     EXPECT_EQ(Bitmap::load(folder / "stage.png").width(), 800);
+}
+
+TEST_F(ProgramTest, OnlyTheTwoSpeedsAndATrueOrFalseAreTakenFromTheSave)
+{
+    struct Stored {
+        SaveStore::Value speed;
+        SaveStore::Value animationsOn;
+        int framerate;
+        bool on;
+    };
+    const Stored cases[]{
+        {std::int64_t{48}, false, Main::ANIMATION_SPEED_FAST, false},
+        {std::int64_t{24}, true, Main::ANIMATION_SPEED_NORMAL, true},
+        {std::int64_t{0}, std::int64_t{0}, Main::ANIMATION_SPEED_NORMAL, true},
+        {std::int64_t{30}, "false", Main::ANIMATION_SPEED_NORMAL, true},
+        {std::int64_t{-48}, 0.0, Main::ANIMATION_SPEED_NORMAL, true},
+        {48.5, true, Main::ANIMATION_SPEED_NORMAL, true},
+        {"48", true, Main::ANIMATION_SPEED_NORMAL, true},
+    };
+    for (const Stored& stored : cases) {
+        launch().save().set("AnimationSpeed", stored.speed);
+        game().save().set("AnimationsOn", stored.animationsOn);
+        game().frames(1);
+        EXPECT_EQ(Main::animationFramerate, stored.framerate) << &stored - cases;
+        EXPECT_EQ(Main::sAnimationsOn, stored.on) << &stored - cases;
+    }
 }
 
 TEST_F(ProgramTest, MinimisingStopsTheClockAndWritesUnflushedSettings)
