@@ -4,11 +4,14 @@
 
 #include <fmt/core.h>
 
-#include <poll.h>
+#include <sys/epoll.h>
+#include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <deque>
 #include <future>
+#include <span>
 #include <vector>
 
 namespace zorvanek::load {
@@ -18,10 +21,27 @@ constexpr int OK = 200;
 /// Few, because they share the machine with the server.
 constexpr int MAX_THREADS = 3;
 constexpr int PATIENCE_MS = 30'000;
+constexpr int EVENTS_PER_WAIT = 64;
 
 using Connections = std::deque<test::HttpConnection>;
 
-/// Keeps one request under way on each connection until all have been sent.
+/// The sockets that have something to read, as the kernel keeps track of them.
+struct ReadySockets {
+    ReadySockets()
+    {
+        if (file < 0)
+            throw std::runtime_error("cannot watch the connections");
+    }
+    ReadySockets(const ReadySockets&) = delete;
+    ReadySockets& operator=(const ReadySockets&) = delete;
+    ~ReadySockets() { close(file); }
+
+    int file = epoll_create1(EPOLL_CLOEXEC);
+};
+
+/// Keeps one request under way on each connection until all have been sent. Waiting costs as much as the
+/// answers that came, not as much as the connections: with poll(), a thousand idle sockets cost the
+/// generator more than the server spends on the loads.
 void drive(const Traffic& traffic, Connections& connections, std::atomic<int>& sent)
 {
     int underWay = 0;
@@ -32,23 +52,25 @@ void drive(const Traffic& traffic, Connections& connections, std::atomic<int>& s
         }
     };
 
-    std::vector<pollfd> sockets;
-    for (test::HttpConnection& connection : connections) {
-        sockets.push_back({.fd = connection.socket(), .events = POLLIN});
-        sendNext(connection);
+    const ReadySockets ready;
+    for (std::size_t index = 0; index < connections.size(); ++index) {
+        epoll_event watched{.events = EPOLLIN, .data = {.u64 = index}};
+        epoll_ctl(ready.file, EPOLL_CTL_ADD, connections[index].socket(), &watched);
+        sendNext(connections[index]);
     }
 
+    std::array<epoll_event, EVENTS_PER_WAIT> events{};
     while (underWay > 0) {
-        if (poll(sockets.data(), sockets.size(), PATIENCE_MS) <= 0)
+        const int count = epoll_wait(ready.file, events.data(), events.size(), PATIENCE_MS);
+        if (count <= 0)
             throw std::runtime_error("the server has stalled");
-        for (std::size_t index = 0; index < sockets.size(); ++index) {
-            if (sockets[index].revents == 0)
-                continue;
-            const test::HttpAnswer answer = connections[index].receive();
+        for (const epoll_event& event : std::span(events).first(count)) {
+            test::HttpConnection& connection = connections[event.data.u64];
+            const test::HttpAnswer answer = connection.receive();
             if (answer.status != OK || answer.body.size() < traffic.leastAnswerBytes)
                 throw std::runtime_error(fmt::format("bad answer: {} {:.80}", answer.status, answer.body));
             --underWay;
-            sendNext(connections[index]);
+            sendNext(connection);
         }
     }
 }

@@ -1,11 +1,14 @@
 #include "Platform/HttpClient.h"
 
 #include "Platform/ReachabilityMonitor.h"
+#include "Support/TempDir.h"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <future>
 #include <optional>
 
@@ -117,6 +120,36 @@ TEST_F(Http, ARequestOutlivesItsOwnerButItsCallbackDoesNot)
 
     http.send({.url = peer.url}, owner, [](const HttpResponse&) { FAIL(); });
     EXPECT_FALSE(http.waitUntilIdle(1ms));
+}
+
+TEST_F(Http, RefusesAServerWhoseCertificateNobodyVouchesFor)
+{
+    const test::TempDir folder;
+    const std::string inFolder = "cd '" + folder.path().string() + "' && ";
+    // The certificate names the address, so that trust is all it lacks.
+    const std::string makeCertificate =
+        inFolder +
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout key.pem "
+        "-out cert.pem -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -days 1 2>/dev/null";
+    // It serves one connection, which a client that did not check would see answered with 200.
+    const std::string serve = inFolder + "exec timeout 60 openssl s_server -accept 0 -cert cert.pem "
+                                         "-key key.pem -www -naccept 1 2>&1";
+    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+    FILE* server = popen(serve.c_str(), "r");
+    ASSERT_NE(server, nullptr);
+    std::array<char, 256> line{};
+    int port = 0;
+    while (port == 0 && std::fgets(line.data(), line.size(), server)) {
+        const std::string_view text = line.data();
+        if (text.starts_with("ACCEPT"))  // ACCEPT [::]:PORT
+            port = std::atoi(line.data() + text.rfind(':') + 1);
+    }
+    ASSERT_NE(port, 0);
+
+    const HttpResponse response = fetch({.url = "https://127.0.0.1:" + std::to_string(port) + "/"});
+    pclose(server);
+    EXPECT_FALSE(response.answered());
+    EXPECT_THAT(response.error, HasSubstr("certificate"));
 }
 
 TEST_F(Http, OnlyAHealthyBackendIsReachable)
