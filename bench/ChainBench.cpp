@@ -1,3 +1,4 @@
+#include "Allocations.h"
 #include "Game/Core/MatchView.h"
 #include "RunningGame.h"
 #include "drive/MatchPlay.h"
@@ -27,11 +28,13 @@ MapLayout sweptMap()
 void chainSweepsALargeBoard(benchmark::State& state)
 {
     const Board start = sweptMap().board();
+    const std::uint64_t allocations = allocationCount();
     for ([[maybe_unused]] auto iteration : state) {
         Board board = start;
         playMove(board, SWEEP, Team::Red);
         benchmark::DoNotOptimize(board);
     }
+    state.counters["allocations"] = static_cast<double>(allocationCount() - allocations);
 }
 BENCHMARK(chainSweepsALargeBoard)->Unit(benchmark::kMicrosecond);
 

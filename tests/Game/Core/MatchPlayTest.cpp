@@ -197,6 +197,22 @@ TEST_F(MatchPlay, UndoReopensAClaimedZoneWithItsMarkAndCounter)
     EXPECT_TRUE(game().shows("10"));
 }
 
+// The campaign takes back a whole round, long enough for a cell to be emptied and taken by another team.
+TEST_F(MatchPlay, UndoGivesBackACellThatOnlyChangedHands)
+{
+    launch();
+    MatchConfig config = configOf(layoutOf({"aA."}));
+    config.campaign = CampaignMatch{"Outmanned_02", "Outmanned"};
+    start(config);
+    play(Virus, at(1, 0));
+    play(A, at(0, 0));
+    ASSERT_EQ(pictureOf(shownBoard()), Picture{"A.."});
+
+    undo();
+    EXPECT_TRUE(match().turnList().empty());
+    EXPECT_EQ(pictureOf(shownBoard()), Picture{"aA."});
+}
+
 TEST_F(MatchPlay, OnlyHumanSeatsCountTowardsTheLifetimeTotals)
 {
     launch();
