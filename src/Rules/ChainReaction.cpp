@@ -8,6 +8,24 @@ using Kind = ChainStep::Kind;
 /// Under simplified rules the first spread to arrive wins, so this order is part of the rules.
 constexpr std::array CONVERSION_ORDER{Side::Top, Side::Bottom, Side::Right, Side::Left};
 
+constexpr std::uint16_t bitOf(CellState state)
+{
+    return static_cast<std::uint16_t>(1U << static_cast<unsigned>(state));
+}
+
+/// The states of a cell, neutral ones included, whose level passes the test, as a set of bits.
+template <class Test>
+constexpr std::uint16_t statesWhoseLevel(Test test)
+{
+    std::uint16_t states = 0;
+    for (const CellState state :
+         {CellState::A, CellState::NeutralA, CellState::B, CellState::NeutralB, CellState::C}) {
+        if (test(levelOf(state)))
+            states |= bitOf(state);
+    }
+    return states;
+}
+
 class ImmediatePacer final : public Pacer {
 public:
     void pace(ChainReaction& chain, const ChainStep& step) override { chain.resume(step); }
@@ -36,7 +54,8 @@ bool ChainReaction::changeState(Move move, Team mover, Pacer& pacer)
 
     _pacer = &pacer;
     _mover = mover;
-    _destroyedLevel = _board[move.location].state;
+    const CellState target = levelOf(_board[move.location].state);
+    _destroyed = statesWhoseLevel([target](CellState level) { return level == target; });
     _visited.reset();
     change(move.location, *result);
     if (*result == CellState::A)
@@ -57,6 +76,7 @@ void ChainReaction::resume(const ChainStep& step)
 void ChainReaction::spillOver(int location, int depth)
 {
     const CellState level = _board[location].state;
+    const std::uint16_t reached = reachedBy(level);
     const Neighbours around = _board.neighbours(location);
     ChainStep step{.kind = Kind::Settle, .location = location, .depth = depth};
 
@@ -70,7 +90,7 @@ void ChainReaction::spillOver(int location, int depth)
         }
     }
     for (const Side side : CONVERSION_ORDER) {
-        if (around[side] != NO_SQUARE && reaches(level, _board[around[side]].state)) {
+        if (around[side] != NO_SQUARE && (reached & bitOf(_board[around[side]].state)) != 0) {
             cascade(around[side], level, side, depth);
             step.spreads = true;
         }
@@ -112,18 +132,19 @@ void ChainReaction::cascade(int location, CellState level, Side direction, int d
     _pacer->pace(*this, step);
 }
 
-bool ChainReaction::reaches(CellState level, CellState neighbour) const
+std::uint16_t ChainReaction::reachedBy(CellState level) const
 {
-    const CellState target = levelOf(neighbour);
+    constexpr std::uint16_t BY_B = statesWhoseLevel([](CellState below) { return below < CellState::B; });
+    constexpr std::uint16_t BY_C = statesWhoseLevel([](CellState below) { return below < CellState::C; });
     switch (level) {
     case CellState::B:
-        return target == CellState::A;
+        return BY_B;
     case CellState::C:
-        return target == CellState::A || target == CellState::B;
+        return BY_C;
     case CellState::Wall:
-        return target == CellState::C;
+        return bitOf(CellState::C);
     default:
-        return target == _destroyedLevel;
+        return _destroyed;
     }
 }
 

@@ -67,14 +67,16 @@ private:
     void spillOver(int location, int depth);
     void divide(const ChainStep& step);
     void cascade(int location, CellState level, Side direction, int depth);
-    bool reaches(CellState level, CellState neighbour) const;
+    /// The states of the neighbours that a spread from a square in state `level` converts, as a set of bits.
+    std::uint16_t reachedBy(CellState level) const;
     void change(int location, CellState state);
 
     Board& _board;
     ChainRules _rules;
     Pacer* _pacer = nullptr;
     Team _mover = Team::None;
-    CellState _destroyedLevel = CellState::Empty;
+    /// The states of the level of the square played on; in a Virus move, the level that it destroys.
+    std::uint16_t _destroyed = 0;
     SquareSet _visited;
     std::array<Square, MAX_SQUARES> _original;
 };
