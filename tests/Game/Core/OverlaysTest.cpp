@@ -28,8 +28,11 @@ TEST(TipWindow, NamesTheReasonOfEveryRefusal)
     const std::vector<Case> cases{
         {CellType::A, {A, NeutralA}, "A-Cells may only be played on an empty space or your own-A Cells"},
         {CellType::A, {B, NeutralB}, "A-Cells may not be played on B-Cells"},
+        {CellType::A, {C}, "A-Cells may not be played on C-Cells"},
+        {CellType::A, {Wall, NeutralWall}, "A-Cells may not be played on Wall Cells"},
         {CellType::B, {B, NeutralB}, "B-Cells may not be played on enemy B-Cells"},
         {CellType::B, {C}, "B-Cells may not be played on C-Cells"},
+        {CellType::B, {Wall, NeutralWall}, "B-Cells may not be played on Wall Cells"},
         {CellType::C, {C}, "C-Cells may not be played on enemy C-Cells"},
         {CellType::C, {Wall, NeutralWall}, "C-Cells may not be played on Wall Cells"},
         {CellType::C, {Empty, A, NeutralB, Void}, ""},
