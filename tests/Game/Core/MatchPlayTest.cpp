@@ -183,6 +183,20 @@ TEST_F(MatchPlay, UndoTakesBackTheComputersAnswerTooAndLocksTheBoardMeanwhile)
     EXPECT_TRUE(game().shows("20"));
 }
 
+TEST_F(MatchPlay, ATimeOutWaitsForAnUndoThatIsUnderWay)
+{
+    launch().save().set("TurnLength", std::int64_t{10});
+    start({"....."});
+    play(A, at(0, 0));
+    game().wait("0:00");
+    game().frames(FRAMES_PER_SECOND - 3);
+    game().tap("Zorvanek_BTN_Undo");
+    game().frames(8);
+
+    EXPECT_TRUE(match().turnList().empty());
+    EXPECT_EQ(match().currentPlayerNum(), 0);
+}
+
 TEST_F(MatchPlay, UndoReopensAClaimedZoneWithItsMarkAndCounter)
 {
     launch();
