@@ -4,11 +4,21 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace zorvanek {
+
+std::optional<int> MatchLimit::stored(const SaveStore& save) const
+{
+    const std::optional<int> value = save.getInt(key);
+    if (!value)
+        return std::nullopt;
+    return std::clamp(*value, minimum, unlimited);
+}
 
 int MatchLimit::read(const SaveStore& save) const
 {
-    return save.getInt(key).value_or(unlimited);
+    return stored(save).value_or(unlimited);
 }
 
 void MatchLimit::write(SaveStore& save, int value) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ struct MatchLimit {
     int step;
     std::string_view unit;
 
+    /// What is stored, brought into range: a damaged save must not end every match at once.
+    std::optional<int> stored(const SaveStore& save) const;
     /// `unlimited` where nothing is stored.
     int read(const SaveStore& save) const;
     /// Flushes.

@@ -23,8 +23,8 @@ MatchModes::MatchModes(const MatchConfig& config, const SaveStore& save)
       movingCaptureZone(contains(config.modes, "MovingCaptureZone")),
       erosionZoneMode(contains(config.modes, "ErosionZone") ||
                       contains(config.layout.codes(), MapCode::ErosionCell)),
-      roundLimit(save.getInt(GAME_LENGTH.key)),
-      secondsPerTurn(save.getInt(TURN_LENGTH.key))
+      roundLimit(GAME_LENGTH.stored(save)),
+      secondsPerTurn(TURN_LENGTH.stored(save))
 {
     if (contains(config.modes, "Lightning"))
         roundLimit = roundLimit.value_or(LIGHTNING_ROUNDS);

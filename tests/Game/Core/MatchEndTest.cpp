@@ -1,4 +1,5 @@
 #include "Game/Core/LocalMatchTest.h"
+#include "Game/Core/MatchLimits.h"
 #include "drive/Commands.h"
 
 #include <nlohmann/json.hpp>
@@ -60,6 +61,16 @@ TEST_F(MatchEnd, ABoardThatIsAlreadyDecidedEndsUnderTheTitle)
     start({"WW.a"});
     EXPECT_TRUE(game().shows("DOMINATION VICTORY"));
     EXPECT_TRUE(game().shows("RedVictory_Slice"));
+}
+
+TEST_F(MatchEnd, ADamagedLimitReadsAsTheNearestThatTheSetupOffers)
+{
+    launch().save().set("GameLength", std::int64_t{0});
+    game().save().set("TurnLength", std::int64_t{-5});
+    start({"....."});
+    EXPECT_EQ(match().position().roundsLeft, GAME_LENGTH.minimum);
+    game().wait("0:05");
+    EXPECT_TRUE(match().turnList().empty()) << "a turn lasts ten seconds";
 }
 
 TEST_F(MatchEnd, TheRoundLimitEndsAMatchOfComputersWithRemindersOnTheWay)
