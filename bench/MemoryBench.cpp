@@ -1,6 +1,7 @@
 // Whether playing leaves anything behind. The backdrop's colour layers come and go on their own, so its nodes
 // are not counted.
 
+#include "Engine/Controls/ScrollContainer.h"
 #include "Engine/Graphics/TexturePage.h"
 #include "Game/BackendConnect/EntityManager.h"
 #include "Game/BackendConnect/StoredRecords.h"
@@ -142,11 +143,14 @@ public:
             game.addPlayer(RIVAL, RIVAL);
             game.status = GAME_STATUS_BEGUN;
         });
-        tapThrough(_game, {CLOSE, "Back to Game List", "- Your Turn -", "Enter Game"});
+        tapThrough(_game, {CLOSE, "Back to Game List"});
+        showGameCard();
+        tapThrough(_game, {"- Your Turn -", "Enter Game"});
         tapThrough(_game, {CLOSE, "Surrender", "Yes", "View Stats", "Graph", "Leave Game"});
 
-        tapThrough(_game,
-                   {"Multiplayer", "Online Play", "Custom Play", "- Game Over -", "Remove Game", "Yes"});
+        tapThrough(_game, {"Multiplayer", "Online Play", "Custom Play"});
+        showGameCard();
+        tapThrough(_game, {"- Game Over -", "Remove Game", "Yes"});
         _game.waitUntilGone("- Game Over -");
         tapThrough(_game, {BACK});
     }
@@ -156,6 +160,15 @@ private:
     static constexpr int HIGH_RATING = 3000;
 
     static const EntityManager& online() { return *MainStatics::entityManager; }
+
+    /// On a phone the game's card stands behind the two new-game cards.
+    void showGameCard()
+    {
+        _game.wait("Random Match");
+        const auto* list = _game.find<ScrollContainer>();
+        _game.drag(StageMetrics::tenths(7, 4), StageMetrics::tenths(2, 4), 30);
+        _game.runUntil([list] { return !list->sliding(); }, "the list to rest");
+    }
 
     RunningGame _game{{.resolution = PHONE, .backend = server.url(), .profile = "PC"}};
     int _rounds = 0;
