@@ -124,6 +124,46 @@ TEST_F(OnlineHub, RefreshesTheShownTabUnlessACardIsOpen)
     EXPECT_TRUE(game().shows("Enter Game"));
 }
 
+TEST_F(OnlineHub, RefreshesNothingAfterAMessageUntilATabIsTapped)
+{
+    store(PlayerEntity{.id = ME, .nickname = ME, .customGames = 0});
+    openHub();
+    openTab("Custom Play");
+    list(finished(gameOf("over", {ME, "Ann"}, 2)));
+    for (const Texts& taps :
+         std::vector<Texts>{{"Random Match", "OK"}, {"Ranked Play", "View Ladder", "OK"}}) {
+        for (const std::string& name : taps)
+            game().tap(name);
+        game().frames(OnlinePlay::REFRESH_TIME + 20);
+    }
+    openTab("Custom Play");
+    EXPECT_THAT(cards(), IsEmpty());
+    game().wait(REFRESHING);
+    game().waitUntilGone(REFRESHING);
+    EXPECT_THAT(cards(), SizeIs(1));
+}
+
+TEST_F(OnlineHub, ReloadsWhenTheLadderDoesNotCome)
+{
+    store(PlayerEntity{.id = ME, .nickname = ME, .league2Player = "gold_2", .division2Player = 0});
+    openHub();
+    game().tap("OK");
+    openTab("Ranked Play");
+    // The player is no longer in the division that the hub knows of, so nobody answers for it.
+    edit<PlayerEntity>(ME, [](PlayerEntity& player) { player.division2Player = 1; });
+    game().tap("View Ladder");
+    game().frames(OnlinePlay::LOAD_TIMEOUT - 5);
+    EXPECT_TRUE(game().shows("Loading Rank Data"));
+    game().frames(10);
+    EXPECT_THAT(textsLike("Loading.*|Refreshing.*|Top 10"), IsEmpty());
+
+    game().tap("View Ladder");
+    game().wait("Top 10");
+    game().tap("Zorvanek_BTN_X");
+    game().frames(OnlinePlay::REFRESH_TIME + 20);
+    EXPECT_FALSE(game().shows(REFRESHING));
+}
+
 TEST_F(OnlineHub, FillsATabThatWasOpenedDuringAReload)
 {
     list(gameOf("ranked", {ME, "Ann"}, 0, true));
