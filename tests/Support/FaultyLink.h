@@ -32,7 +32,6 @@ public:
     std::string url() const { return "http://127.0.0.1:" + std::to_string(_port); }
 
     void inject(Fault fault) { _faults.push_back(std::move(fault)); }
-    void mend() { _faults.clear(); }
     /// Faults that have not yet struck as often as they were meant to.
     int faultsLeft() const { return static_cast<int>(_faults.size()); }
     /// How many of the requests so far began with this.

@@ -79,8 +79,6 @@ public:
     double scaleX() const { return _scale.x; }
     double scaleY() const { return _scale.y; }
     void setScale(double scale) { _scale = {scale, scale}; }
-    void setScaleX(double scale) { _scale.x = scale; }
-    void setScaleY(double scale) { _scale.y = scale; }
 
     /// Radians, clockwise.
     double rotation() const { return _rotation; }
