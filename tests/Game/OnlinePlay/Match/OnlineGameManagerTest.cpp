@@ -9,6 +9,7 @@
 #include "Game/Main.h"
 #include "Game/Maps/MapManager.h"
 #include "Game/OnlinePlay/Match/QuickGame.h"
+#include "Game/UI/Achievements/Achievements.h"
 #include "Game/Utils/KX_Button.h"
 #include "Game/Utils/ZoomWindow.h"
 #include "Support/Boards.h"
@@ -508,6 +509,23 @@ TEST_F(OnlineScreen, OnlyThePlayersOwnVirusCountsAsDestroying)
     EXPECT_EQ(total("count_Destroy_Cells"), 1);
     play({A, at(6, 6)});
     EXPECT_EQ(total("count_Create_Cells"), 1);
+}
+
+TEST_F(OnlineScreen, AMoveInAnUnrankedGameEarnsSubjectZero)
+{
+    launch();
+    const auto earned = [] {
+        return MainStatics::achievements->isComplete(Achievement::PLAY_ONLINE_CUSTOM_1);
+    };
+    for (const bool ranked : {true, false}) {
+        create({"Ann", "Bob"}, {}, ranked);
+        ASSERT_TRUE(open());
+        play({A, at(0, 0)});
+        game().frames(30);
+        ASSERT_EQ(record().currentTurnNumber, 1);
+        EXPECT_EQ(earned(), !ranked) << (ranked ? "ranked" : "unranked");
+    }
+    EXPECT_TRUE(game().shows("Subject Zero")) << "its card, over the match";
 }
 
 }  // namespace
