@@ -18,6 +18,9 @@ find_library(LAME_LIBRARY mp3lame REQUIRED)
 
 find_file(ZORVANEK_HEADING_FONT Manrope-Regular.ttf PATHS /usr/share/fonts/truetype/manrope REQUIRED)
 find_file(ZORVANEK_BODY_FONT RobotoCondensed-Regular.ttf PATHS /usr/share/fonts/truetype/roboto/unhinted REQUIRED)
+# For the Chinese, Japanese and Korean letters that the two lack. Of the package's two files this one has the Hangul
+# syllables, and it is the smaller.
+find_file(ZORVANEK_FALLBACK_FONT DroidSansFallback.ttf PATHS /usr/share/fonts-droid-fallback/truetype REQUIRED)
 
 if(ZORVANEK_TESTS)
     find_package(GTest REQUIRED)

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace zorvanek {
 namespace {
@@ -20,10 +21,12 @@ struct Library {
     ~Library()
     {
         fonts.clear();
+        fallback.reset();
         TTF_Quit();
     }
 
     std::map<std::string, Font, std::less<>> fonts;
+    std::optional<Font> fallback;
 };
 
 Library& library()
@@ -37,10 +40,44 @@ std::string terminated(std::string_view line)
     return std::string(utf8::prefix(line, MAX_LINE_CHARACTERS));
 }
 
+int widthIn(TTF_Font* font, const std::string& text)
+{
+    int width = 0;
+    TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
+    return width;
+}
+
+void drawIn(TTF_Font* font, const std::string& text, int left, int baseline, Bitmap& target)
+{
+    const SdlPtr<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}));
+    if (!glyphs)  // nothing in the text has any width
+        return;
+
+    const int top = baseline - TTF_FontAscent(font);
+    for (int y = std::max(0, -top); y < std::min(glyphs->h, target.height() - top); ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(glyphs->pixels) + y * glyphs->pitch / 4;
+        for (int x = std::max(0, -left); x < std::min(glyphs->w, target.width() - left); ++x) {
+            std::uint32_t& pixel = target.at(left + x, top + y);
+            pixel = std::max(pixel, (row[x] >> 24) * 0x01010101U);
+        }
+    }
+}
+
+bool provides(TTF_Font* font, char32_t character)
+{
+    return TTF_GlyphIsProvided32(font, character) != 0;
+}
+
 }  // namespace
 
 struct Font::Face {
     std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font;
+};
+
+/// A stretch of a line that one typeface draws.
+struct Font::Run {
+    TTF_Font* font;
+    std::string text;
 };
 
 void Font::add(const std::string& name, std::span<const char> fileContent)
@@ -54,6 +91,11 @@ const Font& Font::named(std::string_view name)
     if (found == library().fonts.end())
         throw std::runtime_error("unknown font \"" + std::string(name) + '"');
     return found->second;
+}
+
+void Font::addFallback(std::span<const char> fileContent)
+{
+    library().fallback.emplace(fileContent);
 }
 
 Font::Font(std::span<const char> fileContent) : _fileContent(fileContent) {}
@@ -75,11 +117,39 @@ const Font::Face& Font::face(int size) const
     return *face;
 }
 
+/// The line cut where it passes between this font and the fallback. The fallback draws only what this font lacks
+/// and the fallback has, so a line that this font covers is one run, measured and drawn as it would be alone.
+std::vector<Font::Run> Font::runs(std::string_view line, int size) const
+{
+    std::string text = terminated(line);
+    TTF_Font* own = face(size).font.get();
+    const Font* fallback = library().fallback ? &*library().fallback : nullptr;
+    std::vector<Run> runs;
+    TTF_Font* runFont = own;
+    std::size_t start = 0;
+    for (std::size_t offset = 0; offset < text.size(); offset = utf8::next(text, offset)) {
+        const char32_t character = utf8::at(text, offset);
+        TTF_Font* font = own;
+        if (fallback && fallback != this && !provides(own, character)
+            && provides(fallback->face(size).font.get(), character))
+            font = fallback->face(size).font.get();
+        if (font != runFont) {
+            if (offset > start)
+                runs.push_back({runFont, text.substr(start, offset - start)});
+            runFont = font;
+            start = offset;
+        }
+    }
+    if (start < text.size())
+        runs.push_back({runFont, start == 0 ? std::move(text) : text.substr(start)});
+    return runs;
+}
+
 int Font::widthOf(std::string_view line, int size) const
 {
     int width = 0;
-    if (!line.empty())
-        TTF_SizeUTF8(face(size).font.get(), terminated(line).c_str(), &width, nullptr);
+    for (const Run& run : runs(line, size))
+        width += widthIn(run.font, run.text);
     return width;
 }
 
@@ -108,19 +178,11 @@ std::size_t Font::bytesThatFit(std::string_view line, int size, int width) const
 
 void Font::draw(std::string_view line, int size, int left, int baseline, Bitmap& target) const
 {
-    TTF_Font* font = face(size).font.get();
-    const SdlPtr<SDL_Surface> glyphs(
-        TTF_RenderUTF8_Blended(font, terminated(line).c_str(), {255, 255, 255, 255}));
-    if (!glyphs)  // nothing in the line has any width
-        return;
-
-    const int top = baseline - TTF_FontAscent(font);
-    for (int y = std::max(0, -top); y < std::min(glyphs->h, target.height() - top); ++y) {
-        const auto* row = static_cast<const std::uint32_t*>(glyphs->pixels) + y * glyphs->pitch / 4;
-        for (int x = std::max(0, -left); x < std::min(glyphs->w, target.width() - left); ++x) {
-            std::uint32_t& pixel = target.at(left + x, top + y);
-            pixel = std::max(pixel, (row[x] >> 24) * 0x01010101U);
-        }
+    const std::vector<Run> parts = runs(line, size);
+    for (const Run& run : parts) {
+        drawIn(run.font, run.text, left, baseline, target);
+        if (&run != &parts.back())
+            left += widthIn(run.font, run.text);
     }
 }
 

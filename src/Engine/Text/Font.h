@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace zorvanek {
 
@@ -14,6 +15,8 @@ class Font {
 public:
     /// Makes a font file known by a name. Its bytes must last as long as the program.
     static void add(const std::string& name, std::span<const char> fileContent);
+    /// Makes the font that draws the characters which a font lacks, such as the letters of other scripts.
+    static void addFallback(std::span<const char> fileContent);
     /// Throws std::runtime_error for an unknown name.
     static const Font& named(std::string_view name);
 
@@ -28,7 +31,9 @@ public:
 
 private:
     struct Face;
+    struct Run;
     const Face& face(int size) const;
+    std::vector<Run> runs(std::string_view line, int size) const;
 
     std::span<const char> _fileContent;
     mutable std::map<int, std::unique_ptr<Face>> _faces;

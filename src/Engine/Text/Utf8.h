@@ -42,6 +42,24 @@ constexpr std::size_t length(std::string_view text)
     return characters;
 }
 
+/// Stands for a byte that starts no whole character, which no typeface has.
+inline constexpr char32_t MALFORMED = 0xFFFFFFFF;
+
+/// The code point of the character at `offset`.
+constexpr char32_t at(std::string_view text, std::size_t offset)
+{
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    const std::size_t end = next(text, offset);
+    const std::size_t size = end - offset;
+    const std::size_t expected = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (size != expected)
+        return MALFORMED;
+    char32_t character = size == 1 ? lead : lead & (0x7F >> size);
+    for (std::size_t i = offset + 1; i < end; ++i)
+        character = character << 6 | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return character;
+}
+
 /// The first `characters` characters, or all if there are fewer.
 constexpr std::string_view prefix(std::string_view text, std::size_t characters)
 {

@@ -3,6 +3,7 @@
 // Defined by zorvanek_embed in CMakeLists.txt.
 extern "C" const char headingFontBegin[], headingFontEnd[];
 extern "C" const char bodyFontBegin[], bodyFontEnd[];
+extern "C" const char fallbackFontBegin[], fallbackFontEnd[];
 extern "C" const char loaderPictureBegin[], loaderPictureEnd[];
 extern "C" const char loaderAtlasBegin[], loaderAtlasEnd[];
 extern "C" const char hdLoaderPictureBegin[], hdLoaderPictureEnd[];
@@ -20,6 +21,11 @@ File headingFont()
 File bodyFont()
 {
     return {bodyFontBegin, bodyFontEnd};
+}
+
+File fallbackFont()
+{
+    return {fallbackFontBegin, fallbackFontEnd};
 }
 
 File loaderPicture(bool hd)

@@ -9,6 +9,7 @@ using File = std::span<const char>;
 
 File headingFont();
 File bodyFont();
+File fallbackFont();
 File loaderPicture(bool hd);
 File loaderAtlas(bool hd);
 File icon();
