@@ -31,10 +31,10 @@ constexpr auto CREDITS = std::to_array<Credit>({
      "The authors of the free software below\nEveryone who tests and reports a bug\nYou, for playing"},
     {15.1, "Created With",
      "SDL, cairo, librsvg, libpng and stb\nLAME, mpg123, libcurl and libsodium\nSQLite and libmicrohttpd\n"
-     "fmt, pugixml, nlohmann/json and CLI11\nThe Manrope and Roboto Condensed fonts"},
-    {18.3, "Development Time", "12 Months"},
+     "fmt, pugixml, nlohmann/json and CLI11\nThe Manrope, Roboto Condensed\nand Droid Sans Fallback fonts"},
+    {18.8, "Development Time", "12 Months"},
 });
-constexpr double LOGOS_Y = 20.5;
+constexpr double LOGOS_Y = 21;
 
 /// Everything that scrolls, centred on x = 0.
 class CreditsRoll : public Widget {
