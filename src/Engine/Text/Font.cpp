@@ -117,22 +117,25 @@ const Font::Face& Font::face(int size) const
     return *face;
 }
 
-/// The line cut where it passes between this font and the fallback. The fallback draws only what this font lacks
-/// and the fallback has, so a line that this font covers is one run, measured and drawn as it would be alone.
+/// The line cut where it passes between this font and the fallback, which draws only what this font lacks.
+/// So a line that this font covers is one run, measured and drawn whole as it always was.
 std::vector<Font::Run> Font::runs(std::string_view line, int size) const
 {
     std::string text = terminated(line);
     TTF_Font* own = face(size).font.get();
-    const Font* fallback = library().fallback ? &*library().fallback : nullptr;
+    const std::optional<Font>& fallback = library().fallback;
+    // The fallback opens at this size only once a character needs it.
+    const auto fontFor = [&](char32_t character) {
+        if (!fallback || provides(own, character))
+            return own;
+        TTF_Font* other = fallback->face(size).font.get();
+        return provides(other, character) ? other : own;
+    };
     std::vector<Run> runs;
     TTF_Font* runFont = own;
     std::size_t start = 0;
     for (std::size_t offset = 0; offset < text.size(); offset = utf8::next(text, offset)) {
-        const char32_t character = utf8::at(text, offset);
-        TTF_Font* font = own;
-        if (fallback && fallback != this && !provides(own, character)
-            && provides(fallback->face(size).font.get(), character))
-            font = fallback->face(size).font.get();
+        TTF_Font* font = fontFor(utf8::at(text, offset));
         if (font != runFont) {
             if (offset > start)
                 runs.push_back({runFont, text.substr(start, offset - start)});

@@ -88,9 +88,12 @@ TEST_F(FontTest, LettersThatTheFontLacksComeFromTheFallbackOnTheSameBaseline)
         const int latinWidth = font.widthOf("Ann ", SIZE);
         EXPECT_GT(font.widthOf("Ann " + letter, SIZE), latinWidth + SIZE / 2);
         EXPECT_GT(font.widthOf(mixed, SIZE), font.widthOf("Ann " + letter, SIZE));
-        EXPECT_EQ(columns(drawn(mixed), 0, font.widthOf("Ann", SIZE)), columns(drawn("Ann"), 0, font.widthOf("Ann", SIZE)));
-        EXPECT_EQ(columns(drawn(mixed), latinWidth, WIDTH), columns(drawn(letter + letter), 0, WIDTH - latinWidth));
-        EXPECT_EQ(font.bytesThatFit(mixed, SIZE, font.widthOf("Ann " + letter, SIZE)), ("Ann " + letter).size());
+        EXPECT_EQ(columns(drawn(mixed), 0, font.widthOf("Ann", SIZE)),
+                  columns(drawn("Ann"), 0, font.widthOf("Ann", SIZE)));
+        EXPECT_EQ(columns(drawn(mixed), latinWidth, WIDTH),
+                  columns(drawn(letter + letter), 0, WIDTH - latinWidth));
+        EXPECT_EQ(font.bytesThatFit(mixed, SIZE, font.widthOf("Ann " + letter, SIZE)),
+                  ("Ann " + letter).size());
     }
 }
 
