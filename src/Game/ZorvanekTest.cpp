@@ -66,6 +66,8 @@ void ZorvanekTest::setActive(bool active)
     if (active) {
         SoundController::unPauseAudio();
     } else {
+        // The ends of touches under way may never come, and a button would stay pressed until touched again.
+        _stage.endTouches();
         SoundController::pauseAudio();
         _environment.save.flush();
     }

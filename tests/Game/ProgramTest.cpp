@@ -2,6 +2,8 @@
 
 #include "Game/GameTest.h"
 #include "Game/Main.h"
+#include "Game/UI/Options/MainOptions.h"
+#include "drive/StageSearch.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -140,6 +142,28 @@ TEST_F(ProgramTest, MinimisingStopsTheClockAndWritesUnflushedSettings)
 
     game().game().setActive(true);
     game().wait("100%");
+}
+
+TEST_F(ProgramTest, ATouchThatTheGameWasMinimisedInTapsNothingAndLeavesNoButtonPressed)
+{
+    launchToMenu({.resolution = PHONE});
+    const std::vector<drive::Sighting> seen = drive::sightings();
+    const auto options = std::ranges::find(seen, "Zorvanek_BTN_Options", &drive::Sighting::name);
+    ASSERT_NE(options, seen.end());
+    const Point middle = options->box.center();
+    game().touch(0, TouchPhase::Began, middle);
+    game().frames(1);
+    ASSERT_TRUE(game().shows("Zorvanek_BTN_Down"));
+
+    game().game().setActive(false);
+    game().frames(10);
+    game().game().setActive(true);
+    game().frames(1);
+    EXPECT_FALSE(game().shows("Zorvanek_BTN_Down"));
+    // The platform may still report the end on return.
+    game().touch(0, TouchPhase::Ended, middle);
+    game().frames(30);
+    EXPECT_EQ(game().find<MainOptions>(), nullptr);
 }
 
 }  // namespace

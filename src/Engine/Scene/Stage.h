@@ -33,6 +33,8 @@ public:
     void wheel(Point position, Point notches) { _touches.wheel(position, notches); }
     /// The fingers that are down now will tap nothing when they are lifted.
     void interruptTouches() { _touches.interruptAll(); }
+    /// Lifts every finger that is down now, which taps nothing.
+    void endTouches() { _touches.endAll(); }
     void enterText(std::string_view utf8);
     void pressKey(Key key);
 

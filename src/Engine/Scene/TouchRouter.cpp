@@ -41,6 +41,15 @@ void TouchRouter::interruptAll()
         contact.interrupted = true;
 }
 
+void TouchRouter::endAll()
+{
+    while (!_contacts.empty()) {
+        Contact& contact = _contacts.front();
+        contact.interrupted = true;
+        touch(contact.finger.id, TouchPhase::Ended, contact.finger.position);
+    }
+}
+
 std::vector<Ref<Node>> TouchRouter::pathAt(Point position) const
 {
     std::vector<Ref<Node>> path;

@@ -13,6 +13,8 @@ public:
     void touch(int id, TouchPhase phase, Point position);
     void wheel(Point position, Point notches);
     void interruptAll();
+    /// Lets go of every finger that is down, as no tap.
+    void endAll();
 
 private:
     struct Contact {
