@@ -9,6 +9,9 @@ namespace {
 
 /// The grain at which overlaps are tracked, in stage pixels.
 constexpr int TILE = 8;
+/// A batch keeps room for at most this many times what it held last frame. Growing a vector doubles it
+/// at most, so a frame like the last never finds its batches trimmed.
+constexpr std::size_t MOST_ROOM_PER_VERTEX_HELD = 2;
 
 int tileOf(double coordinate)
 {
@@ -21,9 +24,23 @@ void DrawList::reset(Point stageSize, Color background)
 {
     _stageSize = stageSize;
     _background = background;
+    // The n-th batch holds whatever comes n-th on the screen of the moment. Kept for good, its room would
+    // grow to the most that any screen ever put there, match after match, and never be given back.
+    _batches.resize(_batchCount);
+    for (Batch& batch : _batches)
+        if (batch.vertices.capacity() > MOST_ROOM_PER_VERTEX_HELD * batch.vertices.size())
+            batch.vertices.shrink_to_fit();
     _batchCount = 0;
     _tileColumns = tileOf(stageSize.x) + 1;
     _topBatchOfTile.assign(static_cast<std::size_t>(_tileColumns) * (tileOf(stageSize.y) + 1), 0);
+}
+
+std::size_t DrawList::reservedBytes() const
+{
+    std::size_t bytes = _batches.capacity() * sizeof(Batch);
+    for (const Batch& batch : _batches)
+        bytes += batch.vertices.capacity() * sizeof(Vertex);
+    return bytes;
 }
 
 void DrawList::addTexture(const DrawState& state, const Texture& texture)

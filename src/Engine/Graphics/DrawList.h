@@ -38,6 +38,8 @@ public:
 
     /// Starts a frame, keeping the memory of the last one.
     void reset(Point stageSize, Color background);
+    /// What the list keeps for the frames to come.
+    std::size_t reservedBytes() const;
 
     void addTexture(const DrawState& state, const Texture& texture);
     /// The part `uv` of a page, or plain colour, stretched over `area`.
