@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace zorvanek {
@@ -71,7 +72,9 @@ bool provides(TTF_Font* font, char32_t character)
 }  // namespace
 
 struct Font::Face {
+    int size;
     std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font;
+    std::uint64_t lastUse;
 };
 
 /// A stretch of a line that one typeface draws.
@@ -104,17 +107,27 @@ Font::~Font() = default;
 
 const Font::Face& Font::face(int size) const
 {
-    std::unique_ptr<Face>& face = _faces[size];
-    if (!face) {
-        SDL_RWops* source = SDL_RWFromConstMem(_fileContent.data(), static_cast<int>(_fileContent.size()));
-        TTF_Font* font = TTF_OpenFontRW(source, 1, size);
-        if (!font)
-            throw sdlError("cannot open a font");
-        // Whole-pixel advances space small text unevenly.
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
-        face = std::make_unique<Face>(Face{{font, TTF_CloseFont}});
+    ++_uses;
+    const auto open = std::ranges::find(_faces, size, &Face::size);
+    if (open != _faces.end()) {
+        open->lastUse = _uses;
+        return *open;
     }
-    return *face;
+
+    SDL_RWops* source = SDL_RWFromConstMem(_fileContent.data(), static_cast<int>(_fileContent.size()));
+    TTF_Font* font = TTF_OpenFontRW(source, 1, size);
+    if (!font)
+        throw sdlError("cannot open a font");
+    // Whole-pixel advances space small text unevenly.
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+    if (_faces.size() == MOST_OPEN_SIZES)
+        _faces.erase(std::ranges::min_element(_faces, {}, &Face::lastUse));
+    return _faces.emplace_back(Face{size, {font, TTF_CloseFont}, _uses});
+}
+
+std::size_t Font::openSizes() const
+{
+    return _faces.size();
 }
 
 /// The line cut where it passes between this font and the fallback, which draws only what this font lacks.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,6 +13,11 @@ class Bitmap;
 /// A typeface, at any size in pixels to the em.
 class Font {
 public:
+    /// Sizes kept open at once. Each costs some 150 KB whatever it draws, and the sizes of shrunk texts
+    /// follow the names and numbers in them, so over a long session nearly every size would come to stay
+    /// open. The size least lately used closes; it opens again in under a millisecond when next needed.
+    static constexpr std::size_t MOST_OPEN_SIZES = 6;
+
     /// Makes a font file known by a name. Its bytes must last as long as the program.
     static void add(const std::string& name, std::span<const char> fileContent);
     /// Makes the font that draws the characters which a font lacks, such as the letters of other scripts.
@@ -28,6 +33,7 @@ public:
     std::size_t bytesThatFit(std::string_view line, int size, int width) const;
     /// Adds a line in white to `target`, leaving out what falls beyond it.
     void draw(std::string_view line, int size, int left, int baseline, Bitmap& target) const;
+    std::size_t openSizes() const;
 
 private:
     struct Face;
@@ -36,7 +42,8 @@ private:
     std::vector<Run> runs(std::string_view line, int size) const;
 
     std::span<const char> _fileContent;
-    mutable std::map<int, std::unique_ptr<Face>> _faces;
+    mutable std::vector<Face> _faces;
+    mutable std::uint64_t _uses = 0;
 };
 
 }  // namespace zorvanek

@@ -67,6 +67,17 @@ TEST_F(FontTest, LineThatTheFontCoversIsDrawnAndMeasuredAsWithoutFallback)
     EXPECT_LT(font.widthOf("AV", SIZE), font.widthOf("A", SIZE) + font.widthOf("V", SIZE));
 }
 
+// Shrunk texts take sizes that follow what they say, so a long session would open nearly every size.
+TEST_F(FontTest, KeepsFewSizesOpenAndMeasuresAlikeOnceReopened)
+{
+    constexpr std::string_view LINE = "Equal & Opposite";
+    const int width = font.widthOf(LINE, SIZE);
+    for (int size = SIZE / 2; size < SIZE * 2; ++size)
+        EXPECT_GT(font.widthOf(LINE, size), 0);
+    EXPECT_EQ(font.openSizes(), Font::MOST_OPEN_SIZES);
+    EXPECT_EQ(font.widthOf(LINE, SIZE), width);
+}
+
 TEST_F(FontTest, LettersThatTheFontLacksComeFromTheFallbackOnTheSameBaseline)
 {
     Font::addFallback({testFallbackFontBegin, testFallbackFontEnd});
