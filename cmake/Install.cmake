@@ -4,7 +4,7 @@ install(DIRECTORY ${ZORVANEK_ASSET_DIR} DESTINATION share)
 install(FILES ${ZORVANEK_BUILTIN_DIR}/Icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME zorvanek.png)
 
 # The launcher entry holds full paths, and the prefix is only known when installing. Launchers read Exec as a
-# quoted command line inside an escaped string, so a prefix with spaces, quotes, $ or % still starts the game.
+# quoted command line inside an escaped string, so a prefix with spaces, quotes or $ still starts the game.
 install(CODE "set(zorvanek_entry_template \"${PROJECT_SOURCE_DIR}/resources/zorvanek.desktop.in\")
               set(zorvanek_entry \"${PROJECT_BINARY_DIR}/zorvanek.desktop\")")
 install(CODE [[

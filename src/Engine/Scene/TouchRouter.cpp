@@ -6,10 +6,8 @@ void TouchRouter::touch(int id, TouchPhase phase, Point position)
 {
     if (phase == TouchPhase::Began) {
         // An end can get lost, for one when the window is minimised in mid-drag.
-        if (const auto stale = find(id); stale != _contacts.end()) {
-            stale->interrupted = true;
-            touch(id, TouchPhase::Ended, stale->finger.position);
-        }
+        if (const auto stale = find(id); stale != _contacts.end())
+            letGo(*stale);
         _contacts.push_back({{id, position, position, position}, pathAt(position)});
     }
     const auto contact = find(id);
@@ -43,11 +41,14 @@ void TouchRouter::interruptAll()
 
 void TouchRouter::endAll()
 {
-    while (!_contacts.empty()) {
-        Contact& contact = _contacts.front();
-        contact.interrupted = true;
-        touch(contact.finger.id, TouchPhase::Ended, contact.finger.position);
-    }
+    while (!_contacts.empty())
+        letGo(_contacts.front());
+}
+
+void TouchRouter::letGo(Contact& contact)
+{
+    contact.interrupted = true;
+    touch(contact.finger.id, TouchPhase::Ended, contact.finger.position);
 }
 
 std::vector<Ref<Node>> TouchRouter::pathAt(Point position) const

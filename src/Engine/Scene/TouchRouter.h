@@ -27,6 +27,8 @@ private:
 
     std::vector<Ref<Node>> pathAt(Point position) const;
     std::vector<Contact>::iterator find(int id);
+    /// Ends the touch where its finger last was, as no tap.
+    void letGo(Contact& contact);
     std::vector<Finger> fingersOn(const Node& node) const;
     void deliver(const Contact& contact, TouchPhase phase) const;
 
