@@ -39,6 +39,7 @@ struct SilentHub : HubListener, Owner {
     void addInternetConnectivityError() override {}
     void launchGameInOnlinePlay(const std::string&) override {}
     void inviteNoLongerExists() override {}
+    void inviteNotAccepted(const std::string&) override {}
     void returnToOnlineGamesList() override {}
 };
 
