@@ -31,5 +31,20 @@ void replayStoredTurns(benchmark::State& state)
 
 BENCHMARK(replayStoredTurns)->Unit(benchmark::kMillisecond);
 
+/// Anybody may write a game's turns: a log of nothing but passes, as long as a record may be.
+void replayStoredPasses(benchmark::State& state)
+{
+    constexpr int PASSES = 21'000;
+    const MapLayout layout(MapSize::Large);
+    GameEntity game{.numOfPlayers = OnlineMatch::SEATS};
+    for (int turn = 0; turn < PASSES; ++turn)
+        game.takeTurn(0, NOT_FOUND);
+
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(OnlineMatch(layout, game).turnCount());
+}
+
+BENCHMARK(replayStoredPasses)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace zorvanek::bench
