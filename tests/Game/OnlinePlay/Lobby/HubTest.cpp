@@ -1,3 +1,4 @@
+#include "Game/BackendConnect/Playable.h"
 #include "Game/Main.h"
 #include "Game/OnlinePlay/Lobby/LobbyTest.h"
 #include "Game/OnlinePlay/Lobby/OnlinePlay.h"
@@ -250,6 +251,10 @@ TEST_F(OnlineHub, GamesThatCannotBeShownTakeNoSlotAndKeepNoInvitationAway)
         open.mapID = mapID;
         list(open);
     }
+    GameEntity endless = gameOf("endless", {ME, "Bad"});
+    for (int turn = 0; turn <= MAX_ONLINE_TURNS; ++turn)
+        endless.takeTurn(0, NOT_FOUND);
+    list(endless);
     // The newest invitations lead to games that nobody can play, the oldest to one that can be.
     GameEntity threeSeats = gameOf("three seats", {"Bad"});
     threeSeats.numOfPlayers = 3;
