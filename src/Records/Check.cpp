@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorvanek::records {
@@ -71,21 +72,21 @@ std::optional<std::string> problemOf(const Field& field, const Json& value)
     return std::nullopt;
 }
 
-/// What the rules read, once every property is of its kind.
-class RecordValues : public Values {
+/// What a rule reads of a property, once every property is of its kind.
+class Reading {
 public:
-    explicit RecordValues(const Json& record) : _record(record) {}
+    explicit Reading(const Json& record) : _record(record) {}
 
-    std::int64_t number(std::string_view field) const override
+    std::int64_t number(std::string_view field) const
     {
         const Json* value = find(field);
         return value ? static_cast<std::int64_t>(value->get<double>()) : 0;
     }
 
-    std::size_t length(std::string_view field) const override
+    std::int64_t length(std::string_view field) const
     {
         const Json* value = find(field);
-        return value ? value->size() : 0;
+        return value ? static_cast<std::int64_t>(value->size()) : 0;
     }
 
 private:
@@ -97,6 +98,30 @@ private:
 
     const Json& _record;
 };
+
+std::optional<std::string> problemOf(const Rule& rule, const Reading& record)
+{
+    const std::string other(rule.other);
+    switch (rule.test) {
+    case Rule::Test::InStep:
+        if (record.length(rule.field) == record.length(rule.other))
+            return std::nullopt;
+        return "must have an entry for each of the " + other;
+    case Rule::Test::Counted:
+        if (record.length(rule.field) == record.number(rule.other))
+            return std::nullopt;
+        return "must have " + other + " entries";
+    case Rule::Test::AtMost:
+        if (record.length(rule.field) <= record.number(rule.other))
+            return std::nullopt;
+        return "must have at most " + other + " entries";
+    case Rule::Test::Seat:
+        if (record.number(rule.field) < std::max<std::int64_t>(record.number(rule.other), 1))
+            return std::nullopt;
+        return "must be a seat below " + other;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -125,10 +150,10 @@ std::optional<Fault> findFault(const Shape& shape, const Json& record)
         if (auto problem = problemOf(field, *value))
             return Fault{field.name, std::move(*problem)};
     }
-    const RecordValues values(record);
+    const Reading reading(record);
     for (const Rule& rule : shape.rules) {
-        if (!rule.holds(values))
-            return Fault{rule.field, std::string(rule.problem)};
+        if (auto problem = problemOf(rule, reading))
+            return Fault{rule.field, std::move(*problem)};
     }
     return std::nullopt;
 }

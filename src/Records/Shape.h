@@ -38,20 +38,19 @@ struct Field {
     std::int64_t most = LARGEST_NUMBER;
 };
 
-/// The values that rules between properties read. A missing or null property reads as 0 or as an empty
+/// A rule between two properties, blamed on the first. A missing or null property reads as 0 or as an empty
 /// list, the default of every property that a rule reads.
-class Values {
-public:
-    virtual ~Values() = default;
-    virtual std::int64_t number(std::string_view field) const = 0;
-    virtual std::size_t length(std::string_view field) const = 0;
-};
-
-/// A rule between properties, blamed on one of them.
 struct Rule {
+    enum class Test {
+        InStep,   ///< both lists have as many entries
+        Counted,  ///< the list has as many entries as the other says
+        AtMost,   ///< the list has no more entries than the other says
+        Seat,     ///< the number is below the other, or 0 where that is 0
+    };
+
     std::string_view field;
-    std::string_view problem;
-    bool (*holds)(const Values&);
+    Test test;
+    std::string_view other;
 };
 
 struct Shape {

@@ -7,6 +7,7 @@ namespace zorvanek::records {
 namespace {
 
 using enum Kind;
+using enum Rule::Test;
 
 constexpr Field whole(std::string_view name, std::int64_t least = -LARGEST_NUMBER,
                       std::int64_t most = LARGEST_NUMBER)
@@ -24,16 +25,6 @@ constexpr Field listOf(Field entry, std::size_t entries = 0)
 
 /// The wins, ratings and ranks of a player: one entry for each game type.
 constexpr std::size_t PER_TYPE = GAME_TYPES;
-
-bool inStep(const Values& values, std::string_view list, std::string_view leader)
-{
-    return values.length(list) == values.length(leader);
-}
-
-bool counted(const Values& values, std::string_view list, std::string_view count)
-{
-    return static_cast<std::int64_t>(values.length(list)) == values.number(count);
-}
 
 constexpr auto GAME_FIELDS = std::to_array<Field>({
     whole("gameType", 0, GAME_TYPES - 1),
@@ -67,32 +58,17 @@ constexpr auto GAME_FIELDS = std::to_array<Field>({
 });
 
 constexpr auto GAME_RULES = std::to_array<Rule>({
-    {"turnPlayers", "must have currentTurnNumber entries",
-     [](const Values& values) { return counted(values, "turnPlayers", "currentTurnNumber"); }},
-    {"turnLocations", "must have currentTurnNumber entries",
-     [](const Values& values) { return counted(values, "turnLocations", "currentTurnNumber"); }},
-    {"turnCellTypes", "must have currentTurnNumber entries",
-     [](const Values& values) { return counted(values, "turnCellTypes", "currentTurnNumber"); }},
-    {"turnSurrenders", "must have currentTurnNumber entries",
-     [](const Values& values) { return counted(values, "turnSurrenders", "currentTurnNumber"); }},
-    {"players", "must have at most numOfPlayers entries",
-     [](const Values& values) {
-         return static_cast<std::int64_t>(values.length("players")) <= values.number("numOfPlayers");
-     }},
-    {"playerNicknames", "must have an entry for each of the players",
-     [](const Values& values) { return inStep(values, "playerNicknames", "players"); }},
-    {"colors", "must have an entry for each of the players",
-     [](const Values& values) { return inStep(values, "colors", "players"); }},
-    {"seenEndGame", "must have an entry for each of the players",
-     [](const Values& values) { return inStep(values, "seenEndGame", "players"); }},
-    {"surrenders", "must have an entry for each of the players",
-     [](const Values& values) { return inStep(values, "surrenders", "players"); }},
-    {"playerRanks", "must have an entry for each of the playerLeagues",
-     [](const Values& values) { return inStep(values, "playerRanks", "playerLeagues"); }},
-    {"activePlayerIndex", "must be a seat below numOfPlayers",
-     [](const Values& values) {
-         return values.number("activePlayerIndex") < std::max<std::int64_t>(values.number("numOfPlayers"), 1);
-     }},
+    {"turnPlayers", Counted, "currentTurnNumber"},
+    {"turnLocations", Counted, "currentTurnNumber"},
+    {"turnCellTypes", Counted, "currentTurnNumber"},
+    {"turnSurrenders", Counted, "currentTurnNumber"},
+    {"players", AtMost, "numOfPlayers"},
+    {"playerNicknames", InStep, "players"},
+    {"colors", InStep, "players"},
+    {"seenEndGame", InStep, "players"},
+    {"surrenders", InStep, "players"},
+    {"playerRanks", InStep, "playerLeagues"},
+    {"activePlayerIndex", Seat, "numOfPlayers"},
 });
 
 constexpr auto PLAYER_FIELDS = std::to_array<Field>({
@@ -132,14 +108,10 @@ constexpr auto PLAYER_FIELDS = std::to_array<Field>({
 });
 
 constexpr auto PLAYER_RULES = std::to_array<Rule>({
-    {"nemesesNickname", "must have an entry for each of the nemesesID",
-     [](const Values& values) { return inStep(values, "nemesesNickname", "nemesesID"); }},
-    {"nemesesCount", "must have an entry for each of the nemesesID",
-     [](const Values& values) { return inStep(values, "nemesesCount", "nemesesID"); }},
-    {"dominateesNickname", "must have an entry for each of the dominateesID",
-     [](const Values& values) { return inStep(values, "dominateesNickname", "dominateesID"); }},
-    {"dominateesCount", "must have an entry for each of the dominateesID",
-     [](const Values& values) { return inStep(values, "dominateesCount", "dominateesID"); }},
+    {"nemesesNickname", InStep, "nemesesID"},
+    {"nemesesCount", InStep, "nemesesID"},
+    {"dominateesNickname", InStep, "dominateesID"},
+    {"dominateesCount", InStep, "dominateesID"},
 });
 
 constexpr auto LINK_FIELDS = std::to_array<Field>({{"gameID", Text}, {"playerID", Text}});
