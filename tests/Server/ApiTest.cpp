@@ -238,9 +238,12 @@ TEST_F(ServerTest, LeaguesAndRelaysAreProvidedAndProtected)
 
     const std::string filled = R"({"id":"gold_2","divisionTotals":[50,3]})";
     EXPECT_EQ(ann.put(leagues + "gold_2", filled).status, 200);
+    editDatabase(
+        R"(UPDATE records SET body = '{"id":"silver_2","divisionTotals":"junk"}' WHERE id = 'silver_2')");
     server.stop();
     server.start();
     EXPECT_EQ(ann.get(leagues + "gold_2").body, filled);
+    EXPECT_EQ(Json::parse(ann.get(leagues + "silver_2").body)["divisionTotals"], Json{0});
 }
 
 TEST_F(ServerTest, AMailboxServesItsFirstClaimant)
