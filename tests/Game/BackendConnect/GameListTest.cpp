@@ -46,7 +46,7 @@ TEST_F(OnlineGameList, KeepsSoundGamesWithinTheLimitsByStatus)
     listForAnn("r1", GAME_STATUS_WAITING, true);
     listForAnn("r2", GAME_STATUS_WAITING, true);
     listForAnn("malformed", GAME_STATUS_BEGUN);
-    api.put(pathOf<GameEntity>("malformed"), R"({"id":"malformed","turnLocations":[1]})");
+    plant<GameEntity>("malformed", R"({"id":"malformed","turnLocations":[1]})");
     store(GamePlayerEntity{"absent", "absent", "ann"});
 
     ann.gather();

@@ -48,10 +48,11 @@ TEST_F(OnlineHub, ShowsEachGameOnItsTabAndSkipsThoseThatCannotBeDrawn)
     noMap.mapID = 18;
     list(noMap);
     GameEntity noColor = gameOf("no color", {ME, "Bad"});
-    noColor.colors[1] = 7;
     list(noColor);
+    noColor.colors[1] = 7;
+    plant<GameEntity>(noColor.id, encodeRecord(noColor));
     list(gameOf("garbled", {ME, "Bad"}));
-    api.put(pathOf<GameEntity>("garbled"), R"({"id":"garbled","players":5})");
+    plant<GameEntity>("garbled", R"({"id":"garbled","players":5})");
 
     openHub();
     EXPECT_THAT(textsLike("Invites|Your Turn|Ranked - .*|[A-Z][a-z]{2}"),
@@ -354,7 +355,7 @@ TEST_F(OnlineHub, AcceptingRestsOnlyItsCardAndAnyFailureSaysSo)
 
 TEST_F(OnlineHub, GivesUpWithoutThePlayersRecordAndAsksAgainNextTime)
 {
-    api.put(pathOf<PlayerEntity>(ME), R"({"id":"me","wins":"many"})");
+    plant<PlayerEntity>(ME, R"({"id":"me","wins":"many"})");
     signIn();
     game().tap("Multiplayer");
     game().tap("Online Play");
