@@ -52,7 +52,8 @@ public:
     {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
-        if (bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_socket, SOMAXCONN) != 0 ||
+        if (bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            listen(_socket, SOMAXCONN) != 0 ||
             getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
             throw std::system_error(errno, std::generic_category(), "listen");
         _port = ntohs(address.sin_port);
@@ -112,7 +113,8 @@ public:
         if (pipe2(input.data(), O_CLOEXEC) != 0 || pipe2(output.data(), O_CLOEXEC) != 0)
             throw std::system_error(errno, std::generic_category(), "pipe");
         std::vector<std::string> command{
-            std::filesystem::read_symlink("/proc/self/exe").replace_filename("zorvanek-game-copy"), url, folder};
+            std::filesystem::read_symlink("/proc/self/exe").replace_filename("zorvanek-game-copy"), url,
+            folder};
         if (!server.empty())
             command.push_back(server);
         std::vector<char*> argv;
@@ -261,8 +263,10 @@ TEST_F(LocalServerTest, WhereNoServerOfOursCanBeHadTheCopyPlaysOfflineAndSaysWhy
     const auto cases = std::to_array<Case>({
         {"another program answers", foreign.port(), folder.path(), "", "another program holds"},
         {"a listener never answers", silent.port(), folder.path(), "", "another program holds"},
-        {"the server is missing", port, folder.path(), (scratch / "zorvanek-server").string(), "cannot start"},
-        {"the folder cannot be made", port, scratch / "file" / "zorvanek", "", "cannot keep the server's files"},
+        {"the server is missing", port, folder.path(), (scratch / "zorvanek-server").string(),
+         "cannot start"},
+        {"the folder cannot be made", port, scratch / "file" / "zorvanek", "",
+         "cannot keep the server's files"},
     });
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -280,16 +284,11 @@ TEST_F(LocalServerTest, WhereNoServerOfOursCanBeHadTheCopyPlaysOfflineAndSaysWhy
 TEST(LocalServerAddress, OnlyPlainHttpToThisMachineGetsAServerStarted)
 {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
-        {"http://127.0.0.1:8470", "127.0.0.1:8470"},
-        {"http://127.0.0.1:8470/", "127.0.0.1:8470"},
-        {"http://localhost:9000", "127.0.0.1:9000"},
-        {"http://[::1]:8470", "[::1]:8470"},
-        {"https://127.0.0.1:8470", std::nullopt},
-        {"http://zorvanek.example.org:8470", std::nullopt},
-        {"http://127.0.0.1:8470/api", std::nullopt},
-        {"http://127.0.0.1", std::nullopt},
-        {"http://127.0.0.1:84x0", std::nullopt},
-        {"", std::nullopt},
+        {"http://127.0.0.1:8470", "127.0.0.1:8470"}, {"http://127.0.0.1:8470/", "127.0.0.1:8470"},
+        {"http://localhost:9000", "127.0.0.1:9000"}, {"http://[::1]:8470", "[::1]:8470"},
+        {"https://127.0.0.1:8470", std::nullopt},    {"http://zorvanek.example.org:8470", std::nullopt},
+        {"http://127.0.0.1:8470/api", std::nullopt}, {"http://127.0.0.1", std::nullopt},
+        {"http://127.0.0.1:84x0", std::nullopt},     {"", std::nullopt},
     };
     for (const auto& [url, listen] : cases)
         EXPECT_EQ(LocalServer::listenAddress(url), listen) << url;

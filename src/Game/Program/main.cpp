@@ -47,16 +47,16 @@ std::unique_ptr<LocalServer> joinLocalServer()
 
 void play(const Options& options)
 {
-    // Found or started while the window opens.
-    std::future<std::unique_ptr<LocalServer>> joining;
-    if (!options.backend)
-        joining = std::async(std::launch::async, joinLocalServer);
-
     const Display display(Display::Kind::Desktop);
     const DeviceProfile profile = options.profile ? *options.profile : profileFor(display);
     Window window(display, "Zorvanek", profile.stageSize,
                   options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
     window.setIcon(Bitmap::decode(builtin::icon()));
+
+    // Found or started while the sound starts, once there is a window to play in.
+    std::future<std::unique_ptr<LocalServer>> joining;
+    if (!options.backend)
+        joining = std::async(std::launch::async, joinLocalServer);
 
     const AudioDevice audio;
     const std::unique_ptr<LocalServer> server = joining.valid() ? joining.get() : nullptr;

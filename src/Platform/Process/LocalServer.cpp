@@ -155,8 +155,8 @@ std::string LocalServer::join(const Setup& setup, const std::string& listen)
     std::error_code error;
     std::filesystem::create_directories(setup.folder, error);
     if (error)
-        throw std::runtime_error(fmt::format("cannot keep the server's files in {}: {}", setup.folder,
-                                             error.message()));
+        throw std::runtime_error(
+            fmt::format("cannot keep the server's files in {}: {}", setup.folder, error.message()));
     holdLease(setup.folder / LOCK_NAME);
 
     // One copy starts a server at a time; the others then find it.
