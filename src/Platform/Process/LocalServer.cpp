@@ -17,6 +17,7 @@
 
 #include <array>
 #include <thread>
+#include <utility>
 
 namespace zorvanek {
 namespace {
@@ -141,6 +142,9 @@ LocalServer::LocalServer(const Setup& setup)
         _url = join(setup, *listen);
     } catch (const std::exception& error) {
         fmt::print(stderr, "zorvanek: playing offline: {}\n", error.what());
+        // A server that comes up too late then finds nobody to stay for.
+        if (_lease >= 0)
+            close(std::exchange(_lease, -1));
     }
 }
 
