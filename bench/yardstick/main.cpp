@@ -48,7 +48,7 @@ SDL_BlendMode premultipliedBlending()
 
 /// `paint(x, y)` gives each pixel as premultiplied ARGB.
 template <class Paint>
-TexturePtr makeTexture(SDL_Renderer* renderer, int width, int height, Paint paint)
+TexturePtr makeTexture(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blending, Paint paint)
 {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
@@ -59,7 +59,7 @@ TexturePtr makeTexture(SDL_Renderer* renderer, int width, int height, Paint pain
     if (!texture)
         fail("cannot create a texture");
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width * 4);
-    SDL_SetTextureBlendMode(texture.get(), premultipliedBlending());
+    SDL_SetTextureBlendMode(texture.get(), blending);
     return texture;
 }
 
@@ -95,10 +95,12 @@ int main(int argc, char** argv)
     if (!renderer)
         fail("OpenGL is needed");
 
-    const TexturePtr backdrop = makeTexture(renderer.get(), width, height, [&](int x, int y) {
+    // An opaque picture needs no blending; the sprites do.
+    const TexturePtr backdrop = makeTexture(renderer.get(), width, height, SDL_BLENDMODE_NONE, [&](int x, int y) {
         return argb(255, 0, x * 64 / width, 32 + y * 64 / height);
     });
-    const TexturePtr sprite = makeTexture(renderer.get(), SPRITE_SIZE, SPRITE_SIZE, [](int x, int y) {
+    const TexturePtr sprite =
+        makeTexture(renderer.get(), SPRITE_SIZE, SPRITE_SIZE, premultipliedBlending(), [](int x, int y) {
         const double radius = SPRITE_SIZE / 2.0;
         const double fromCentre = std::hypot(x + 0.5 - radius, y + 0.5 - radius) / radius;
         const int alpha = fromCentre >= 1 ? 0 : static_cast<int>(255 * (1 - fromCentre));

@@ -4,6 +4,7 @@
 #include "Engine/Graphics/TexturePage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -80,9 +81,11 @@ Bitmap Renderer::capture(const DrawList& frame)
 
 void Renderer::draw(const DrawList& frame, const Rect& viewport)
 {
-    // The bars take the stage's own colour, which lets one quick clear paint both.
+    // A clear costs far less than a layer of quads, so it paints the stage's background whole.
     setColor(_renderer.get(), frame.background());
     SDL_RenderClear(_renderer.get());
+    if (frame.stageColor() != frame.background())
+        paintBars(frame.stageColor(), wholePixels(viewport));
     for (const DrawList::Batch& batch : frame.batches())
         draw(batch, viewport, viewport.width / frame.stageSize().x);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
@@ -115,6 +118,23 @@ void Renderer::draw(const DrawList::Batch& batch, const Rect& viewport, double s
     SDL_RenderGeometryRaw(_renderer.get(), batch.page ? uploaded(*batch.page) : nullptr, &first.x, STRIDE,
                           reinterpret_cast<const SDL_Color*>(&first.red), STRIDE, &first.u, STRIDE,
                           vertexCount, _quadIndices.data(), indexCount, sizeof(int));
+}
+
+void Renderer::paintBars(Color color, const SDL_Rect& stage)
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    const int below = stage.y + stage.h;
+    const int right = stage.x + stage.w;
+    const std::array<SDL_Rect, 4> bars{{{0, 0, width, stage.y},
+                                        {0, below, width, height - below},
+                                        {0, stage.y, stage.x, stage.h},
+                                        {right, stage.y, width - right, stage.h}}};
+    setColor(_renderer.get(), color);
+    for (const SDL_Rect& bar : bars)
+        if (!SDL_RectEmpty(&bar))
+            SDL_RenderFillRect(_renderer.get(), &bar);
 }
 
 SDL_Texture* Renderer::uploaded(TexturePage& page)

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -24,6 +25,8 @@ public:
 private:
     void draw(const DrawList& frame, const Rect& viewport);
     void draw(const DrawList::Batch& batch, const Rect& viewport, double scale);
+    /// Around the stage, where the window's shape differs from it.
+    void paintBars(Color color, const SDL_Rect& stage);
     SDL_Texture* uploaded(TexturePage& page);
 
     std::shared_ptr<SDL_Renderer> _renderer;
