@@ -12,6 +12,7 @@ seconds="${1:-20}"
 rounds="${2:-3}"
 settle=15  # the splashes and the menu's entrance are over by then
 
+scripts/install-packages.sh xvfb xdotool
 cmake --preset release >/dev/null
 cmake --build --preset release --target zorvanek zorvanek-yardstick >/dev/null
 bin="$PWD/build/release/bin"
@@ -22,7 +23,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$sc
 display=":$((100 + RANDOM % 800))"
 Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
 export DISPLAY="$display" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 pinned=()
 [[ -n "${CORES:-}" ]] && pinned=(taskset -c "$CORES")
@@ -34,8 +35,8 @@ echo '{"sOnlineNickname": "Bench", "hasPlayedZorvanekBefore": true}' >"$scratch/
 game=$!
 "${pinned[@]}" "$bin/zorvanek-yardstick" 1280 720 &
 yardstick=$!
+timeout 60 xdotool search --sync --onlyvisible --name '^Zorvanek$' >/dev/null
 sleep "$settle"
-[[ -n "${SHOT:-}" ]] && import -window root "$SHOT"
 
 # User and system time of every thread, in clock ticks.
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

@@ -54,8 +54,8 @@ TexturePtr makeTexture(SDL_Renderer* renderer, int width, int height, SDL_BlendM
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             pixels[static_cast<std::size_t>(y) * width + x] = paint(x, y);
-    TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width,
-                                         height));
+    TexturePtr texture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture)
         fail("cannot create a texture");
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width * 4);
@@ -86,9 +86,9 @@ int main(int argc, char** argv)
         fail("no display");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    const WindowPtr window(SDL_CreateWindow("Zorvanek yardstick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            width, height,
-                                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const WindowPtr window(
+        SDL_CreateWindow("Zorvanek yardstick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window)
         fail("cannot open a window");
     const RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
@@ -96,19 +96,19 @@ int main(int argc, char** argv)
         fail("OpenGL is needed");
 
     // An opaque picture needs no blending; the sprites do.
-    const TexturePtr backdrop = makeTexture(renderer.get(), width, height, SDL_BLENDMODE_NONE, [&](int x, int y) {
-        return argb(255, 0, x * 64 / width, 32 + y * 64 / height);
-    });
+    const TexturePtr backdrop =
+        makeTexture(renderer.get(), width, height, SDL_BLENDMODE_NONE,
+                    [&](int x, int y) { return argb(255, 0, x * 64 / width, 32 + y * 64 / height); });
     const TexturePtr sprite =
         makeTexture(renderer.get(), SPRITE_SIZE, SPRITE_SIZE, premultipliedBlending(), [](int x, int y) {
-        const double radius = SPRITE_SIZE / 2.0;
-        const double fromCentre = std::hypot(x + 0.5 - radius, y + 0.5 - radius) / radius;
-        const int alpha = fromCentre >= 1 ? 0 : static_cast<int>(255 * (1 - fromCentre));
-        return argb(alpha, alpha, alpha, alpha);
-    });
+            const double radius = SPRITE_SIZE / 2.0;
+            const double fromCentre = std::hypot(x + 0.5 - radius, y + 0.5 - radius) / radius;
+            const int alpha = fromCentre >= 1 ? 0 : static_cast<int>(255 * (1 - fromCentre));
+            return argb(alpha, alpha, alpha, alpha);
+        });
 
-    const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-        1.0 / FRAMES_PER_SECOND));
+    const auto frameTime =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / FRAMES_PER_SECOND));
     auto due = Clock::now();
     for (int frame = 0;; ++frame) {
         for (SDL_Event event; SDL_PollEvent(&event);)
@@ -121,8 +121,8 @@ int main(int argc, char** argv)
             const double angle = 2 * std::numbers::pi * (i + frame / 300.0) / SPRITE_COUNT;
             const double reach = 0.2 + 0.25 * (i % 3);
             const SDL_FRect place{static_cast<float>(width * (0.5 + reach * std::cos(angle) * 0.8)),
-                                  static_cast<float>(height * (0.5 + reach * std::sin(angle))),
-                                  SPRITE_SIZE, SPRITE_SIZE};
+                                  static_cast<float>(height * (0.5 + reach * std::sin(angle))), SPRITE_SIZE,
+                                  SPRITE_SIZE};
             SDL_RenderCopyF(renderer.get(), sprite.get(), nullptr, &place);
         }
         SDL_RenderPresent(renderer.get());

@@ -26,8 +26,9 @@ protected:
         if (!folded)
             _list.addQuad({.clip = stage, .alpha = 0}, Rect(0, 0, 1, 1));
         for (const Layer& layer : layers)
-            _list.addQuad({.clip = stage, .tint = layer.color, .alpha = layer.alpha, .additive = layer.additive},
-                          stage);
+            _list.addQuad(
+                {.clip = stage, .tint = layer.color, .alpha = layer.alpha, .additive = layer.additive},
+                stage);
         EXPECT_EQ(_list.batches().empty(), folded);
         _list.addQuad({.clip = stage, .tint = 0xFF8000, .alpha = 0.5}, Rect(4, 2, 4, 4));
         return _window.renderer().capture(_list);
@@ -44,15 +45,16 @@ TEST_F(RendererTest, PlainLayersBeneathEverythingLookAsIfRasterised)
     for (int stack = 0; stack < 60; ++stack) {
         std::vector<Layer> layers;
         for (int count = 1 + random.below(3); count > 0; --count)
-            layers.push_back({static_cast<Color>(random.below(0x1000000)), random.between(0, 1),
-                              random.below(5) == 0});
+            layers.push_back(
+                {static_cast<Color>(random.below(0x1000000)), random.between(0, 1), random.below(5) == 0});
         if (stack == 0)
             layers = {{0x000033, 1, false}, {0xFFFFFF, 0.999, false}, {0x808080, 1, true}};
         const Bitmap folded = draw(layers, true);
         const Bitmap rasterised = draw(layers, false);
         for (int y = 0; y < folded.height(); ++y)
             for (int x = 0; x < folded.width(); ++x)
-                ASSERT_EQ(folded.at(x, y), rasterised.at(x, y)) << "stack " << stack << " at " << x << ", " << y;
+                ASSERT_EQ(folded.at(x, y), rasterised.at(x, y))
+                    << "stack " << stack << " at " << x << ", " << y;
     }
 }
 
