@@ -9,3 +9,4 @@ cmake --build --preset release --target zorvanek-bench zorvanek-load
 
 build/release/bin/zorvanek-bench
 build/release/bin/zorvanek-load
+scripts/frame-cost.sh

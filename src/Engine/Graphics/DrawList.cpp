@@ -18,11 +18,20 @@ int tileOf(double coordinate)
     return static_cast<int>(coordinate) / TILE;
 }
 
+/// Premultiplied `over` on an opaque `below`, one 8-bit channel: the product rounded to the nearest, as
+/// the rasteriser's blending rounds it.
+int blendedChannel(int over, int overAlpha, int below)
+{
+    constexpr int FULL = 255;
+    return std::min(FULL, over + (below * (FULL - overAlpha) + FULL / 2) / FULL);
+}
+
 }  // namespace
 
 void DrawList::reset(Point stageSize, Color background)
 {
     _stageSize = stageSize;
+    _stageColor = background;
     _background = background;
     // The n-th batch holds whatever comes n-th on the screen of the moment. Kept for good, its room would
     // grow to the most that any screen ever put there, match after match, and never be given back.
@@ -62,6 +71,13 @@ void DrawList::addQuad(const DrawState& state, const Rect& area, TexturePage* pa
                   // With premultiplied blending, colour that covers nothing is added light.
                   .alpha = faded(state.additive ? 0 : 255)};
 
+    if (!page && _batchCount == 0 && coversStage(state, area)) {
+        _background = rgb(blendedChannel(vertex.red, vertex.alpha, redOf(_background)),
+                          blendedChannel(vertex.green, vertex.alpha, greenOf(_background)),
+                          blendedChannel(vertex.blue, vertex.alpha, blueOf(_background)));
+        return;
+    }
+
     std::vector<Vertex>& vertices = batchFor(page, state.clip, box.intersected(state.clip)).vertices;
     for (const Point corner : {Point(0, 0), Point(1, 0), Point(1, 1), Point(0, 1)}) {
         const Point at =
@@ -72,6 +88,16 @@ void DrawList::addQuad(const DrawState& state, const Rect& area, TexturePage* pa
         vertex.v = static_cast<float>(uv.y + corner.y * uv.height);
         vertices.push_back(vertex);
     }
+}
+
+bool DrawList::coversStage(const DrawState& state, const Rect& area) const
+{
+    const Transform& map = state.transform;
+    const Rect stage(Point(), _stageSize);
+    const Rect box = map.apply(area);
+    const bool upright = map.b == 0 && map.c == 0;
+    return upright && state.clip == stage && box.x <= 0 && box.y <= 0 && box.right() >= stage.right() &&
+           box.bottom() >= stage.bottom();
 }
 
 // Neighbouring cells come from different atlases, so strict tree order would cost a draw call a quad. A

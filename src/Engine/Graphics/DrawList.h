@@ -36,7 +36,7 @@ public:
         std::vector<Vertex> vertices;  ///< four a quad, clockwise
     };
 
-    /// Starts a frame, keeping the memory of the last one.
+    /// Starts a frame on the stage's own colour, keeping the memory of the last one.
     void reset(Point stageSize, Color background);
     /// What the list keeps for the frames to come.
     std::size_t reservedBytes() const;
@@ -46,14 +46,22 @@ public:
     void addQuad(const DrawState& state, const Rect& area, TexturePage* page = nullptr, const Rect& uv = {});
 
     Point stageSize() const { return _stageSize; }
+    /// What the batches are drawn over: the stage's colour, and the plain colour that covers the whole stage
+    /// beneath everything else. Such layers cost a whole stage of blended pixels each, and so are left out of
+    /// the batches and blended here, as the rasteriser would blend them.
     Color background() const { return _background; }
+    /// The stage's own colour, for the bars around it.
+    Color stageColor() const { return _stageColor; }
     std::span<const Batch> batches() const { return {_batches.data(), _batchCount}; }
 
 private:
     Batch& batchFor(TexturePage* page, const Rect& clip, const Rect& box);
     std::size_t findOrAddBatch(TexturePage* page, const Rect& clip, std::size_t lowest);
 
+    bool coversStage(const DrawState& state, const Rect& area) const;
+
     Point _stageSize;
+    Color _stageColor = BLACK;
     Color _background = BLACK;
     std::vector<Batch> _batches;
     std::size_t _batchCount = 0;

@@ -4,6 +4,7 @@
 #include "Engine/Graphics/TexturePage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -59,7 +60,7 @@ void Renderer::present(const DrawList& frame)
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
-    draw(frame, letterbox(frame.stageSize(), {width, height}));
+    draw(frame, letterbox(frame.stageSize(), {width, height}), {width, height});
     SDL_RenderPresent(_renderer.get());
 }
 
@@ -70,7 +71,7 @@ Bitmap Renderer::capture(const DrawList& frame)
         sdlOwn(SDL_CreateTexture(_renderer.get(), FORMAT, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h),
                "cannot take a screenshot");
     SDL_SetRenderTarget(_renderer.get(), target.get());
-    draw(frame, {Point(), frame.stageSize()});
+    draw(frame, {Point(), frame.stageSize()}, {whole.w, whole.h});
     Bitmap picture(whole.w, whole.h);
     if (SDL_RenderReadPixels(_renderer.get(), &whole, FORMAT, picture.data(), picture.bytesPerRow()) != 0)
         throw sdlError("cannot take a screenshot");
@@ -78,11 +79,13 @@ Bitmap Renderer::capture(const DrawList& frame)
     return picture;
 }
 
-void Renderer::draw(const DrawList& frame, const Rect& viewport)
+void Renderer::draw(const DrawList& frame, const Rect& viewport, Point output)
 {
-    // The bars take the stage's own colour, which lets one quick clear paint both.
+    // A clear costs far less than a layer of quads, so it paints the stage's background whole.
     setColor(_renderer.get(), frame.background());
     SDL_RenderClear(_renderer.get());
+    if (frame.stageColor() != frame.background())
+        paintBars(frame.stageColor(), wholePixels(viewport), output);
     for (const DrawList::Batch& batch : frame.batches())
         draw(batch, viewport, viewport.width / frame.stageSize().x);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
@@ -115,6 +118,22 @@ void Renderer::draw(const DrawList::Batch& batch, const Rect& viewport, double s
     SDL_RenderGeometryRaw(_renderer.get(), batch.page ? uploaded(*batch.page) : nullptr, &first.x, STRIDE,
                           reinterpret_cast<const SDL_Color*>(&first.red), STRIDE, &first.u, STRIDE,
                           vertexCount, _quadIndices.data(), indexCount, sizeof(int));
+}
+
+void Renderer::paintBars(Color color, const SDL_Rect& stage, Point output)
+{
+    const int width = static_cast<int>(output.x);
+    const int height = static_cast<int>(output.y);
+    const int below = stage.y + stage.h;
+    const int right = stage.x + stage.w;
+    const std::array<SDL_Rect, 4> bars{{{0, 0, width, stage.y},
+                                        {0, below, width, height - below},
+                                        {0, stage.y, stage.x, stage.h},
+                                        {right, stage.y, width - right, stage.h}}};
+    setColor(_renderer.get(), color);
+    for (const SDL_Rect& bar : bars)
+        if (!SDL_RectEmpty(&bar))
+            SDL_RenderFillRect(_renderer.get(), &bar);
 }
 
 SDL_Texture* Renderer::uploaded(TexturePage& page)

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -22,8 +23,11 @@ public:
     Bitmap capture(const DrawList& frame);
 
 private:
-    void draw(const DrawList& frame, const Rect& viewport);
+    /// `output` is the size of what is drawn into, in pixels.
+    void draw(const DrawList& frame, const Rect& viewport, Point output);
     void draw(const DrawList::Batch& batch, const Rect& viewport, double scale);
+    /// Around the stage, where the window's shape differs from it.
+    void paintBars(Color color, const SDL_Rect& stage, Point output);
     SDL_Texture* uploaded(TexturePage& page);
 
     std::shared_ptr<SDL_Renderer> _renderer;
