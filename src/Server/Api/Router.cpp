@@ -52,8 +52,10 @@ Outcome route(Request& request, const GameCredentials& game, Store& store)
 {
     for (const PlayerRoute& known : PLAYER_ROUTES) {
         if (known.matches(request)) {
-            const auto reader = store.reader();
-            return known.endpoint({request, authenticate(request, *reader), *reader, store});
+            Store::Reader& reader = store.reader();
+            return reader.database.read([&] {
+                return known.endpoint({request, authenticate(request, reader), reader.database, store});
+            });
         }
     }
     if (SESSIONS.matches(request))

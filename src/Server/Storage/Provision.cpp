@@ -26,7 +26,7 @@ void provisionRelay(Database& database, const char* id, std::string_view url)
     if (const auto stored = records::load(database, address); !stored)
         records::create(database, address, content);
     else if (stored->body != content.body)
-        records::replace(database, stored->revision, content);
+        records::replace(database, *records::stored(database, address), content);
 }
 
 }  // namespace
