@@ -83,7 +83,12 @@ Database::Database(const std::filesystem::path& file, Access access) : _connecti
     const int result = sqlite3_open_v2(file.c_str(), &connection, mode | SQLITE_OPEN_NOMUTEX, nullptr);
     _connection.reset(connection);
     check(connection, result);
-    sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
+    setPatience(std::chrono::milliseconds(BUSY_TIMEOUT_MS));
+}
+
+void Database::setPatience(std::chrono::milliseconds patience)
+{
+    sqlite3_busy_timeout(_connection.get(), static_cast<int>(patience.count()));
 }
 
 void Database::runScript(Sql script)
@@ -121,7 +126,8 @@ Database::LogPages Database::checkpoint(Checkpoint mode)
     LogPages pages{};
     const int result =
         sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, kind, &pages.held, &pages.copied);
-    if (result != SQLITE_BUSY)  // a reader or the writer was in the way: the next one catches up
+    pages.busy = result == SQLITE_BUSY;
+    if (!pages.busy)
         check(_connection.get(), result);
     return pages;
 }

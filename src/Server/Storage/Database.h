@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -64,6 +65,9 @@ public:
 
     std::int64_t lastInsertedRow() const;
 
+    /// How long a statement waits for other connections to let go of the file before it fails.
+    void setPatience(std::chrono::milliseconds patience);
+
     /// Changes that other connections have committed since the last call tell a different number.
     std::int64_t dataVersion();
 
@@ -75,6 +79,7 @@ public:
     struct LogPages {
         int held;
         int copied;
+        bool busy;  ///< a reader or the writer was in the way
     };
     /// Copies what the log holds into the file. `Restart` waits for the writer and the readers too, so
     /// that the next commit writes the log from its start.
