@@ -53,8 +53,12 @@ Store::~Store()
     _writeThread = {};
     _syncThread = {};
     close(_log);
-    // The last connection to close folds the log into the file, and syncs it as this says.
-    _writer.runScript("PRAGMA synchronous = FULL");
+    try {
+        // The last connection to close folds the log into the file, and syncs it as this says.
+        _writer.runScript("PRAGMA synchronous = FULL");
+    } catch (const std::exception& error) {
+        logError(error.what());
+    }
 }
 
 Store::Reader& Store::reader()
