@@ -1,3 +1,4 @@
+#include "Game/BackendConnect/Playable.h"
 #include "Game/OnlinePlay/Match/OnlineMatch.h"
 #include "Support/Boards.h"
 
@@ -30,6 +31,21 @@ void replayStoredTurns(benchmark::State& state)
 }
 
 BENCHMARK(replayStoredTurns)->Unit(benchmark::kMillisecond);
+
+/// Anybody may write a game's turns: a log of nothing but passes, as long as the game still opens.
+void replayStoredPasses(benchmark::State& state)
+{
+    constexpr int PASSES = MAX_ONLINE_TURNS;
+    const MapLayout layout(MapSize::Large);
+    GameEntity game{.numOfPlayers = OnlineMatch::SEATS};
+    for (int turn = 0; turn < PASSES; ++turn)
+        game.takeTurn(0, NOT_FOUND);
+
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(OnlineMatch(layout, game).turnCount());
+}
+
+BENCHMARK(replayStoredPasses)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zorvanek::bench

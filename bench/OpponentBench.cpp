@@ -36,7 +36,7 @@ public:
     {
         std::optional<AI>& opponent = _opponents[_match.currentPlayerNum()];
         if (opponent)
-            opponent->copyBoard(_match.position());
+            opponent->copyBoard(_match.position(), _random);
         _match.playTurn(opponent ? opponent->chooseMove(_random).value() : anyLegalMove());
     }
 
@@ -72,9 +72,10 @@ void HardEvaluation(benchmark::State& state)
         midGames.emplace_back(AI({Difficulty::Hard}, duel.match().seats(), log.front()), log[log.size() / 2]);
     }
     std::size_t next = 0;
+    Random random;
     for ([[maybe_unused]] const auto iteration : state) {
         auto& [opponent, position] = midGames[next++ % midGames.size()];
-        opponent.copyBoard(position);
+        opponent.copyBoard(position, random);
         benchmark::DoNotOptimize(opponent.evaluation());
     }
 }

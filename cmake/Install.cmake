@@ -1,6 +1,7 @@
-# The game looks for share/zorvanek beside its own bin folder, so the package runs from any prefix.
+# The game looks for its assets and its server beside its own bin folder, so the package runs from any prefix.
 install(TARGETS zorvanek zorvanek-server RUNTIME DESTINATION bin)
-install(DIRECTORY ${ZORVANEK_ASSET_DIR} DESTINATION share)
+cmake_path(GET ZORVANEK_ASSET_FOLDER PARENT_PATH asset_parent)
+install(DIRECTORY ${ZORVANEK_ASSET_DIR} DESTINATION ${asset_parent})
 install(FILES ${ZORVANEK_BUILTIN_DIR}/Icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME zorvanek.png)
 
 # The launcher entry holds full paths, and the prefix is only known when installing. Launchers read Exec as a

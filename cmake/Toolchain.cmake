@@ -4,7 +4,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 # The build tree has the shape of an installation, so programs find their assets the same way in both.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-set(ZORVANEK_ASSET_DIR ${PROJECT_BINARY_DIR}/share/zorvanek)
+# The assets go where distributions keep a game's data, apart from the player's own data folder.
+set(ZORVANEK_ASSET_FOLDER share/games/zorvanek)
+set(ZORVANEK_ASSET_DIR ${PROJECT_BINARY_DIR}/${ZORVANEK_ASSET_FOLDER})
 # Generated files that are compiled into the game instead of being installed.
 set(ZORVANEK_BUILTIN_DIR ${PROJECT_BINARY_DIR}/builtin)
 

@@ -9,3 +9,9 @@ folder_pairs() {
 
 folder_pairs | tsort >/dev/null
 folder_pairs | sed -E 's|([^ /]+/[^ /]+)/[^ ]*|\1|g' | tsort >/dev/null
+
+# The record shapes sit below both the game and the server, so they include neither, nor what the game is built on.
+if grep -rnE '^#include "(Engine|Platform|Rules|Game|Server)/' Records; then
+    echo "Records includes a folder above it" >&2
+    exit 1
+fi

@@ -54,7 +54,7 @@ std::string Population::record(int player, int version) const
 {
     const std::string_view end = "\"\"]}";
     const std::string opponent = fmt::format(R"("{:032}",)", version);
-    std::string body = fmt::format(R"({{"id":"player-{}","twoPlayer":"bronze_2|{}","nemesesID":[)", player,
+    std::string body = fmt::format(R"({{"id":"player-{}","twoPlayer":"bronze_2|{}","APNSTokenIDs":[)", player,
                                    divisionOf(player));
     while (body.size() + opponent.size() + end.size() <= RECORD_BYTES)
         body += opponent;

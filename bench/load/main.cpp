@@ -167,11 +167,16 @@ void runRaces(int port, Report& report)
     test::ApiClient host(port, "host");
 
     const std::string game = "/v1/records/GameEntity/raced";
-    const std::string waiting = R"({"players":["host"]})";
+    const auto seated = [](const std::string& players, const std::string& colors, const std::string& flags) {
+        return fmt::format(R"({{"id":"raced","numOfPlayers":2,"players":[{0}],"playerNicknames":[{0}],)"
+                           R"("colors":[{1}],"seenEndGame":[{2}],"surrenders":[{2}]}})",
+                           players, colors, flags);
+    };
+    const std::string waiting = seated(R"("host")", "0", "false");
     host.put(game, waiting);
     const int joiners =
         test::race(port, game, RACERS, [&](const std::string& body, const std::string& racer) {
-            const std::string joined = fmt::format(R"({{"players":["host","{}"]}})", racer);
+            const std::string joined = seated(fmt::format(R"("host","{}")", racer), "0,1", "false,false");
             return body == waiting ? std::optional(joined) : std::nullopt;
         });
     report.add(fmt::format("{} race for one seat", RACERS), fmt::format("{} joined", joiners), "exactly 1",
@@ -179,9 +184,9 @@ void runRaces(int port, Report& report)
 
     const std::string player = "/v1/records/PlayerEntity/raced";
     const auto winsIn = [](const std::string& body) { return std::stoi(body.substr(body.find(':') + 1)); };
-    host.put(player, R"({"customWins":0})");
+    host.put(player, R"({"customWins":0,"id":"raced"})");
     test::race(port, player, RACERS, [&](const std::string& body, const std::string&) {
-        return fmt::format(R"({{"customWins":{}}})", winsIn(body) + 1);
+        return fmt::format(R"({{"customWins":{},"id":"raced"}})", winsIn(body) + 1);
     });
     const int lost = RACERS - winsIn(host.get(player).body);
     report.add(fmt::format("{} race to add a win", RACERS), fmt::format("{} lost", lost), "none", lost == 0);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <utility>
 
 namespace zorvanek {
 
@@ -16,6 +18,14 @@ public:
     int below(int count);
     /// From 0 to last by rounding, so that the two ends are half as likely as the others.
     int roundedUpTo(int last);
+
+    /// Puts the items in an order drawn from this generator, the same for a seed on every platform.
+    template <class Item>
+    void shuffle(std::span<Item> items)
+    {
+        for (int last = static_cast<int>(items.size()) - 1; last > 0; --last)
+            std::swap(items[last], items[below(last + 1)]);
+    }
 
 private:
     std::uint64_t _state;

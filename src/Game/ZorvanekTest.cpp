@@ -1,5 +1,6 @@
 #include "Game/ZorvanekTest.h"
 
+#include "BuildSettings.h"
 #include "Engine/Random.h"
 #include "Engine/Text/Font.h"
 #include "Game/Main.h"
@@ -7,6 +8,7 @@
 #include "Game/UI/SignIn/SignIn.h"
 #include "Game/Utils/BuiltIn.h"
 #include "Platform/HttpClient.h"
+#include "Platform/Process/Spawn.h"
 #include "Platform/SaveStore.h"
 
 #include <fmt/core.h>
@@ -22,7 +24,7 @@ constexpr auto EXIT_GRACE = 3s;
 /// Beside the folder of the running program, in a build tree and an installation alike.
 std::filesystem::path assetFolder()
 {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "zorvanek";
+    return programFolder().parent_path() / settings::ASSET_FOLDER;
 }
 
 }  // namespace

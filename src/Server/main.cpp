@@ -1,4 +1,5 @@
 #include "Server/Server.h"
+#include "Server/Support/ClientWatch.h"
 #include "Server/Support/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -8,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -20,7 +22,11 @@ std::string checkUrl(const std::string& url)
     return url.starts_with("http://") || url.starts_with("https://") ? "" : "expected http:// or https://";
 }
 
-void declareOptions(CLI::App& app, Options& options)
+struct Lifetime {
+    std::filesystem::path clientsLock;  ///< empty: until stopped
+};
+
+void declareOptions(CLI::App& app, Options& options, Lifetime& lifetime)
 {
     app.set_version_flag("--version", zorvanek::settings::VERSION);
     app.add_option("--listen", options.listen, "HOST:PORT to listen on; port 0 takes a free one")
@@ -44,6 +50,10 @@ void declareOptions(CLI::App& app, Options& options)
         ->envname("ZORVANEK_CLIENT_TIMEOUT")
         ->check(CLI::Range(1, MAX_CLIENT_TIMEOUT_SECONDS))
         ->default_str(std::to_string(options.clientTimeout.count()));
+    app.add_option("--clients-lock", lifetime.clientsLock,
+                   "Stop once no process holds a lock on this file, as copies of the game do")
+        ->envname("ZORVANEK_CLIENTS_LOCK")
+        ->type_name("FILE");
 }
 
 /// By default a query's few hundred kilobytes go back to the system each time, and fetching them again
@@ -55,7 +65,7 @@ void keepSpareMemory()
     mallopt(M_TRIM_THRESHOLD, SPARE_BYTES);
 }
 
-void serveUntilStopped(const Options& options)
+void serveUntilStopped(const Options& options, const Lifetime& lifetime)
 {
     // Blocked before any thread starts, so that all of them leave these signals to `sigwait`.
     sigset_t stopSignals;
@@ -68,6 +78,10 @@ void serveUntilStopped(const Options& options)
     std::signal(SIGXFSZ, SIG_IGN);
     umask(S_IRWXG | S_IRWXO);
 
+    // Before the server, so that its lock is kept until the server has gone.
+    std::optional<ClientWatch> clients;
+    if (!lifetime.clientsLock.empty())
+        clients.emplace(lifetime.clientsLock);
     const Server server(options);
     fmt::print("Listening on {}\n", server.url());
     std::fflush(stdout);
@@ -81,13 +95,14 @@ void serveUntilStopped(const Options& options)
 int main(int argc, char** argv)
 {
     Options options;
+    Lifetime lifetime;
     CLI::App app("The record store and push relay for Zorvanek's online games", "zorvanek-server");
-    declareOptions(app, options);
+    declareOptions(app, options, lifetime);
     CLI11_PARSE(app, argc, argv);
 
     keepSpareMemory();
     try {
-        serveUntilStopped(options);
+        serveUntilStopped(options, lifetime);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         logError(error.what());

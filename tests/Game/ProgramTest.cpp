@@ -65,7 +65,7 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine)
         {"zorvanek --resolution wide", "wide"},
         {"zorvanek --data-dir data", "no display"},
         {"mkdir bin && cp $(command -v zorvanek) bin && SDL_VIDEODRIVER=offscreen bin/zorvanek --data-dir "
-         "data",
+         "data --backend ''",
          "is missing"},
         {"zorvanek-drive --profile Toaster", "Toaster"},
     };

@@ -30,12 +30,12 @@ TEST_F(ServerTest, TheFirstLoginBindsTheSecret)
     EXPECT_EQ(other.signIn("bob", "second").status, 401);
     EXPECT_EQ(other.signIn("bob", "first").status, 200);
     EXPECT_NE(other.token(), bob.token());
-    EXPECT_EQ(bob.put(GAME, "{}").status, 200);
+    EXPECT_EQ(bob.put(GAME, gameBody()).status, 200);
 }
 
 TEST_F(ServerTest, RecordsAndPushNeedALiveToken)
 {
-    ann.put(GAME, "{}");
+    ann.put(GAME, gameBody());
     const auto expectRefused = [](ApiClient& client, const ApiClient::Headers& headers) {
         for (const auto& [method, target] : std::vector<std::pair<const char*, std::string>>{
                  {"GET", GAME},
@@ -80,7 +80,7 @@ TEST_F(ServerTest, AnyPlayerLoadsReplacesAndDeletesARecord)
     EXPECT_EQ(bob.get(GAME).status, 404);
 
     const std::string first =
-        R"({"id":"g1","league":null,"playerNicknames":["Аня"],"updateDate":1798300000123})";
+        R"({"id":"g1","league":null,"version":"Аня","turnSurrenders":[],"updateDate":1798300000123})";
     const HttpAnswer saved = ann.put(GAME, first);
     EXPECT_EQ(bob.get(GAME).body, first);
     EXPECT_EQ(bob.get(GAME).etag, saved.etag);
@@ -94,42 +94,71 @@ TEST_F(ServerTest, AnyPlayerLoadsReplacesAndDeletesARecord)
     EXPECT_EQ(bob.remove(GAME).status, 200);
 }
 
+TEST_F(ServerTest, ARecordThatTheGameCouldNotReadIsRefusedByItsField)
+{
+    const struct {
+        std::string path, body, field;
+    } forged[] = {
+        {"LeagueEntity/bronze_2", R"({"id":"bronze_2","divisionTotals":"junk"})", "divisionTotals"},
+        {"LeagueEntity/silver_2", R"({"id":"silver_2","divisionTotals":[1,null]})", "divisionTotals"},
+        {"GameEntity/g1", R"({"id":"g1","status":9})", "status"},
+        {"GameEntity/g1", R"({"id":"g1","mapID":1.5})", "mapID"},
+        {"GameEntity/g1", R"({"id":"g1","currentTurnNumber":1})", "turnPlayers"},
+        {"GameEntity/g1", R"({"id":"g1","numOfPlayers":2,"players":["a"]})", "playerNicknames"},
+        {"GameEntity/g1", R"({"id":"g1","activePlayerIndex":1})", "activePlayerIndex"},
+        {"PlayerEntity/p", R"({"id":"p","wins":[1,2]})", "wins"},
+        {"PlayerEntity/p", R"({"id":"p","nemesesID":["a"]})", "nemesesNickname"},
+        {"InviteEntity/i", R"({"id":"i","dateTime":"today"})", "dateTime"},
+        {"GamePlayerEntity/l", R"({"gameID":"g1"})", "id"},
+    };
+    for (const auto& [path, body, field] : forged) {
+        const HttpAnswer answer = ann.put("/v1/records/" + path, body);
+        EXPECT_EQ(answer.status, 400) << body;
+        EXPECT_THAT(Json::parse(answer.body)["error"].get<std::string>(), testing::StartsWith(field + ' '));
+    }
+    EXPECT_EQ(ann.get(GAME).status, 404);
+    EXPECT_EQ(Json::parse(ann.get("/v1/records/LeagueEntity/bronze_2").body)["divisionTotals"], Json{0});
+
+    // What the game takes for defaults, or does not know, is no reason to refuse.
+    EXPECT_EQ(ann.put(GAME, gameBody(R"("league":null,"turnLocations":null,"zone":[{}])")).status, 200);
+}
+
 TEST_F(ServerTest, AConditionalWriteNeedsTheStoredRevision)
 {
-    EXPECT_EQ(ann.put(GAME, "{}", {"If-Match: *"}).status, 412);
-    const std::string first = ann.put(GAME, R"({"turn":1})", {"If-None-Match: *"}).etag;
-    EXPECT_EQ(ann.put(GAME, "{}", {"If-None-Match: *"}).status, 412);
+    EXPECT_EQ(ann.put(GAME, gameBody(), {"If-Match: *"}).status, 412);
+    const std::string first = ann.put(GAME, gameBody(R"("turn":1)"), {"If-None-Match: *"}).etag;
+    EXPECT_EQ(ann.put(GAME, gameBody(), {"If-None-Match: *"}).status, 412);
 
-    const std::string second = ann.put(GAME, R"({"turn":2})", {"If-Match: " + first}).etag;
-    EXPECT_EQ(ann.put(GAME, "{}", {"If-Match: " + first}).status, 412);
+    const std::string second = ann.put(GAME, gameBody(R"("turn":2)"), {"If-Match: " + first}).etag;
+    EXPECT_EQ(ann.put(GAME, gameBody(), {"If-Match: " + first}).status, 412);
     EXPECT_EQ(ann.request("DELETE", GAME, "", {"If-Match: " + first}).status, 412);
-    EXPECT_EQ(ann.get(GAME).body, R"({"turn":2})");
-    EXPECT_EQ(ann.put(GAME, "{}", {"If-Match: \"other\", W/" + second}).status, 200);
+    EXPECT_EQ(ann.get(GAME).body, gameBody(R"("turn":2)"));
+    EXPECT_EQ(ann.put(GAME, gameBody(), {"If-Match: \"other\", W/" + second}).status, 200);
 
     // A new record under the same id does not answer to the old one's revisions.
     ann.remove(GAME);
-    ann.put(GAME, "{}");
-    EXPECT_EQ(ann.put(GAME, "{}", {"If-Match: " + first}).status, 412);
+    ann.put(GAME, gameBody());
+    EXPECT_EQ(ann.put(GAME, gameBody(), {"If-Match: " + first}).status, 412);
 }
 
 TEST_F(ServerTest, ARepeatedSaveGetsItsFirstAnswerEvenAfterACrash)
 {
-    const ApiClient::Headers once{"If-Match: " + ann.put(GAME, "{}").etag, "Idempotency-Key: k"};
-    const HttpAnswer first = ann.put(GAME, R"({"turn":1})", once);
-    ann.put(GAME, R"({"turn":2})", {"Idempotency-Key: next"});
+    const ApiClient::Headers once{"If-Match: " + ann.put(GAME, gameBody()).etag, "Idempotency-Key: k"};
+    const HttpAnswer first = ann.put(GAME, gameBody(R"("turn":1)"), once);
+    ann.put(GAME, gameBody(R"("turn":2)"), {"Idempotency-Key: next"});
     server.kill();
     server.start();
 
-    const HttpAnswer again = ann.put(GAME, R"({"turn":1})", once);
+    const HttpAnswer again = ann.put(GAME, gameBody(R"("turn":1)"), once);
     EXPECT_EQ(again.status, 200);
     EXPECT_EQ(again.etag, first.etag);
-    EXPECT_EQ(ann.get(GAME).body, R"({"turn":2})");
+    EXPECT_EQ(ann.get(GAME).body, gameBody(R"("turn":2)"));
 
     // The key means nothing to another player, for another record, or once it has expired.
-    EXPECT_EQ(ApiClient(server.port(), "bob").put(GAME, "{}", once).status, 412);
+    EXPECT_EQ(ApiClient(server.port(), "bob").put(GAME, gameBody(), once).status, 412);
     editDatabase("UPDATE receipts SET issued = 0");
-    EXPECT_EQ(ann.put(GAMES + "/g2", "{}", once).status, 412);
-    EXPECT_EQ(ann.put(GAME, "{}", once).status, 412);
+    EXPECT_EQ(ann.put(GAMES + "/g2", R"({"id":"g2"})", once).status, 412);
+    EXPECT_EQ(ann.put(GAME, gameBody(), once).status, 412);
 }
 
 TEST_F(ServerTest, EveryQueryOfTheGameHasAnIndex)
@@ -221,14 +250,17 @@ TEST_F(ServerTest, LeaguesAndRelaysAreProvidedAndProtected)
         EXPECT_EQ(ann.remove(relays + id).status, 403);
         EXPECT_EQ(Json::parse(ann.get(relays + id).body)["serverAddress"], server.url() + "/v1/push");
     }
-    EXPECT_EQ(ann.put(leagues + "tin_2", "{}").status, 403);
+    EXPECT_EQ(ann.put(leagues + "tin_2", R"({"id":"tin_2"})").status, 403);
     EXPECT_EQ(ann.put(relays + "2", "{}").status, 403);
 
     const std::string filled = R"({"id":"gold_2","divisionTotals":[50,3]})";
     EXPECT_EQ(ann.put(leagues + "gold_2", filled).status, 200);
+    editDatabase(
+        R"(UPDATE records SET body = '{"id":"silver_2","divisionTotals":"junk"}' WHERE id = 'silver_2')");
     server.stop();
     server.start();
     EXPECT_EQ(ann.get(leagues + "gold_2").body, filled);
+    EXPECT_EQ(Json::parse(ann.get(leagues + "silver_2").body)["divisionTotals"], Json{0});
 }
 
 TEST_F(ServerTest, AMailboxServesItsFirstClaimant)
@@ -267,7 +299,10 @@ TEST_F(ServerTest, BadRequestsAreRefusedAndChangeNothing)
         body.merge_patch(change);
         return body.dump();
     };
-    const auto objectOfSize = [](std::size_t size) { return "{" + std::string(size - 2, ' ') + "}"; };
+    const auto objectOfSize = [](std::size_t size) {
+        const std::string start = R"({"id":"g1")";
+        return start + std::string(size - start.size() - 1, ' ') + "}";
+    };
     const std::string query = GAMES + "?property=statusAndRanked&equals=x";
     const std::vector<Case> cases = {
         {400, "PUT", GAME, ""},

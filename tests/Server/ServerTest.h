@@ -12,6 +12,12 @@ namespace zorvanek::test {
 inline const std::string GAMES = "/v1/records/GameEntity";
 inline const std::string GAME = GAMES + "/g1";
 
+/// A record at `GAME` that the game can read, with the properties given.
+inline std::string gameBody(std::string_view properties = "")
+{
+    return fmt::format(R"({{"id":"g1"{}{}}})", properties.empty() ? "" : ",", properties);
+}
+
 /// A fresh server and a signed-in player.
 class ServerTest : public testing::Test {
 protected:

@@ -1,6 +1,8 @@
 #include "Server/ServerTest.h"
 #include "Support/Race.h"
 
+#include <nlohmann/json.hpp>
+
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -16,22 +18,38 @@ using namespace std::chrono_literals;
 
 constexpr int RACERS = 20;
 
-std::string numbered(int number)
+std::string numbered(int number, std::string_view id = "g1")
 {
-    return fmt::format(R"({{"number":{},"padding":"{:4000}"}})", number, "");
+    return fmt::format(R"({{"id":"{}","number":{},"padding":"{:4000}"}})", id, number, "");
 }
 
 int numberIn(const std::string& body)
 {
-    return std::stoi(body.substr(body.find(':') + 1));
+    const std::string_view label = R"("number":)";
+    return std::stoi(body.substr(body.find(label) + label.size()));
+}
+
+/// A game whose seats are taken by these players, of two seats in all.
+std::string seated(const std::vector<std::string>& players)
+{
+    const std::vector<int> colors{0, 1};
+    const std::vector<bool> flags(players.size(), false);
+    return nlohmann::json{{"id", "g1"},
+                          {"numOfPlayers", 2},
+                          {"players", players},
+                          {"playerNicknames", players},
+                          {"colors", std::vector<int>(colors.begin(), colors.begin() + std::ssize(players))},
+                          {"seenEndGame", flags},
+                          {"surrenders", flags}}
+        .dump();
 }
 
 TEST_F(ServerTest, RacersForOneSeatLeaveOneJoiner)
 {
-    ann.put(GAME, "{}");
+    ann.put(GAME, seated({"ann"}));
     const int joiners =
         race(server.port(), GAME, RACERS, [](const std::string& body, const std::string& racer) {
-            return body == "{}" ? std::optional(fmt::format(R"({{"players":["{}"]}})", racer)) : std::nullopt;
+            return body == seated({"ann"}) ? std::optional(seated({"ann", racer})) : std::nullopt;
         });
     EXPECT_EQ(joiners, 1);
 }
@@ -39,9 +57,9 @@ TEST_F(ServerTest, RacersForOneSeatLeaveOneJoiner)
 TEST_F(ServerTest, RacersForOneCounterLoseNoUpdate)
 {
     const std::string player = "/v1/records/PlayerEntity/ann";
-    ann.put(player, numbered(0));
+    ann.put(player, numbered(0, "ann"));
     const auto addOne = [](const std::string& body, const std::string&) {
-        return numbered(numberIn(body) + 1);
+        return numbered(numberIn(body) + 1, "ann");
     };
     EXPECT_EQ(race(server.port(), player, RACERS, addOne), RACERS);
     EXPECT_EQ(numberIn(ann.get(player).body), RACERS);
@@ -53,16 +71,19 @@ TEST_F(ServerTest, EndingItUnderLoadLosesNoAcknowledgedWrite)
     constexpr int SAVES_BEFORE_THE_END = 200;
     int round = 0;
     for (const auto end : {&ServerProcess::kill, &ServerProcess::stop, &ServerProcess::kill}) {
-        const auto address = [round = round++](int writer, int number) {
-            return fmt::format("{}/{}-{}-{}", GAMES, round, writer, number);
+        const auto id = [round = round++](int writer, int number) {
+            return fmt::format("{}-{}-{}", round, writer, number);
         };
+        const auto address = [&id](int writer, int number) { return GAMES + '/' + id(writer, number); };
         std::atomic<int> saves = 0;
         std::vector<std::future<int>> acknowledged;
         for (int writer = 0; writer < WRITERS; ++writer)
             acknowledged.push_back(std::async(
                 std::launch::async, [&, writer, client = ApiClient(server.port(), "writer")]() mutable {
                     int number = 0;
-                    for (; client.put(address(writer, number), numbered(number)).status == 200; ++number)
+                    for (; client.put(address(writer, number), numbered(number, id(writer, number))).status ==
+                           200;
+                         ++number)
                         ++saves;
                     return number;
                 }));
@@ -76,7 +97,7 @@ TEST_F(ServerTest, EndingItUnderLoadLosesNoAcknowledgedWrite)
 
         for (int writer = 0; writer < WRITERS; ++writer)
             for (int number = acknowledged[writer].get(); number-- > 0;)
-                ASSERT_EQ(ann.get(address(writer, number)).body, numbered(number));
+                ASSERT_EQ(ann.get(address(writer, number)).body, numbered(number, id(writer, number)));
     }
 }
 
@@ -102,8 +123,8 @@ TEST_F(ServerTest, BrokenHttpGetsARefusalOrAClosedConnection)
     const std::string put =
         fmt::format("PUT {} HTTP/1.1\r\nHost: h\r\nAuthorization: Bearer {}\r\n", GAME, ann.token());
     const auto chunked = [&put](std::size_t spaces) {
-        return fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{{}}{}\r\n0\r\n\r\n", put, spaces + 2,
-                           std::string(spaces, ' '));
+        return fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}{}\r\n0\r\n\r\n", put,
+                           gameBody().size() + spaces, gameBody(), std::string(spaces, ' '));
     };
     for (const std::string& bytes :
          {std::string("\x16\x03\x01\r\n\r\n"), "GET /" + std::string(100'000, 'x') + " HTTP/1.1\r\n\r\n",
@@ -134,11 +155,11 @@ TEST_F(ServerTest, ItServesOnBesideIdleAndVanishingClients)
     for (int count = 0; count < 300; ++count)
         idle.emplace_back(server.port()).send(count % 2 ? "" : "PUT /v1/rec");
     for (int count = 0; count < 100; ++count)
-        HttpConnection(server.port()).send(ann.compose("PUT", GAME, "{}"));
+        HttpConnection(server.port()).send(ann.compose("PUT", GAME, gameBody()));
 
     std::deque<HttpConnection> burst;
     for (int count = 0; count < 300; ++count)
-        burst.emplace_back(server.port()).send(ann.compose("PUT", GAME, "{}"));
+        burst.emplace_back(server.port()).send(ann.compose("PUT", GAME, gameBody()));
     for (HttpConnection& connection : burst)
         ASSERT_EQ(connection.receive().status, 200);
     server.stop();
@@ -146,11 +167,13 @@ TEST_F(ServerTest, ItServesOnBesideIdleAndVanishingClients)
 
 TEST_F(ServerTest, AFloodOfLargeBodiesIsTurnedAwayWhileSmallOnesAreServed)
 {
-    const std::string large = fmt::format(R"({{"statusAndRanked":"large","padding":"{:250000}"}})", "");
+    const auto large = [](const auto& id) {
+        return fmt::format(R"({{"id":"{}","statusAndRanked":"large","padding":"{:250000}"}})", id, "");
+    };
     for (int number = 0; number < 50; ++number)
-        ASSERT_EQ(ann.put(fmt::format("{}/{}", GAMES, number), large).status, 200);
+        ASSERT_EQ(ann.put(fmt::format("{}/{}", GAMES, number), large(number)).status, 200);
     const std::string query = GAMES + "?property=statusAndRanked&equals=large";
-    const std::string upload = ann.compose("PUT", GAME, large);
+    const std::string upload = ann.compose("PUT", GAME, large("g1"));
 
     // Answers that nobody reads, and uploads that never end.
     for (const auto& [wave, bytes] :

@@ -6,16 +6,18 @@
 namespace zorvanek {
 
 /// A field for one line of any length, which slides to keep the caret in view. It draws no background. A
-/// touch gives it the keyboard.
+/// touch gives it the keyboard. While it is empty it shows a hint, faintly, which is never part of the text
+/// and takes no caret: the hint is what the field stands for until something is typed.
 class TextInput : public Box, private KeyboardTarget {
 public:
-    /// The caret starts behind the text, which stands `margin` inside the left and right edges.
-    TextInput(Point size, std::string_view text, const TextStyle& style, double margin = 5);
+    /// The text stands `margin` inside the left and right edges.
+    TextInput(Point size, std::string_view hint, const TextStyle& style, double margin = 5);
 
-    const std::string& text() const { return _editor.text(); }
+    /// What has been typed.
+    const std::string& typed() const { return _editor.text(); }
+    /// What has been typed, or the hint while nothing is.
+    const std::string& value() const { return typed().empty() ? _hintField.text() : typed(); }
     void focus();
-    /// Whatever is typed next replaces the text.
-    void selectAll() { keyPressed(Key::SelectAll); }
 
     /// The Enter key.
     Signal<> submitted;
@@ -37,6 +39,7 @@ private:
     int _fontSize;
     Node& _selection;
     TextField& _field;
+    TextField& _hintField;
     Node& _caret;
     std::size_t _firstShown = 0;
     int _blinkFrame = 0;

@@ -50,14 +50,14 @@ AI::AI(AISettings settings, std::vector<Seat> seats, const Position& opening)
     }
 }
 
-void AI::copyBoard(const Position& position)
+void AI::copyBoard(const Position& position, Random& random)
 {
     noteOwners(position);
     const Situation situation{_settings, _seats, position, _tiles};
     _evaluation = {};
     readStock(position.stocks[situation.seat()], isDesperate(situation));
     assignWeights(situation, _evaluation);
-    selectBestMoves(situation.board(), _settings.difficultyLevel, _evaluation);
+    selectBestMoves(situation.board(), _settings.difficultyLevel, _evaluation, random);
     projectBestMoves(situation, _evaluation);
     sortBestMovesByDifferential(_settings.difficultyLevel, _evaluation);
 }

@@ -21,8 +21,8 @@ public:
 
     AI(AISettings settings, std::vector<Seat> seats, const Position& opening);
 
-    /// Evaluates the turn of the seat to move.
-    void copyBoard(const Position& position);
+    /// Evaluates the turn of the seat to move. The generator decides among equally good squares.
+    void copyBoard(const Position& position, Random& random);
     /// A legal move for the turn last evaluated. There always is one while the board has an empty square.
     std::optional<Move> chooseMove(Random& random) const;
 

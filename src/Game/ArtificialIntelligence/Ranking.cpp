@@ -1,5 +1,7 @@
 #include "Game/ArtificialIntelligence/Ranking.h"
 
+#include "Engine/Random.h"
+
 #include <algorithm>
 
 namespace zorvanek {
@@ -12,7 +14,7 @@ constexpr std::array TOP_DIFF_PERCENT{100, 40, 20, 0};
 /// This few B-Cell, C-Cell or Virus candidates are all tried.
 constexpr std::size_t MINIMUM_MOVES = 3;
 
-/// Stable, so that equal gains stay in order of weight and a seed always gives the same game.
+/// Stable, so that equal gains stay in order of weight and equal weights in their drawn order.
 void sortBy(Candidates& candidates, int AIBestMove::*key)
 {
     std::ranges::stable_sort(candidates, std::greater(), key);
@@ -27,7 +29,7 @@ void cut(Candidates& candidates, int percent)
 
 }  // namespace
 
-void selectBestMoves(const Board& board, Difficulty difficulty, Evaluation& evaluation)
+void selectBestMoves(const Board& board, Difficulty difficulty, Evaluation& evaluation, Random& random)
 {
     for (int location = 0; location < board.size(); ++location) {
         if (board[location].state == CellState::Empty)
@@ -41,6 +43,8 @@ void selectBestMoves(const Board& board, Difficulty difficulty, Evaluation& eval
             if (const int weight = evaluation.weights[location][type]; weight > 0)
                 candidates.push_back({location, weight});
         }
+        // Without the draw, ties went to the lowest square: the same opening and the same answers every game.
+        random.shuffle(std::span(candidates));
         sortBy(candidates, &AIBestMove::weight);
         if (type == CellType::A || candidates.size() > MINIMUM_MOVES)
             cut(candidates, TOP_WEIGHT_PERCENT.at(static_cast<int>(difficulty)));

@@ -6,11 +6,14 @@
 
 namespace zorvanek {
 
-/// Lists the squares of positive weight for each type in stock, heaviest first. The easier the opponent, the
-/// fewer of them it goes on to try.
-void selectBestMoves(const Board& board, Difficulty difficulty, Evaluation& evaluation);
+class Random;
 
-/// Orders the tried candidates by what they gain. The harder the opponent, the fewer it keeps to pick from.
+/// Lists the squares of positive weight for each type in stock, heaviest first and equal weights in an order
+/// drawn from the generator. The easier the opponent, the fewer of them it goes on to try.
+void selectBestMoves(const Board& board, Difficulty difficulty, Evaluation& evaluation, Random& random);
+
+/// Orders the tried candidates by what they gain, equal gains by weight. The harder the opponent, the fewer
+/// it keeps to pick from.
 void sortBestMovesByDifferential(Difficulty difficulty, Evaluation& evaluation);
 
 }  // namespace zorvanek

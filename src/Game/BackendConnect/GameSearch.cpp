@@ -1,5 +1,6 @@
 #include "Game/BackendConnect/GameSearch.h"
 
+#include "Game/BackendConnect/Playable.h"
 #include "Platform/SecureRandom.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ constexpr std::chrono::minutes CLAIM_LIFETIME{1};
 
 bool hasSeatFor(const GameEntity& game, const PlayerEntity& seeker)
 {
-    return game.hasFreeSeat() && game.seatOf(seeker.id) == NOT_FOUND;
+    return isPlayable(game) && game.hasFreeSeat() && game.seatOf(seeker.id) == NOT_FOUND;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Game/BackendConnect/Gathering.h"
 
+#include "Game/BackendConnect/Playable.h"
+
 #include <algorithm>
 
 namespace zorvanek {
@@ -73,7 +75,7 @@ void Gathering::doneGatheringGames(const LoadedGames& loaded)
     int rankedSlots = _account.record()->rankedGames;
     std::vector<GameEntity> kept;
     for (const std::optional<GameEntity>& game : loaded) {
-        if (!game || game->status == GAME_STATUS_REJECTED || findGame(kept, game->id))
+        if (!game || !isListed(*game) || findGame(kept, game->id))
             continue;
         if (game->isOpen() && --(game->ranked ? rankedSlots : customSlots) < 0)
             continue;
@@ -86,15 +88,23 @@ void Gathering::doneGatheringGames(const LoadedGames& loaded)
     gatherInvites();
 }
 
-int Gathering::freeCustomSlots() const
+bool Gathering::isListed(const GameEntity& game) const
 {
-    return std::max(0, _account.record()->customGames - _games.countIncomplete(/*ranked=*/false));
+    return game.status != GAME_STATUS_REJECTED && isPlayable(game) &&
+           game.seatOf(_context.identity.id) != NOT_FOUND;
+}
+
+std::size_t Gathering::freeCustomSlots() const
+{
+    const int inUse = _games.countIncomplete(/*ranked=*/false) + static_cast<int>(_invites.size());
+    return static_cast<std::size_t>(std::max(0, _account.record()->customGames - inUse));
 }
 
 void Gathering::gatherInvites()
 {
     _invites.clear();
     _invitedGames.clear();
+    _offered.clear();
     if (freeCustomSlots() == 0)
         return onInvites({});
     _context.store.query<InviteEntity>("invitedIDAndStatus",
@@ -109,17 +119,26 @@ void Gathering::onInvites(Found<InviteEntity> found)
     if (!found.error.empty())
         return _hub->setInvitesFailed();
 
-    std::vector<InviteEntity>& newest = found.records;
-    std::ranges::stable_sort(newest, std::greater(), &InviteEntity::dateTime);
-    newest.resize(std::min<std::size_t>(newest.size(), freeCustomSlots()));
-    loadGames(gameIDsOf(newest), [this, newest](const LoadedGames& games) {
+    _offered = std::move(found.records);
+    std::ranges::stable_sort(_offered, std::greater(), &InviteEntity::dateTime);
+    takeInvites(0);
+}
+
+void Gathering::takeInvites(std::size_t next)
+{
+    const std::size_t count = std::min(freeCustomSlots(), _offered.size() - next);
+    if (count == 0)
+        return _hub->setInvitesGathered();
+    const std::vector batch(_offered.begin() + static_cast<std::ptrdiff_t>(next),
+                            _offered.begin() + static_cast<std::ptrdiff_t>(next + count));
+    loadGames(gameIDsOf(batch), [this, batch, next](const LoadedGames& games) {
         for (std::size_t i = 0; i < games.size(); ++i) {
-            if (games[i]) {
-                _invites.push_back(newest[i]);
+            if (games[i] && isPlayable(*games[i])) {
+                _invites.push_back(batch[i]);
                 _invitedGames.push_back(*games[i]);
             }
         }
-        _hub->setInvitesGathered();
+        takeInvites(next + batch.size());
     });
 }
 

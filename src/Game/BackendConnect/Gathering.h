@@ -28,13 +28,20 @@ private:
     void doneGatheringGames(const LoadedGames& loaded);
     void gatherInvites();
     void onInvites(Found<InviteEntity> found);
-    int freeCustomSlots() const;
+    /// Takes the games of the offered invitations from `next` on, as many as there are free slots. Where a
+    /// game is missing or cannot be played, the next invitation is taken in its place: a record that anyone
+    /// can write must not keep the others away.
+    void takeInvites(std::size_t next);
+    bool isListed(const GameEntity& game) const;
+    std::size_t freeCustomSlots() const;
 
     OnlineContext& _context;
     PlayerAccount& _account;
     GameList& _games;
     Attached<HubListener> _hub;
     bool _waitingForPlayer = false;
+    /// The open invitations, newest first.
+    std::vector<InviteEntity> _offered;
     std::vector<InviteEntity> _invites;
     std::vector<GameEntity> _invitedGames;
 };

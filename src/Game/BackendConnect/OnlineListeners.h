@@ -24,6 +24,9 @@ public:
     virtual void launchGameInOnlinePlay(const std::string& gameID) = 0;
     /// The game of an accepted invitation has been removed or has no seat left.
     virtual void inviteNoLongerExists() = 0;
+    /// The seat of an accepted invitation was not taken, for another reason than an unreachable service. The
+    /// invitation is still open.
+    virtual void inviteNotAccepted(const std::string& gameID) = 0;
     /// A game has been removed from the player's list.
     virtual void returnToOnlineGamesList() = 0;
 };

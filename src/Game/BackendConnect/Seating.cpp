@@ -1,5 +1,6 @@
 #include "Game/BackendConnect/Seating.h"
 
+#include "Game/BackendConnect/Playable.h"
 #include "Platform/SecureRandom.h"
 
 namespace zorvanek {
@@ -58,7 +59,7 @@ bool Seating::seatsMe(const Loaded<GameEntity>& game) const
 void Seating::takeSeat(const std::string& gameID, Join join, OnJoined done)
 {
     const auto sitDown = [me = _context.identity, player = *_account.record(), join](GameEntity& game) {
-        if (!game.isOpen() || !game.hasFreeSeat() || game.seatOf(me.id) != NOT_FOUND)
+        if (!game.isOpen() || !isPlayable(game) || !game.hasFreeSeat() || game.seatOf(me.id) != NOT_FOUND)
             return false;
         game.addPlayer(me.id, me.nickname);
         if (join != Join::Random)
@@ -88,8 +89,13 @@ void Seating::accept(const InviteEntity& invite)
 {
     takeSeat(invite.gameID, Join::Invited,
              [this, invite, hub = _context.hub](bool seated, const std::string& error) {
-                 if (!error.empty())
-                     return reportIfUnreachable(hub, error);
+                 if (!error.empty()) {
+                     if (hub && error == SERVICE_UNREACHABLE)
+                         hub->addInternetConnectivityError();
+                     else if (hub)
+                         hub->inviteNotAccepted(invite.gameID);
+                     return;
+                 }
                  // An invitation that leads nowhere is closed too, or it would take up a slot for ever.
                  answer(invite, seated ? INVITE_STATUS_ACCEPTED : INVITE_STATUS_REJECTED);
                  if (hub && seated)

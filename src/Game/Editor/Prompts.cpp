@@ -23,7 +23,7 @@ SaveScreen::SaveScreen(const std::function<void(const std::string&)>& named)
     auto& input = place<TextInput>(strip.origin(), strip.size(), "Your Map", dekar(38));
     input.focus();
 
-    const auto confirm = [this, &input, named] { answer([&] { named(input.text()); }); };
+    const auto confirm = [this, &input, named] { answer([&] { named(input.value()); }); };
     input.submitted.connect(*this, confirm);
     onTap(addOkButton(isPhone()), confirm);
     addCloseButton();

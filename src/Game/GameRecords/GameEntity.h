@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/GameRecords/OnlineConstants.h"
+#include "Records/Shapes.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +14,7 @@ namespace zorvanek {
 /// The turns come from other machines. A loaded record is well formed, but nothing here says that its moves
 /// are legal or that its map exists.
 struct GameEntity {
-    static constexpr const char* TYPE = "GameEntity";
+    static constexpr const char* TYPE = records::GAME_ENTITY;
 
     std::string id;
     GameType gameType = GAME_TYPE_2_PLAYER;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Records/Shapes.h"
+
 #include <string>
 #include <vector>
 
@@ -7,7 +9,7 @@ namespace zorvanek {
 
 /// How full the divisions of one league are. The id is the league's key.
 struct LeagueEntity {
-    static constexpr const char* TYPE = "LeagueEntity";
+    static constexpr const char* TYPE = records::LEAGUE_ENTITY;
 
     std::string id;
     std::vector<int> divisionTotals{0};

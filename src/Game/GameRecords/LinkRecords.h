@@ -2,6 +2,7 @@
 
 #include "Game/GameRecords/OnlineConstants.h"
 #include "Game/GameRecords/QueryKey.h"
+#include "Records/Shapes.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@ namespace zorvanek {
 
 /// Makes a game appear in one player's list.
 struct GamePlayerEntity {
-    static constexpr const char* TYPE = "GamePlayerEntity";
+    static constexpr const char* TYPE = records::GAME_PLAYER_ENTITY;
 
     std::string id;
     std::string gameID;
@@ -22,7 +23,7 @@ struct GamePlayerEntity {
 };
 
 struct InviteEntity {
-    static constexpr const char* TYPE = "InviteEntity";
+    static constexpr const char* TYPE = records::INVITE_ENTITY;
 
     std::string id;
     std::string gameID;
@@ -44,11 +45,11 @@ struct SeatClaim {
 };
 
 struct JoinRandomGameEntity : SeatClaim {
-    static constexpr const char* TYPE = "JoinRandomGameEntity";
+    static constexpr const char* TYPE = records::JOIN_RANDOM_GAME_ENTITY;
 };
 
 struct JoinRankedGameEntity : SeatClaim {
-    static constexpr const char* TYPE = "JoinRankedGameEntity";
+    static constexpr const char* TYPE = records::JOIN_RANKED_GAME_ENTITY;
 };
 
 }  // namespace zorvanek

@@ -4,6 +4,7 @@
 #include "Game/GameRecords/OnlineConstants.h"
 #include "Game/GameRecords/OnlinePlayerRankData.h"
 #include "Game/GameRecords/Rivals.h"
+#include "Records/Shapes.h"
 
 #include <array>
 #include <string>
@@ -13,7 +14,7 @@ namespace zorvanek {
 
 /// A player's online profile, stored under the online id. Opponents' clients write to it too.
 struct PlayerEntity {
-    static constexpr const char* TYPE = "PlayerEntity";
+    static constexpr const char* TYPE = records::PLAYER_ENTITY;
 
     /// One entry for each GameType.
     template <class Value>

@@ -1,130 +1,89 @@
 #include "Game/GameRecords/RecordJson.h"
 
 #include "Game/GameRecords/RecordFields.h"
+#include "Records/Check.h"
+#include "Records/Shapes.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cmath>
+#include <type_traits>
 
 namespace zorvanek {
 namespace {
 
 using Json = nlohmann::json;
 
-/// Far beyond any honest count or rating, and small enough that adding two cannot overflow.
-constexpr double LARGEST_NUMBER = 1e9;
-/// Some thirty thousand years, in milliseconds.
-constexpr double LARGEST_DATE = 1e15;
-constexpr int MOST_SEATS = 4;
+static_assert(GAME_STATUS_REJECTED + 1 == records::GAME_STATUSES);
+static_assert(INVITE_STATUS_REJECTED + 1 == records::INVITE_STATUSES);
+static_assert(GAME_TYPE_4_PLAYER + 1 == records::GAME_TYPES);
+static_assert(NUMBER_OF_LEAGUES == records::GAME_TYPES);
 
-bool isNumberWithin(const Json& json, double limit)
-{
-    return json.is_number() && std::abs(json.get<double>()) <= limit;
-}
-
-/// Fills properties from a JSON object, and remembers whether each was of its type.
+/// Fills properties from a JSON object that has passed its shape, so each is of its type already.
 class Reader {
 public:
     explicit Reader(const Json& object) : _object(object) {}
 
     void operator()(const char* name, auto& value)
     {
-        const auto stored = _object.find(name);
-        if (stored != _object.end() && !stored->is_null() && !read(*stored, value))
-            _wellTyped = false;
+        if (const Json* stored = find(name))
+            read(*stored, value);
     }
-    /// An entry that is no number in range spoils its own turn, and not the whole game.
+    /// An entry that is no whole number spoils its own turn, and not the whole game.
     void turnLog(const char* name, std::vector<int>& log)
     {
-        const auto stored = _object.find(name);
-        if (stored == _object.end() || !stored->is_array())
-            return (*this)(name, log);
-        for (const Json& entry : *stored) {
-            int value = 0;
-            log.push_back(read(entry, value) ? value : NOT_FOUND);
-        }
+        const Json* stored = find(name);
+        if (!stored)
+            return;
+        for (const Json& entry : *stored)
+            log.push_back(records::isWholeNumber(entry) ? entry.get<int>() : NOT_FOUND);
     }
     void derived(const char*, const std::string&) {}
-    bool wellTyped() const { return _wellTyped; }
 
 private:
-    static bool read(const Json& json, bool& value) { return json.is_boolean() && take(json, value); }
-    static bool read(const Json& json, std::string& value) { return json.is_string() && take(json, value); }
-    static bool read(const Json& json, double& value)
+    const Json* find(const char* name) const
     {
-        return isNumberWithin(json, LARGEST_NUMBER) && take(json, value);
+        const auto stored = _object.find(name);
+        return stored == _object.end() || stored->is_null() ? nullptr : &*stored;
     }
-    static bool read(const Json& json, int& value)
+
+    static void read(const Json& json, bool& value) { value = json.get<bool>(); }
+    static void read(const Json& json, std::string& value) { json.get_to(value); }
+    static void read(const Json& json, double& value) { value = json.get<double>(); }
+    static void read(const Json& json, int& value) { value = static_cast<int>(json.get<double>()); }
+    static void read(const Json& json, Timestamp& value)
     {
-        return isNumberWithin(json, LARGEST_NUMBER) && take(json, value) && value == json.get<double>();
+        value = Timestamp(Timestamp::duration(static_cast<Timestamp::rep>(json.get<double>())));
     }
-    static bool read(const Json& json, Timestamp& value)
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    static void read(const Json& json, Enum& value) { value = static_cast<Enum>(json.get<int>()); }
+
+    template <class Value>
+    static void read(const Json& json, std::optional<Value>& value)
     {
-        if (!isNumberWithin(json, LARGEST_DATE))
-            return false;
-        value = Timestamp(Timestamp::duration(json.get<Timestamp::rep>()));
-        return true;
-    }
-    static bool read(const Json& json, GameType& value) { return readEnum(json, value, GAME_TYPE_4_PLAYER); }
-    static bool read(const Json& json, GameStatus& value)
-    {
-        return readEnum(json, value, GAME_STATUS_REJECTED);
-    }
-    static bool read(const Json& json, InviteStatus& value)
-    {
-        return readEnum(json, value, INVITE_STATUS_REJECTED);
+        read(json, value.emplace());
     }
 
     template <class Value>
-    static bool read(const Json& json, std::optional<Value>& value)
+    static void read(const Json& json, std::vector<Value>& list)
     {
-        return read(json, value.emplace());
-    }
-
-    template <class Value>
-    static bool read(const Json& json, std::vector<Value>& list)
-    {
-        if (!json.is_array())
-            return false;
         list.clear();
         for (const Json& element : json) {
             Value value{};
-            if (!read(element, value))
-                return false;
+            read(element, value);
             list.push_back(std::move(value));
         }
-        return true;
     }
 
     template <class Value, std::size_t size>
-    static bool read(const Json& json, std::array<Value, size>& array)
+    static void read(const Json& json, std::array<Value, size>& array)
     {
-        std::vector<Value> list;
-        if (!read(json, list) || list.size() != size)
-            return false;
-        std::ranges::copy(list, array.begin());
-        return true;
-    }
-
-    template <class Enum>
-    static bool readEnum(const Json& json, Enum& value, Enum last)
-    {
-        int number = 0;
-        if (!read(json, number) || number < 0 || number > last)
-            return false;
-        value = static_cast<Enum>(number);
-        return true;
-    }
-
-    static bool take(const Json& json, auto& value)
-    {
-        json.get_to(value);
-        return true;
+        for (std::size_t index = 0; index < std::min(size, json.size()); ++index)
+            read(json[index], array[index]);
     }
 
     const Json& _object;
-    bool _wellTyped = true;
 };
 
 struct Writer {
@@ -143,59 +102,16 @@ struct Writer {
     Json object = Json::object();
 };
 
-bool haveLength(std::ptrdiff_t length, const auto&... lists)
-{
-    return ((std::ssize(lists) == length) && ...);
-}
-
-bool noneNegative(std::initializer_list<int> counts)
-{
-    return std::min(counts) >= 0;
-}
-
-/// Most records have no rule beyond the types of their properties.
-bool isConsistent(const auto&)
-{
-    return true;
-}
-
-bool isConsistent(const GameEntity& game)
-{
-    const auto isSeat = [](int seat) { return seat >= 0 && seat < MOST_SEATS; };
-    const auto seated = std::ssize(game.players);
-    return haveLength(game.currentTurnNumber, game.turnPlayers, game.turnLocations, game.turnCellTypes,
-                      game.turnSurrenders) &&
-           haveLength(seated, game.playerNicknames, game.colors, game.seenEndGame, game.surrenders) &&
-           haveLength(std::ssize(game.playerLeagues), game.playerRanks) && seated <= game.numOfPlayers &&
-           game.numOfPlayers <= MOST_SEATS && game.activePlayerIndex >= 0 &&
-           game.activePlayerIndex < std::max(game.numOfPlayers, 1) &&
-           std::ranges::all_of(game.colors, isSeat);
-}
-
-bool isConsistent(const PlayerEntity& player)
-{
-    for (std::size_t type = 0; type < NUMBER_OF_LEAGUES; ++type) {
-        if (!noneNegative({player.wins[type], player.losses[type], player.ties[type]}))
-            return false;
-    }
-    const auto inStep = [](const Rivals& rivals) {
-        return haveLength(std::ssize(rivals.ids), rivals.nicknames, rivals.counts);
-    };
-    return inStep(player.nemeses) && inStep(player.dominatees) &&
-           noneNegative({player.customGames, player.rankedGames, player.customGamesPlayed});
-}
-
 template <class Record>
 std::optional<Record> fromJson(const Json& object)
 {
-    if (!object.is_object())
+    static const records::Shape& shape = *records::findShape(Record::TYPE);
+    if (records::findFault(shape, object))
         return std::nullopt;
     Record record;
     Reader reader(object);
     reader("id", record.id);
     visitFields(record, reader);
-    if (!reader.wellTyped() || record.id.empty() || !isConsistent(record))
-        return std::nullopt;
     return record;
 }
 

@@ -14,7 +14,7 @@ template <class Record>
 std::string encodeRecord(const Record& record);
 
 /// Properties that the text lacks keep their defaults. Any player can write any record, so this gives
-/// nothing for wrong types, numbers out of range, or parallel lists of unequal length.
+/// nothing for a record that fails its type's shape, which the server refuses too.
 template <class Record>
 std::optional<Record> decodeRecord(std::string_view text);
 

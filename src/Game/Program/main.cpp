@@ -4,12 +4,15 @@
 #include "Game/ZorvanekTest.h"
 #include "Platform/HttpClient.h"
 #include "Platform/MainLoop.h"
+#include "Platform/Process/LocalServer.h"
+#include "Platform/Process/Spawn.h"
 #include "Platform/SaveStore.h"
 #include "Platform/Window.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <future>
 #include <random>
 
 namespace zorvanek {
@@ -19,7 +22,7 @@ struct Options {
     std::optional<DeviceProfile> profile;
     bool fullscreen = false;
     std::string dataDir;
-    std::string backend = settings::BACKEND_URL;
+    std::optional<std::string> backend;  ///< none: the server on this machine, started if need be
 };
 
 DeviceProfile profileFor(const Display& display)
@@ -27,6 +30,19 @@ DeviceProfile profileFor(const Display& display)
     const Point screen = display.resolution();
     const bool large = screen.x >= 1920 && screen.y >= 1080;
     return large ? DeviceProfile::forResolution(1920, 1080) : DeviceProfile::forResolution(1280, 720);
+}
+
+std::unique_ptr<LocalServer> joinLocalServer()
+{
+    std::filesystem::path folder;
+    try {
+        folder = SaveStore::defaultFolder();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zorvanek: playing offline: {}\n", error.what());
+        return {};
+    }
+    return std::make_unique<LocalServer>(LocalServer::Setup{
+        .url = settings::BACKEND_URL, .folder = folder, .program = programFolder() / "zorvanek-server"});
 }
 
 void play(const Options& options)
@@ -37,7 +53,14 @@ void play(const Options& options)
                   options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
     window.setIcon(Bitmap::decode(builtin::icon()));
 
+    // Found or started while the sound starts, once there is a window to play in.
+    std::future<std::unique_ptr<LocalServer>> joining;
+    if (!options.backend)
+        joining = std::async(std::launch::async, joinLocalServer);
+
     const AudioDevice audio;
+    const std::unique_ptr<LocalServer> server = joining.valid() ? joining.get() : nullptr;
+    const std::string backend = options.backend ? *options.backend : server ? server->url() : "";
     SaveStore save(options.dataDir.empty() ? SaveStore::defaultFolder()
                                            : std::filesystem::path(options.dataDir));
     HttpClient http;
@@ -46,7 +69,7 @@ void play(const Options& options)
          .pixelsPerInch = display.pixelsPerInch(),
          .seed = std::random_device()(),
          .camera = [&window](const DrawList& frame) { return window.renderer().capture(frame); }},
-        {.save = save, .http = http, .backendUrl = options.backend});
+        {.save = save, .http = http, .backendUrl = backend});
     runMainLoop(window, game);
 }
 
@@ -72,7 +95,7 @@ int main(int argc, char** argv)
         ->type_name("DIR");
     program.add_option("--backend", options.backend, "The server for online play")
         ->type_name("URL")
-        ->capture_default_str();
+        ->default_str(settings::BACKEND_URL);
 
     try {
         program.parse(argc, argv);

@@ -1,5 +1,6 @@
 #include "Server/Api/RecordEndpoints.h"
 
+#include "Records/Check.h"
 #include "Server/Http/Json.h"
 #include "Server/Http/Url.h"
 #include "Server/Storage/Receipts.h"
@@ -44,9 +45,18 @@ std::int64_t limitOf(const Request& request)
     return std::min(limit, MAX_RESULTS);
 }
 
+/// Refuses what the game could not read, for nobody could mend it there.
+void checkShape(std::string_view body, const records::Address& address)
+{
+    const auto* shape = zorvanek::records::findShape(address.type->name);
+    if (const auto fault = zorvanek::records::findFault(*shape, body))
+        throw Refusal(Status::BadRequest, fault->text());
+}
+
 records::Content contentOf(std::string body, const records::Address& address)
 {
     JsonFields json = readJsonObject(body);
+    checkShape(body, address);
     Fields& values = json.texts;
     values.merge(json.literals);
     if (const auto id = values.find("id"); id != values.end() && id->second != address.id)

@@ -1,5 +1,6 @@
 #include "Server/Storage/Provision.h"
 
+#include "Records/Check.h"
 #include "Server/Http/Json.h"
 #include "Server/Storage/Records.h"
 
@@ -12,11 +13,16 @@ constexpr std::array LEAGUE_IDS = {"bronze_2", "silver_2", "gold_2"};
 /// The game asks for a default relay and for an Android one, live or for testing. This server is all three.
 constexpr std::array RELAY_IDS = {"1", "3", "4"};
 
+/// Also puts back a league that no client can read, as a server that checked no shapes may have stored: it
+/// would be closed for good, and its counts are lost already.
 void provisionLeague(Database& database, const char* id)
 {
     const records::Address address{&LEAGUE_TYPE, id};
-    if (!records::revision(database, address))
-        records::create(database, address, {fmt::format(R"({{"id":"{}","divisionTotals":[0]}})", id)});
+    const records::Content empty{fmt::format(R"({{"id":"{}","divisionTotals":[0]}})", id)};
+    if (const auto stored = records::load(database, address); !stored)
+        records::create(database, address, empty);
+    else if (zorvanek::records::findFault(*zorvanek::records::findShape(LEAGUE_TYPE.name), stored->body))
+        records::replace(database, stored->revision, empty);
 }
 
 void provisionRelay(Database& database, const char* id, std::string_view url)

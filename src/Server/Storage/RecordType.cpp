@@ -5,12 +5,12 @@
 namespace zorvanek::server {
 
 constexpr auto RECORD_TYPES = std::to_array<RecordType>({
-    {"GameEntity", Rights::Everything, {"statusAndRankedAndRandom", "statusAndRanked"}},
-    {"GamePlayerEntity", Rights::Everything, {"playerID", "gameIDAndPlayerID"}},
-    {"InviteEntity", Rights::Everything, {"invitedIDAndStatus", "gameID"}},
-    {"JoinRandomGameEntity", Rights::Everything, {"gameID"}},
-    {"JoinRankedGameEntity", Rights::Everything, {"gameID"}},
-    {"PlayerEntity", Rights::Everything, {"twoPlayer"}},
+    {zorvanek::records::GAME_ENTITY, Rights::Everything, {"statusAndRankedAndRandom", "statusAndRanked"}},
+    {zorvanek::records::GAME_PLAYER_ENTITY, Rights::Everything, {"playerID", "gameIDAndPlayerID"}},
+    {zorvanek::records::INVITE_ENTITY, Rights::Everything, {"invitedIDAndStatus", "gameID"}},
+    {zorvanek::records::JOIN_RANDOM_GAME_ENTITY, Rights::Everything, {"gameID"}},
+    {zorvanek::records::JOIN_RANKED_GAME_ENTITY, Rights::Everything, {"gameID"}},
+    {zorvanek::records::PLAYER_ENTITY, Rights::Everything, {"twoPlayer"}},
     LEAGUE_TYPE,
     RELAY_TYPE,
 });

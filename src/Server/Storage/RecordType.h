@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Records/Shapes.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -21,8 +23,8 @@ struct RecordType {
     std::optional<std::size_t> indexOf(std::string_view property) const;
 };
 
-inline constexpr RecordType LEAGUE_TYPE{"LeagueEntity", Rights::ChangeExisting};
-inline constexpr RecordType RELAY_TYPE{"ServerEntity", Rights::None};
+inline constexpr RecordType LEAGUE_TYPE{zorvanek::records::LEAGUE_ENTITY, Rights::ChangeExisting};
+inline constexpr RecordType RELAY_TYPE{zorvanek::records::SERVER_ENTITY, Rights::None};
 
 /// Null for a name that the game does not use.
 const RecordType* findRecordType(std::string_view name);

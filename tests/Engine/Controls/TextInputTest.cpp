@@ -21,7 +21,11 @@ TextStyle testStyle()
 }
 
 struct TextInputTest : testing::Test {
-    TextInputTest() { input.focus(); }
+    TextInputTest()
+    {
+        input.focus();
+        stage.enterText("aЖ€");
+    }
 
     void press(std::initializer_list<Key> keys)
     {
@@ -35,26 +39,30 @@ struct TextInputTest : testing::Test {
         stage.touch(0, TouchPhase::Ended, position);
     }
 
-    std::string shown() const
+    std::string shown() const { return shown(input); }
+
+    /// The visible text, the hint included.
+    static std::string shown(const TextInput& field)
     {
-        for (const auto& child : input.children())
-            if (const auto* field = dynamic_cast<const TextField*>(child.get()))
-                return field->text();
-        return {};
+        std::string texts;
+        for (const auto& child : field.children())
+            if (const auto* text = dynamic_cast<const TextField*>(child.get()); text && text->visible())
+                texts += text->text();
+        return texts;
     }
 
     Stage stage{{800, 480}, BLACK};
-    TextInput& input = stage.root().add<TextInput>(Point(200, 30), "aЖ€", testStyle());
+    TextInput& input = stage.root().add<TextInput>(Point(200, 30), "hint", testStyle());
 };
 
 TEST_F(TextInputTest, EditsWholeCharactersAtTheCaret)
 {
     press({Key::Right, Key::Delete, Key::Left, Key::Backspace});
-    EXPECT_EQ(input.text(), "a€");
+    EXPECT_EQ(input.typed(), "a€");
     stage.enterText("é\n\t");
-    EXPECT_EQ(input.text(), "aé€");
+    EXPECT_EQ(input.typed(), "aé€");
     press({Key::Delete, Key::Home, Key::Left, Key::Backspace, Key::Delete});
-    EXPECT_EQ(input.text(), "é");
+    EXPECT_EQ(input.typed(), "é");
 }
 
 TEST_F(TextInputTest, LeavesOutMalformedCharacters)
@@ -62,19 +70,19 @@ TEST_F(TextInputTest, LeavesOutMalformedCharacters)
     press({Key::SelectAll});
     // Cut short, overlong, a surrogate, beyond the last plane, and no character at all.
     stage.enterText("\xE2\x82 \xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xFF🦠€");
-    EXPECT_EQ(input.text(), "    🦠€");
+    EXPECT_EQ(input.typed(), "    🦠€");
 }
 
 TEST_F(TextInputTest, ASelectionIsReplacedErasedOrDropped)
 {
     press({Key::SelectAll, Key::Left});
     stage.enterText("<");
-    EXPECT_EQ(input.text(), "<aЖ€");
+    EXPECT_EQ(input.typed(), "<aЖ€");
     press({Key::SelectAll});
     stage.enterText("new");
-    EXPECT_EQ(input.text(), "new");
+    EXPECT_EQ(input.typed(), "new");
     press({Key::SelectAll, Key::Backspace});
-    EXPECT_EQ(input.text(), "");
+    EXPECT_EQ(input.typed(), "");
 }
 
 TEST_F(TextInputTest, ATouchMovesTheCaretOrTakesTheKeyboardAway)
@@ -85,7 +93,7 @@ TEST_F(TextInputTest, ATouchMovesTheCaretOrTakesTheKeyboardAway)
     stage.enterText("<");
     tap({190, 15});
     stage.enterText(">");
-    EXPECT_EQ(input.text(), "<aЖ€>");
+    EXPECT_EQ(input.typed(), "<aЖ€>");
 }
 
 TEST_F(TextInputTest, LongTextSlidesToKeepTheCaretInView)
@@ -98,6 +106,47 @@ TEST_F(TextInputTest, LongTextSlidesToKeepTheCaretInView)
     press({Key::End, Key::SelectAll});
     stage.enterText("short");
     EXPECT_EQ(shown(), "short");
+}
+
+TEST_F(TextInputTest, TheHintShowsWhileNothingIsTypedAndIsNeverTyped)
+{
+    auto& named = stage.root().add<TextInput>(Point(200, 30), "a name", testStyle());
+    named.setY(100);
+    struct Gesture {
+        const char* name;
+        std::optional<double> tapAt;
+        std::string typed;
+        std::vector<Key> keys;
+    };
+    const std::vector<Gesture> gestures{
+        {"nothing", {}, "", {}},
+        {"a tap before the hint", 1, "", {}},
+        {"a tap on the hint", 20, "", {}},
+        {"a tap behind the hint", 190, "", {}},
+        {"arrows and ends", {}, "", {Key::Right, Key::End, Key::Left, Key::Home}},
+        {"erasing", {}, "", {Key::Delete, Key::Backspace}},
+        {"selecting all", {}, "", {Key::SelectAll}},
+        {"selecting all and erasing", {}, "", {Key::SelectAll, Key::Delete}},
+        {"typing and erasing", {}, "x", {Key::Backspace}},
+        {"typing, selecting all and erasing", {}, "long gone", {Key::SelectAll, Key::Backspace}},
+    };
+    named.focus();
+    for (const Gesture& gesture : gestures) {
+        SCOPED_TRACE(gesture.name);
+        if (gesture.tapAt)
+            tap({*gesture.tapAt, 115});
+        stage.enterText(gesture.typed);
+        for (const Key key : gesture.keys)
+            stage.pressKey(key);
+        EXPECT_EQ(named.typed(), "");
+        EXPECT_EQ(named.value(), "a name");
+        EXPECT_EQ(shown(named), "a name");
+
+        stage.enterText("Newbie");
+        EXPECT_EQ(named.value(), "Newbie");
+        EXPECT_EQ(shown(named), "Newbie");
+        press({Key::SelectAll, Key::Backspace});
+    }
 }
 
 TEST(ScrollText, ScrollsOnlyOnceItsLinesOutgrowIt)

@@ -36,7 +36,8 @@ struct Scene {
     Evaluation evaluate(AISettings settings = {}) const
     {
         AI opponent(settings, {{Team::Green, true}, {Team::Red, true}}, position);
-        opponent.copyBoard(position);
+        Random random;
+        opponent.copyBoard(position, random);
         return opponent.evaluation();
     }
 
@@ -153,7 +154,8 @@ TEST(Opponent, ActiveCapturePointsAttractItOnTheZoneLevels)
     const int point = match.board().locationAt(3, 6);
     for (int level = 0; level < 12; ++level) {
         AI opponent(AISettings::forCampaign(level, Hard), match.seats(), match.position());
-        opponent.copyBoard(match.position());
+        Random random;
+        opponent.copyBoard(match.position(), random);
         EXPECT_EQ(opponent.evaluation().weights[point][A], level == 6 || level == 8 || level == 11 ? 20 : 10);
     }
 }
@@ -213,7 +215,8 @@ TEST(Opponent, DifficultyDecidesHowManyCandidatesSurvive)
             evaluation.weights.push_back({{weight, weight, weight, weight}});
         const Candidates& list = evaluation.bestMoves[c.type];
 
-        selectBestMoves(board, c.difficulty, evaluation);
+        Random random;
+        selectBestMoves(board, c.difficulty, evaluation, random);
         EXPECT_EQ(list.size(), c.tried);
         sortBestMovesByDifferential(c.difficulty, evaluation);
         ASSERT_EQ(list.size(), c.ranked);
@@ -292,7 +295,7 @@ Match playOut(const MatchSetup& setup, const std::vector<AISettings>& settings)
         opponents.emplace_back(each, match.seats(), match.position());
     while (!match.result() && match.turnList().size() < STALLED) {
         AI& opponent = opponents[match.currentPlayerNum() % opponents.size()];
-        opponent.copyBoard(match.position());
+        opponent.copyBoard(match.position(), random);
         match.playTurn(opponent.chooseMove(random).value());
     }
     return match;
@@ -312,6 +315,47 @@ TEST(Opponent, FourComputersFinishEveryMap)
                         {{Skirmish}, {Easy}, {Medium}, {Hard}});
             EXPECT_TRUE(match.result()) << map.name;
         }
+    }
+}
+
+/// The moves that Hard makes for both seats, seeded, after the given opening moves.
+std::vector<Move> hardMoves(const std::string& mapName, std::uint32_t seed, std::vector<Move> moves,
+                            int count)
+{
+    Match match(
+        {.layout = MapInfo::named(mapName).layout, .seats = {{Team::Green, true}, {Team::Red, true}}});
+    for (const Move& move : moves)
+        match.playTurn(move);
+    AI opponent({Hard}, match.seats(), match.position());
+    Random random(seed);
+    for (int turn = 0; turn < count; ++turn) {
+        opponent.copyBoard(match.position(), random);
+        moves.push_back(opponent.chooseMove(random).value());
+        match.playTurn(moves.back());
+    }
+    return moves;
+}
+
+TEST(Opponent, TheSeedDecidesBetweenEqualSquares)
+{
+    constexpr std::uint32_t SEEDS = 40;
+    for (const char* mapName : {"Grid", "Islands"}) {
+        const Board board = MapInfo::named(mapName).layout.board();
+        const Move firstOpening = hardMoves(mapName, 0, {}, 1).front();
+        std::set<int> openings;
+        std::set<int> answers;
+        int onTheLeft = 0;
+        for (std::uint32_t seed = 0; seed < SEEDS; ++seed) {
+            const int opening = hardMoves(mapName, seed, {}, 1).front().location;
+            openings.insert(opening);
+            onTheLeft += board.columnOf(opening) < board.columns() / 2;
+            answers.insert(hardMoves(mapName, seed, {firstOpening}, 1).back().location);
+            EXPECT_EQ(hardMoves(mapName, seed, {}, 6), hardMoves(mapName, seed, {}, 6)) << "a seed replays";
+        }
+        EXPECT_GE(openings.size(), 8U) << mapName;
+        EXPECT_GE(answers.size(), 8U) << mapName;
+        EXPECT_GE(onTheLeft, SEEDS / 4) << mapName;
+        EXPECT_LE(onTheLeft, SEEDS * 3 / 4) << mapName;
     }
 }
 

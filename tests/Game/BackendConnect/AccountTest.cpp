@@ -52,7 +52,7 @@ TEST_F(OnlineAccount, IsNeverReplacedByDefaults)
     EXPECT_EQ(unreachable->currentPlayerEntity(), nullptr);
     EXPECT_EQ(unreachable.link.count("PUT"), 0);
 
-    api.put(pathOf<PlayerEntity>("malformed"), R"({"id":"malformed","wins":"many"})");
+    plant<PlayerEntity>("malformed", R"({"id":"malformed","wins":"many"})");
     EXPECT_EQ(join("malformed")->currentPlayerEntity(), nullptr);
     EXPECT_EQ(clients.back().link.count("PUT"), 0);
 

@@ -5,6 +5,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class OnlineBooking : public OnlineWorld {
@@ -188,9 +189,22 @@ TEST_F(OnlineBooking, TheRatingChainLetsGoInAnOutageAndFinishesAfterIt)
     EXPECT_THAT(totals(LEAGUE_BRONZE_2_PLAYER), ElementsAre(1));
 }
 
+TEST_F(OnlineBooking, AForgedLeagueIsRefusedAndTheLeagueStaysOpen)
+{
+    const HttpAnswer forged =
+        api.put(pathOf<LeagueEntity>(LEAGUE_BRONZE_2_PLAYER), R"({"id":"bronze_2","divisionTotals":"junk"})");
+    EXPECT_EQ(forged.status, 400);
+    EXPECT_THAT(forged.body, HasSubstr("divisionTotals"));
+
+    rate("ann", 1450);
+    annWinsRanked();
+    EXPECT_EQ(stored<PlayerEntity>("ann").twoPlayer(), "bronze_2|0");
+    EXPECT_THAT(totals(LEAGUE_BRONZE_2_PLAYER), ElementsAre(1));
+}
+
 TEST_F(OnlineBooking, TheRatingChainEndsAtBadRecords)
 {
-    api.put(pathOf<LeagueEntity>(LEAGUE_BRONZE_2_PLAYER), R"({"id":"bronze_2","divisionTotals":"full"})");
+    plant<LeagueEntity>(LEAGUE_BRONZE_2_PLAYER, R"({"id":"bronze_2","divisionTotals":"full"})");
     rate("ann", 1450);
     annWinsRanked();
     EXPECT_EQ(stored<PlayerEntity>("ann").rating(), 1466);

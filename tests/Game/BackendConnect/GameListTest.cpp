@@ -46,7 +46,7 @@ TEST_F(OnlineGameList, KeepsSoundGamesWithinTheLimitsByStatus)
     listForAnn("r1", GAME_STATUS_WAITING, true);
     listForAnn("r2", GAME_STATUS_WAITING, true);
     listForAnn("malformed", GAME_STATUS_BEGUN);
-    api.put(pathOf<GameEntity>("malformed"), R"({"id":"malformed","turnLocations":[1]})");
+    plant<GameEntity>("malformed", R"({"id":"malformed","turnLocations":[1]})");
     store(GamePlayerEntity{"absent", "absent", "ann"});
 
     ann.gather();
@@ -76,10 +76,14 @@ TEST_F(OnlineGameList, WaitsForThePlayersRecord)
 TEST_F(OnlineGameList, ShowsTheNewestInvitationsThatHaveAGame)
 {
     listForAnn("mine", GAME_STATUS_BEGUN);
+    listForAnn("yours", GAME_STATUS_BEGUN);
+    // A missing game takes no slot, so the next invitation has it.
     for (const auto& [id, time] : {std::pair{"absent", 9s}, {"new", 8s}, {"old", 1s}}) {
         store(InviteEntity{id, id, "Bo", "ann", INVITE_STATUS_CREATED, Timestamp(time)});
+        GameEntity game{.id = id, .numOfPlayers = 2};
+        game.addPlayer("bo", "Bo");
         if (time < 9s)
-            store(GameEntity{.id = id});
+            store(game);
     }
     ann.gather();
     EXPECT_THAT(ann.heard(), ElementsAre("games", "invites"));

@@ -60,6 +60,7 @@ private:
     void addInternetConnectivityError() override { _heard.emplace_back("connection lost"); }
     void launchGameInOnlinePlay(const std::string& gameID) override { _heard.push_back("launch " + gameID); }
     void inviteNoLongerExists() override { _heard.emplace_back("invite gone"); }
+    void inviteNotAccepted(const std::string& gameID) override { _heard.push_back("not accepted " + gameID); }
     void returnToOnlineGamesList() override { _heard.emplace_back("list"); }
     void updateTurns(int count) override { _heard.push_back("turns " + std::to_string(count)); }
     void pollEnded() override { _heard.emplace_back("poll ended"); }

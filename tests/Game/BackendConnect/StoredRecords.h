@@ -2,6 +2,7 @@
 
 #include "Game/GameRecords/RecordJson.h"
 #include "Platform/HttpClient.h"
+#include "Server/Storage/Database.h"
 #include "Support/ApiClient.h"
 #include "Support/ServerProcess.h"
 
@@ -39,6 +40,17 @@ protected:
         Record record = stored<Record>(id);
         change(record);
         store(record);
+    }
+
+    /// Puts a body in the database as it stands. The server refuses what the game cannot read, but a database
+    /// from before it checked may hold anything.
+    template <class Record>
+    void plant(const std::string& id, const std::string& body)
+    {
+        server::Database(server.database(), server::Database::Access::ReadWrite)
+            .run("INSERT INTO records (type, id, revision, body) VALUES (?, ?, 1, ?) "
+                 "ON CONFLICT (type, id) DO UPDATE SET revision = revision + 1, body = excluded.body",
+                 std::string_view(Record::TYPE), id, body);
     }
 
     template <class Record>

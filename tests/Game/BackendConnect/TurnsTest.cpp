@@ -128,7 +128,7 @@ TEST_F(OnlineTurns, EveryPollEndsUnlessItsMatchHasGone)
     ann.openMatch(id);
     EXPECT_THAT(ann.heard(), IsEmpty());
 
-    api.put(pathOf<GameEntity>(id), R"({"id":")" + id + R"(","players":7})");
+    plant<GameEntity>(id, R"({"id":")" + id + R"(","players":7})");
     ann->updateCurrentGameForTurns();
     EXPECT_THAT(ann.heard(), ElementsAre("poll ended"));
     api.remove(pathOf<GameEntity>(id));

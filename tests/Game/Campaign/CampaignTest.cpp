@@ -64,7 +64,7 @@ void CampaignTest::playWell()
     AISettings settings = game().find<GameManager>()->config().ai;
     settings.difficultyLevel = Hard;
     AI adviser(settings, match().seats(), match().position());
-    adviser.copyBoard(match().position());
+    adviser.copyBoard(match().position(), _dice);
     const std::size_t turns = match().turnList().size();
     drive::play(game(), adviser.chooseMove(_dice).value());
     if (match().turnList().size() == turns)

@@ -130,7 +130,7 @@ TEST(CatalogueTest, EveryMapCanBePlayedToItsEnd)
 
         for (int turn = 0; turn < MORE_TURNS_THAN_ANY_MATCH && !match.result(); ++turn) {
             if (match.currentSeat().computer) {
-                computer.copyBoard(match.position());
+                computer.copyBoard(match.position(), dice);
                 match.playTurn(computer.chooseMove(dice).value());
             } else {
                 match.playTurn(randomMove(player, match));

@@ -80,7 +80,8 @@ TEST_F(Saving, AnyNameAndItsMapSurviveARestart)
         game().tap(StageMetrics::tenths(2.35 + 2.15 * (place % 2), 4.5 + row));
         answer("Ok");
         EXPECT_EQ(layout(), layouts[index]);
-        EXPECT_TRUE(names[index].empty() || game().shows(names[index]));
+        // An erased name is saved as the hint.
+        EXPECT_TRUE(game().shows(names[index].empty() ? "Your Map" : names[index]));
     }
     nameMap(names.back());
     EXPECT_TRUE(game().shows("Overwrite?"));

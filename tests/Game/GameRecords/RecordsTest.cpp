@@ -1,6 +1,8 @@
 #include "Game/GameRecords/GameEntity.h"
 #include "Game/GameRecords/PlayerEntity.h"
+#include "Game/GameRecords/RecordFields.h"
 #include "Game/GameRecords/RecordJson.h"
+#include "Records/Shapes.h"
 
 #include <gmock/gmock.h>
 
@@ -53,6 +55,37 @@ TEST(StoredRecords, KeepDefaultsForWhatTheyLackAndFailWhenMalformed)
     EXPECT_EQ(decodeRecords<GameEntity>(R"([{"id":"bad","status":9},7,{"id":"good"}])")->size(), 1);
     EXPECT_TRUE(
         decodeRecord<PlayerEntity>(encodeRecord(PlayerEntity{.id = "x", .nickname = "not \xff UTF-8"})));
+}
+
+/// The names of the properties that the game reads and writes.
+struct PropertyNames {
+    void operator()(const char* name, const auto&) { names.emplace_back(name); }
+    void turnLog(const char* name, const auto&) { names.emplace_back(name); }
+    void derived(const char*, const std::string&) {}
+
+    std::vector<std::string> names;
+};
+
+template <class... Records>
+void expectShapesOfEveryProperty()
+{
+    const auto expectShapeOf = [](auto record) {
+        const records::Shape* shape = records::findShape(decltype(record)::TYPE);
+        ASSERT_TRUE(shape) << decltype(record)::TYPE;
+        std::vector<std::string> shaped;
+        for (const records::Field& field : shape->fields)
+            shaped.emplace_back(field.name);
+        PropertyNames read;
+        visitFields(record, read);
+        EXPECT_THAT(read.names, testing::UnorderedElementsAreArray(shaped)) << decltype(record)::TYPE;
+    };
+    (expectShapeOf(Records{}), ...);
+}
+
+TEST(StoredRecords, ReadOnlyPropertiesThatTheirShapeHasChecked)
+{
+    expectShapesOfEveryProperty<GameEntity, GamePlayerEntity, InviteEntity, JoinRandomGameEntity,
+                                JoinRankedGameEntity, LeagueEntity, PlayerEntity, ServerEntity>();
 }
 
 TEST(PlayerRating, FollowsTheEloRule)

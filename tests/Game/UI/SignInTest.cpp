@@ -1,4 +1,5 @@
 #include "Game/UI/SignIn/SignIn.h"
+#include "Engine/Scene/Stage.h"
 #include "Game/BackendConnect/EntityManager.h"
 #include "Game/BackendConnect/OnlineWorld.h"
 #include "Game/GameTest.h"
@@ -58,6 +59,47 @@ TEST_F(SigningIn, AsksForANicknameOnceAndGreetsThePlayerAfterwards)
     EXPECT_TRUE(admitted());
     EXPECT_EQ(Main::entityManager->identity().id, id);
     EXPECT_THAT(storedPlayer(id).APNSTokenIDs, ElementsAre(game().save().getText("PushToken")));
+}
+
+TEST_F(SigningIn, TheNicknameIsWhatThePlayerTypedOrElseTheHint)
+{
+    // Clicks on the hint, at its ends and behind it, before the keys, as a player might.
+    const auto clickAlongTheHint = [this] {
+        game().tap("enter a nickname");
+        const std::vector<drive::ShownText> texts = game().texts();
+        const Rect hint = std::ranges::find(texts, "enter a nickname", &drive::ShownText::text)->box;
+        for (const double x : {hint.x + 1, hint.right() - 1, hint.right() + 2})
+            game().tap({x, hint.center().y});
+    };
+    const std::vector<std::pair<std::function<void(Stage&)>, std::string>> entries{
+        {[](Stage& keyboard) { keyboard.enterText("Newbie"); }, "Newbie"},
+        {[](Stage& keyboard) {
+             keyboard.enterText("Nwbie");
+             for (const Key key : {Key::Home, Key::Right})
+                 keyboard.pressKey(key);
+             keyboard.enterText("e");
+             keyboard.pressKey(Key::End);
+         },
+         "Newbie"},
+        {[](Stage& keyboard) {
+             keyboard.enterText("gone");
+             for (const Key key : {Key::SelectAll, Key::Backspace})
+                 keyboard.pressKey(key);
+         },
+         "enter a nickname"},
+        {[](Stage&) {}, "enter a nickname"},
+    };
+    for (const auto& [enter, nickname] : entries) {
+        SCOPED_TRACE(nickname);
+        launch({.resolution = PHONE}).save().remove("sOnlineNickname");
+        game().wait("Please create a nickname");
+        clickAlongTheHint();
+        enter(game().game().stage());
+        EXPECT_EQ(game().shows("enter a nickname"), nickname == "enter a nickname");
+        game().tap("Ok");
+        game().waitUntilGone("Welcome!");
+        EXPECT_EQ(game().save().getText("sOnlineNickname"), nickname);
+    }
 }
 
 TEST_F(SigningIn, ReplacesAnEmptyIdAndStaysOfflineWithoutTheService)

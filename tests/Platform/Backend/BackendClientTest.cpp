@@ -33,7 +33,7 @@ protected:
 
     void create(const RecordPath& record)
     {
-        client.create(record, "{}", Delivery::Queued, Owner(),
+        client.create(record, R"({"id":")" + record.id + R"("})", Delivery::Queued, Owner(),
                       [](const BackendReply&) { FAIL() << "its owner is gone"; });
     }
 

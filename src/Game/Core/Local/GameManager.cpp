@@ -177,7 +177,7 @@ void GameManager::triggerAIMove()
     _aiMove.cancel();
     if (!_match.currentSeat().computer || _match.result())
         return;
-    _ai.copyBoard(_match.position());
+    _ai.copyBoard(_match.position(), gameRandom());
     _aiMove = after(Seconds(AI::MOVE_DELAY_TIME), [this] { makeAIMove(); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Scene/Signal.h"
+
 #include <string>
 
 namespace zorvanek {
@@ -17,8 +19,12 @@ public:
     virtual void enterGame(const std::string& gameID) = 0;
     virtual void forfeitGame(const std::string& gameID) = 0;
     virtual void removeGame(const std::string& gameID) = 0;
+    /// Ends with the game open, or a message and acceptFailed().
     virtual void acceptInvite(const std::string& gameID) = 0;
     virtual void rejectInvite(const std::string& gameID) = 0;
+
+    /// The game's invitation was not accepted, and may be accepted again.
+    Signal<const std::string&> acceptFailed;
 };
 
 }  // namespace zorvanek

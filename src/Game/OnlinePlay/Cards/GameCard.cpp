@@ -13,6 +13,10 @@ GameCard::GameCard(GameActions& hub, GameSummary game, Point size)
         if (!_menu && !_hub.sliding())
             tapped();
     });
+    _hub.acceptFailed.connect(*this, [this](const std::string& gameID) {
+        if (_menu && gameID == _game.id)
+            _menu->setTouchable(true);
+    });
 }
 
 void GameCard::addFrame(Point center, Point size, Color color)
@@ -45,6 +49,14 @@ void GameCard::addButton(Widget& cover, Point center, Point size, std::string ca
 Action GameCard::asking(Request request)
 {
     return [this, request] { (_hub.*request)(_game.id); };
+}
+
+Action GameCard::accepting()
+{
+    return [this] {
+        _menu->setTouchable(false);
+        _hub.acceptInvite(_game.id);
+    };
 }
 
 }  // namespace zorvanek

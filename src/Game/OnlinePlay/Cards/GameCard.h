@@ -25,6 +25,8 @@ protected:
     void addButton(Widget& cover, Point center, Point size, std::string caption, Action action);
     /// The action that puts this to the hub for the card's game.
     Action asking(Request request);
+    /// The action that accepts the card's invitation. The menu rests until the acceptance fails.
+    Action accepting();
 
     GameActions& _hub;
     const GameSummary _game;

@@ -1,6 +1,7 @@
 #include "Game/OnlinePlay/Cards/GameSummary.h"
 
 #include "Game/BackendConnect/EntityManager.h"
+#include "Game/BackendConnect/Playable.h"
 #include "Game/Maps/MapManager.h"
 
 namespace zorvanek {
@@ -10,18 +11,13 @@ using State = GameSummary::State;
 
 std::optional<GameSummary> summarise(const GameEntity& game, State state, const MapManager& maps)
 {
-    GameSummary summary{.id = game.id, .map = maps.getMap(game.mapID), .state = state};
-    const std::size_t seats = game.playerNicknames.size();
-    if (!summary.map || seats == 0 || seats > TEAMS.size() || game.colors.size() < seats)
+    if (!isPlayable(game))
         return std::nullopt;
-
+    GameSummary summary{.id = game.id, .map = maps.getMap(game.mapID), .state = state};
     summary.ranked = game.ranked && state != State::Invitation;
     summary.underWay = (state == State::YourTurn || state == State::TheirTurn) && !game.hasFreeSeat();
-    for (std::size_t seat = 0; seat < seats; ++seat) {
-        const int color = game.colors[seat];
-        if (color < 0 || color >= std::ssize(TEAMS))
-            return std::nullopt;
-        GameSummary::Player player{game.playerNicknames[seat], TEAMS.at(color)};
+    for (std::size_t seat = 0; seat < game.players.size(); ++seat) {
+        GameSummary::Player player{game.playerNicknames[seat], TEAMS.at(game.colors[seat])};
         if (summary.ranked && seat < game.playerLeagues.size() && seat < game.playerRanks.size()) {
             player.league = game.playerLeagues[seat];
             player.rank = game.playerRanks[seat];

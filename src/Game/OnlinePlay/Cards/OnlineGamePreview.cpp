@@ -70,7 +70,7 @@ void OnlineGamePreview::tapped()
     const Point size(2.5, setup::buttonHeight());
     const Point step = tenths(0, 0.75 * size.y);
     if (_game.state == State::Invitation) {
-        addButton(menu, -step, size, "Accept Invite", asking(&GameActions::acceptInvite));
+        addButton(menu, -step, size, "Accept Invite", accepting());
         addButton(menu, step, size, "Reject Invite", asking(&GameActions::rejectInvite));
         return;
     }

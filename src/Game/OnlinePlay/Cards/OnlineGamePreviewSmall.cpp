@@ -49,7 +49,7 @@ void OnlineGamePreviewSmall::tapped()
         return _hub.enterGame(_game.id);
     Widget& menu = openMenu();
     const Point size(1.5, 0.75);
-    addButton(menu, tenths(-0.75 * size.x, 0), size, "Accept", asking(&GameActions::acceptInvite));
+    addButton(menu, tenths(-0.75 * size.x, 0), size, "Accept", accepting());
     addButton(menu, tenths(0.75 * size.x, 0), size, "Reject", asking(&GameActions::rejectInvite));
 }
 

@@ -19,6 +19,11 @@ public:
     OnlineMaxSlotWindow() : MessageWindow("Only 3 online games may \n be active at one time") {}
 };
 
+class InviteNotAcceptedWindow : public MessageWindow {
+public:
+    InviteNotAcceptedWindow() : MessageWindow("The invitation could not be accepted \n please try again") {}
+};
+
 class YouMustJoinLeagueWindow : public MessageWindow {
 public:
     YouMustJoinLeagueWindow() : MessageWindow("You must join a league \n before you can view the ladder") {}

@@ -80,7 +80,10 @@ private:
     void startNewGame(bool ranked);
     void startNewCustomGame(const std::string& friendID, const Map& map);
     void setOpeningGame(bool opening);
+    /// Opens a game that a card asked for, unless its list is being dragged.
     void loadGame(const std::string& gameID);
+    void openGame(const std::string& gameID);
+    bool hearsAcceptance() const;
 
     bool sliding() const override;
     void enterGame(const std::string& gameID) override;
@@ -98,6 +101,7 @@ private:
     void addInternetConnectivityError() override;
     void launchGameInOnlinePlay(const std::string& gameID) override;
     void inviteNoLongerExists() override;
+    void inviteNotAccepted(const std::string& gameID) override;
     void returnToOnlineGamesList() override;
 
     OnlineNavigation& _main;

@@ -2,6 +2,7 @@
 
 #include "Engine/Random.h"
 #include "Game/BackendConnect/EntityManager.h"
+#include "Game/BackendConnect/Playable.h"
 #include "Game/Maps/MapManager.h"
 #include "Game/OnlinePlay/Invite/OnlineGameSetup.h"
 #include "Game/OnlinePlay/League/LadderScreen.h"
@@ -15,7 +16,6 @@
 namespace zorvanek {
 namespace {
 
-constexpr int ONLINE_SEATS = 2;
 /// Lets the loader show before the match replays its turns.
 constexpr Seconds ENTER_DELAY = 0.5s;
 
@@ -153,8 +153,16 @@ void OnlinePlay::enterGame(const std::string& gameID)
 void OnlinePlay::loadGame(const std::string& gameID)
 {
     _main.removeGameLoader();
+    if (_list && _list->visible() && _list->sliding())
+        stayOpen();
+    else
+        openGame(gameID);
+}
+
+void OnlinePlay::openGame(const std::string& gameID)
+{
     entityManager->setCurrentGameIndex(gameID);
-    if (entityManager->currentGame().id == gameID && !(_list && _list->visible() && _list->sliding()))
+    if (entityManager->currentGame().id == gameID)
         removeToStartGame();
     else
         stayOpen();
@@ -182,22 +190,38 @@ void OnlinePlay::returnToOnlineGamesList()
 
 void OnlinePlay::acceptInvite(const std::string& gameID)
 {
-    setOpeningGame(true);
+    // Only the card waits: every answer reaches the hub, and the service's own time limits bound the wait.
     entityManager->pushInviteGameToActiveList(gameID);
-    // Every answer ends the hub's wait by itself; this only bounds the silence.
-    waitFor([] { return false; }, {});
+}
+
+bool OnlinePlay::hearsAcceptance() const
+{
+    // Once the player has opened another game or left, the answer changes nothing on the screen.
+    return !closing() && !_connectionError && !_openingGame;
 }
 
 void OnlinePlay::launchGameInOnlinePlay(const std::string& gameID)
 {
-    if (!closing() && !_connectionError)
-        loadGame(gameID);
+    // Even in the middle of a drag: the player asked for this game, and nothing else would end the wait.
+    if (hearsAcceptance())
+        openGame(gameID);
 }
 
 void OnlinePlay::inviteNoLongerExists()
 {
-    if (!closing() && !_connectionError)
+    if (hearsAcceptance())
         _main.inviteNoLongerExists();
+}
+
+void OnlinePlay::inviteNotAccepted(const std::string& gameID)
+{
+    if (!hearsAcceptance())
+        return;
+    acceptFailed.emit(gameID);
+    // Over whatever window is open: the player may be in the wizard by now.
+    auto& message = add<InviteNotAcceptedWindow>();
+    if (!_window)
+        _window = message;
 }
 
 void OnlinePlay::rejectInvite(const std::string& gameID)

@@ -36,8 +36,7 @@ bool hasEmptySquare(const Board& board)
 
 bool OnlineGameManager::canOpenCurrentGame()
 {
-    return storedGame().numOfPlayers == OnlineMatch::SEATS &&
-           entityManager->whatIsMyPlayerIndexForCurrentGame() != NOT_FOUND;
+    return isPlayable(storedGame()) && entityManager->whatIsMyPlayerIndexForCurrentGame() != NOT_FOUND;
 }
 
 OnlineGameManager::OnlineGameManager(Map map, OnlineMatchExits exits)

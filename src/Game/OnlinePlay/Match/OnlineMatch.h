@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/BackendConnect/Playable.h"
 #include "Game/GameRecords/GameEntity.h"
 #include "Game/GameRecords/OnlinePlayerRankData.h"
 #include "Rules/Match.h"
@@ -12,7 +13,7 @@ namespace zorvanek {
 /// the end count for nothing, so every client arrives at the same match whatever is stored.
 class OnlineMatch {
 public:
-    static constexpr int SEATS = 2;
+    static constexpr int SEATS = ONLINE_SEATS;
     static constexpr int ONLINE_VIRUS_TURNS = 8;
 
     /// Replays the game's turns on its map.

@@ -19,14 +19,13 @@ UsernameCreationScreen::UsernameCreationScreen(std::function<void(const std::str
     auto& field =
         place<TextInput>(fieldCenter - fieldSize / 2, fieldSize, "enter a nickname", dekar(38), scaled(10));
     field.focus();
-    field.selectAll();
 
     const Point buttonSize = isPhone() ? Point(1.5, 1) : Point(1.3, 0.8);
     auto& ok = place<KX_Button>(tenths(5, 6.4), buttonSize.x, buttonSize.y, "Ok", 22);
     const Action accept = [this, &field, accepted = std::move(accepted)] {
         if (closing())
             return;
-        accepted(field.text());
+        accepted(field.value());
         startFadeOut();
     };
     onTap(ok, accept);

@@ -1,3 +1,4 @@
+#include "Game/BackendConnect/Playable.h"
 #include "Game/Main.h"
 #include "Game/OnlinePlay/Lobby/LobbyTest.h"
 #include "Game/OnlinePlay/Lobby/OnlinePlay.h"
@@ -47,10 +48,11 @@ TEST_F(OnlineHub, ShowsEachGameOnItsTabAndSkipsThoseThatCannotBeDrawn)
     noMap.mapID = 18;
     list(noMap);
     GameEntity noColor = gameOf("no color", {ME, "Bad"});
-    noColor.colors[1] = 7;
     list(noColor);
+    noColor.colors[1] = 7;
+    plant<GameEntity>(noColor.id, encodeRecord(noColor));
     list(gameOf("garbled", {ME, "Bad"}));
-    api.put(pathOf<GameEntity>("garbled"), R"({"id":"garbled","players":5})");
+    plant<GameEntity>("garbled", R"({"id":"garbled","players":5})");
 
     openHub();
     EXPECT_THAT(textsLike("Invites|Your Turn|Ranked - .*|[A-Z][a-z]{2}"),
@@ -243,37 +245,117 @@ TEST_F(OnlineHub, RemovesAndForfeitsOnlyAfterYes)
     EXPECT_THAT(stored<GameEntity>("begun").surrenders, ElementsAre(false, true));
 }
 
-TEST_F(OnlineHub, SaysSoWhenAnInvitationHasBeenWithdrawn)
+TEST_F(OnlineHub, GamesThatCannotBeShownTakeNoSlotAndKeepNoInvitationAway)
 {
-    invite(gameOf("gone", {"Ann"}));
-    openHub();
-    edit<GameEntity>("gone", [](GameEntity& game) { game.status = GAME_STATUS_REJECTED; });
-    game().tap("Ann");
-    game().tap("Accept");
-    game().wait("Sorry that game has been removed");
-    EXPECT_FALSE(game().find<OnlinePlay>());
-    game().tap("OK");
-    game().wait("Random Match");
-    EXPECT_THAT(cards(), IsEmpty());
-}
-
-TEST_F(OnlineHub, StaysUsableWhenASearchLeadsToAnUnknownMap)
-{
-    GameEntity waiting = gameOf("waiting", {"Ann"});
+    for (const int mapID : {99, -5, 18}) {
+        GameEntity open = gameOf("map " + std::to_string(mapID), {ME, "Bad"});
+        open.mapID = mapID;
+        list(open);
+    }
+    GameEntity endless = gameOf("endless", {ME, "Bad"});
+    for (int turn = 0; turn <= MAX_ONLINE_TURNS; ++turn)
+        endless.takeTurn(0, NOT_FOUND);
+    list(endless);
+    // The newest invitations lead to games that nobody can play, the oldest to one that can be.
+    GameEntity threeSeats = gameOf("three seats", {"Bad"});
+    threeSeats.numOfPlayers = 3;
+    GameEntity noMap = gameOf("no map", {"Bad"});
+    noMap.mapID = 18;
+    const std::vector invited{gameOf("real", {"Ann"}), threeSeats, gameOf("no seat", {}), noMap};
+    for (std::size_t age = 0; age < invited.size(); ++age) {
+        store(invited[age]);
+        store(InviteEntity{.id = "invite-" + invited[age].id,
+                           .gameID = invited[age].id,
+                           .invitedID = ME,
+                           .dateTime = Timestamp(std::chrono::minutes(age))});
+    }
+    GameEntity waiting = gameOf("waiting", {"Bad"});
     waiting.random = true;
     waiting.mapID = 99;
     store(waiting);
+
+    openHub();
+    EXPECT_THAT(textsLike("Invites|Your Turn|Ann|Bad"), ElementsAre("Invites", "Ann", "Your Turn"));
+    openTab("Custom Play");
+    EXPECT_THAT(cards(), ElementsAre("- Invitation -"));
+    game().tap("Random Match");
+    EXPECT_THAT(stored<GameEntity>(openedGame()).players, ElementsAre(ME))
+        << "a new game, not the forged one";
+}
+
+TEST_F(OnlineHub, SaysSoWhenTheGameOfAnInvitationIsGone)
+{
+    using Ending = std::function<void(const std::string& gameID)>;
+    const std::vector<std::pair<const char*, Ending>> endings{
+        {"withdrawn",
+         [this](const std::string& id) {
+             edit<GameEntity>(id, [](GameEntity& game) { game.status = GAME_STATUS_REJECTED; });
+         }},
+        {"taken",
+         [this](const std::string& id) {
+             edit<GameEntity>(id, [](GameEntity& game) { game.addPlayer("Cyd", "Cyd"); });
+         }},
+        {"unplayable",
+         [this](const std::string& id) { edit<GameEntity>(id, [](GameEntity& game) { game.mapID = 99; }); }},
+        {"deleted", [this](const std::string& id) { api.remove(pathOf<GameEntity>(id)); }},
+    };
+    invite(gameOf(endings.front().first, {"Ann"}));
     openHub();
     openTab("Custom Play");
-    game().tap("Random Match");
-    game().frames(90);
-    game().tap("Random Match");
-    EXPECT_NE(openedGame(), "waiting");
+    for (std::size_t i = 0; i < endings.size(); ++i) {
+        const auto& [id, end] = endings[i];
+        SCOPED_TRACE(id);
+        end(id);
+        game().tap("- Invitation -");
+        game().tap("Accept Invite");
+        game().wait("Sorry that game has been removed");
+        EXPECT_FALSE(game().find<OnlinePlay>());
+        if (i + 1 < endings.size())
+            invite(gameOf(endings[i + 1].first, {"Ann"}));
+        game().tap("OK");
+        game().wait("Random Match");
+        game().frames(20);
+    }
+    EXPECT_THAT(cards(), IsEmpty());
+}
+
+TEST_F(OnlineHub, AcceptingRestsOnlyItsCardAndAnyFailureSaysSo)
+{
+    // Taking the seat makes the game too large to store, which the server refuses for good.
+    constexpr std::size_t LARGEST_BODY = 256 * 1024;
+    GameEntity large = gameOf("large", {"Ann"});
+    large.version.emplace(LARGEST_BODY - encodeRecord(large).size() - 16, 'x');
+    invite(large);
+    openHub({.resolution = TABLET});
+    openTab("Custom Play");
+    game().tap("- Invitation -");
+
+    // Answers arrive on frames, so touches between two frames come while the acceptance is under way.
+    const auto touchAt = [this](Point point) {
+        game().touch(1, TouchPhase::Began, point);
+        game().touch(1, TouchPhase::Ended, point);
+    };
+    touchAt(centerOf("Accept Invite"));
+    touchAt(centerOf("Profile"));
+    EXPECT_THAT(textsLike("victories|- .* -"), ElementsAre("victories"));
+
+    constexpr const char* NOT_ACCEPTED = "The invitation could not be accepted \n please try again";
+    game().wait(NOT_ACCEPTED);
+    game().tap("OK");
+    game().waitUntilGone(NOT_ACCEPTED);
+    openTab("Custom Play");
+    game().tap("Accept Invite");
+    game().wait(NOT_ACCEPTED);
+    game().tap("OK");
+    game().frames(OnlinePlay::LOAD_TIMEOUT + 20);
+    EXPECT_TRUE(game().find<OnlinePlay>());
+    EXPECT_THAT(stored<GameEntity>("large").players, ElementsAre("Ann"));
+    EXPECT_EQ(stored<InviteEntity>("invite-large").status, INVITE_STATUS_CREATED);
 }
 
 TEST_F(OnlineHub, GivesUpWithoutThePlayersRecordAndAsksAgainNextTime)
 {
-    api.put(pathOf<PlayerEntity>(ME), R"({"id":"me","wins":"many"})");
+    plant<PlayerEntity>(ME, R"({"id":"me","wins":"many"})");
     signIn();
     game().tap("Multiplayer");
     game().tap("Online Play");

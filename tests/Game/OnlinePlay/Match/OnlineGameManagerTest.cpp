@@ -39,6 +39,7 @@ struct SilentHub : HubListener, Owner {
     void addInternetConnectivityError() override {}
     void launchGameInOnlinePlay(const std::string&) override {}
     void inviteNoLongerExists() override {}
+    void inviteNotAccepted(const std::string&) override {}
     void returnToOnlineGamesList() override {}
 };
 
@@ -66,7 +67,8 @@ protected:
         store(GamePlayerEntity{id, id, "Ann"});
     }
 
-    /// Opens it as it is stored now, in place of any open match.
+    /// Opens it as it is stored now, in place of any open match. False where it is not listed or cannot be
+    /// opened.
     bool open()
     {
         Main& main = game().game().main();
@@ -76,8 +78,7 @@ protected:
         Main::entityManager->gatherGamesFromPlayerID();
         game().frames(20);
         Main::entityManager->setCurrentGameIndex(id);
-        EXPECT_EQ(Main::entityManager->currentGame().id, id);
-        if (!main.initOnlineGameManager())
+        if (Main::entityManager->currentGame().id != id || !main.initOnlineGameManager())
             return false;
         game().find<MainMenu>()->dispose();
         return true;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Records/Shape.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+
+namespace zorvanek::records {
+
+/// Why a record fails its shape: the property to blame, and what it must be.
+struct Fault {
+    std::string_view field;  ///< empty where the record as a whole is wrong
+    std::string problem;
+
+    /// For instance "divisionTotals must be a list".
+    std::string text() const;
+};
+
+/// Nothing for a record of the type that the game can read. Properties that the shape does not know are let
+/// through, and so are numbers of a sensible size that the game will show or skip as nonsense.
+std::optional<Fault> findFault(const Shape& shape, std::string_view document);
+std::optional<Fault> findFault(const Shape& shape, const nlohmann::json& record);
+
+/// A whole number of a sensible size, as a property of Kind::Integer may hold.
+bool isWholeNumber(const nlohmann::json& value);
+
+}  // namespace zorvanek::records

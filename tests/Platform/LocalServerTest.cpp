@@ -1,0 +1,298 @@
+#include "Platform/Process/LocalServer.h"
+
+#include "BuildSettings.h"
+#include "Support/HttpConnection.h"
+#include "Support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+namespace zorvanek {
+namespace {
+
+using namespace std::chrono_literals;
+using test::TempDir;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// Far more than anything here takes, so that only a fault runs into it.
+constexpr auto PATIENCE = 60s;
+
+bool eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+/// A loopback listener on a port of its own. It never accepts: the system queues connections meanwhile.
+class Listener {
+public:
+    Listener() : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            listen(_socket, SOMAXCONN) != 0 ||
+            getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::system_error(errno, std::generic_category(), "listen");
+        _port = ntohs(address.sin_port);
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    ~Listener() { close(_socket); }
+
+    int socket() const { return _socket; }
+    int port() const { return _port; }
+
+private:
+    int _socket;
+    int _port = 0;
+};
+
+/// A port that nobody listens on, for a while at least.
+int freePort()
+{
+    return Listener().port();
+}
+
+/// Another program on the port, which answers every request with 200.
+class ForeignServer {
+public:
+    ForeignServer()
+        : _answering([this](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  pollfd waiting{.fd = _listener.socket(), .events = POLLIN};
+                  if (poll(&waiting, 1, 10) != 1)
+                      continue;
+                  const int client = accept4(_listener.socket(), nullptr, nullptr, SOCK_CLOEXEC);
+                  std::array<char, 1024> request{};
+                  if (read(client, request.data(), request.size()) > 0) {
+                      const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello";
+                      (void)!write(client, answer.data(), answer.size());
+                  }
+                  close(client);
+              }
+          })
+    {}
+
+    int port() const { return _listener.port(); }
+
+private:
+    Listener _listener;
+    std::jthread _answering;
+};
+
+/// A copy of the game, as far as the server on this machine is concerned.
+class Copy {
+public:
+    explicit Copy(const std::string& url, const std::filesystem::path& folder, const std::string& server = "")
+    {
+        std::array<int, 2> input{};
+        std::array<int, 2> output{};
+        if (pipe2(input.data(), O_CLOEXEC) != 0 || pipe2(output.data(), O_CLOEXEC) != 0)
+            throw std::system_error(errno, std::generic_category(), "pipe");
+        std::vector<std::string> command{
+            std::filesystem::read_symlink("/proc/self/exe").replace_filename("zorvanek-game-copy"), url,
+            folder};
+        if (!server.empty())
+            command.push_back(server);
+        std::vector<char*> argv;
+        for (std::string& word : command)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        const std::string errors = _errors.string();
+
+        _pid = fork();
+        if (_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes leaves no copy, and so no server
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            dup2(open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR),
+                 STDERR_FILENO);
+            execv(argv[0], argv.data());
+            _exit(EXIT_FAILURE);
+        }
+        close(input[0]);
+        close(output[1]);
+        _input = input[1];
+        for (char byte = 0; read(output[0], &byte, 1) == 1 && byte != '\n';)
+            _url += byte;
+        close(output[0]);
+    }
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+    ~Copy() { kill(); }
+
+    /// What the copy plays on; empty for offline.
+    const std::string& url() const { return _url; }
+
+    std::string errors() const
+    {
+        std::ostringstream text;
+        text << std::ifstream(_errors).rdbuf();
+        return text.str();
+    }
+
+    /// Ends it as the game ends; false unless it ended cleanly.
+    bool end()
+    {
+        close(std::exchange(_input, -1));
+        int status = 0;
+        waitpid(std::exchange(_pid, 0), &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    }
+
+    void kill()
+    {
+        if (_pid != 0) {
+            ::kill(_pid, SIGKILL);
+            waitpid(std::exchange(_pid, 0), nullptr, 0);
+        }
+        if (_input >= 0)
+            close(std::exchange(_input, -1));
+    }
+
+private:
+    TempDir _folder;
+    std::filesystem::path _errors = _folder / "stderr";
+    pid_t _pid = 0;
+    int _input = -1;
+    std::string _url;
+};
+
+class LocalServerTest : public testing::Test {
+protected:
+    bool answersHealth(test::HttpConnection& connection)
+    {
+        const std::string_view request = "GET /v1/health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        if (!connection.send(request))
+            return false;
+        const test::HttpAnswer answer = connection.receive();
+        return answer.status == 200 && answer.body == settings::SERVER_HEALTH;
+    }
+
+    bool serverAnswers() { return answersHealth(*connect()); }
+
+    std::unique_ptr<test::HttpConnection> connect() { return std::make_unique<test::HttpConnection>(port); }
+
+    /// Nothing listens, and the server has let go of the lock that it takes as it ends.
+    bool serverIsGone()
+    {
+        const int lock = open((folder / "server.lock").c_str(), O_RDWR | O_CLOEXEC);
+        const bool free = lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0;
+        if (lock >= 0)
+            close(lock);
+        return free && !test::HttpConnection(port).send("GET");
+    }
+
+    TempDir folder;
+    int port = freePort();
+    std::string url = "http://127.0.0.1:" + std::to_string(port);
+};
+
+TEST_F(LocalServerTest, CopiesShareOneServerThatLastsUntilTheLastOfThemEnds)
+{
+    auto first = std::make_unique<Copy>(url, folder.path());
+    ASSERT_EQ(first->url(), url) << first->errors();
+    EXPECT_EQ(first->errors(), "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "server.db"));
+    // One connection throughout: a server that had been started anew would have closed it.
+    const auto connection = connect();
+    ASSERT_TRUE(answersHealth(*connection));
+
+    Copy second(url, folder.path());
+    EXPECT_EQ(second.url(), url);
+    EXPECT_TRUE(first->end());
+    first.reset();
+    // The server looks for clients several times a second. Whether it goes wrongly can only be watched.
+    for (const auto until = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < until;)
+        ASSERT_TRUE(answersHealth(*connection));
+
+    EXPECT_TRUE(second.end());
+    EXPECT_TRUE(eventually([&] { return serverIsGone(); }));
+    EXPECT_EQ(second.errors(), "");
+}
+
+TEST_F(LocalServerTest, ACopyThatIsKilledLeavesNoServer)
+{
+    Copy crashing(url, folder.path());
+    ASSERT_EQ(crashing.url(), url) << crashing.errors();
+    crashing.kill();
+    EXPECT_TRUE(eventually([&] { return serverIsGone(); }));
+
+    // And the next copy starts a server of its own.
+    Copy next(url, folder.path());
+    EXPECT_EQ(next.url(), url) << next.errors();
+    EXPECT_TRUE(serverAnswers());
+}
+
+TEST_F(LocalServerTest, WhereNoServerOfOursCanBeHadTheCopyPlaysOfflineAndSaysWhyInOneLine)
+{
+    const ForeignServer foreign;
+    const Listener silent;
+    const TempDir scratch;
+    std::ofstream(scratch / "file") << "not a folder";
+    struct Case {
+        const char* name;
+        int port;
+        std::filesystem::path folder;
+        std::string server;
+        const char* reason;
+    };
+    const auto cases = std::to_array<Case>({
+        {"another program answers", foreign.port(), folder.path(), "", "another program holds"},
+        {"a listener never answers", silent.port(), folder.path(), "", "another program holds"},
+        {"the server is missing", port, folder.path(), (scratch / "zorvanek-server").string(),
+         "cannot start"},
+        {"the folder cannot be made", port, scratch / "file" / "zorvanek", "",
+         "cannot keep the server's files"},
+    });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Copy copy("http://127.0.0.1:" + std::to_string(each.port), each.folder, each.server);
+        EXPECT_EQ(copy.url(), "");
+        const std::string errors = copy.errors();
+        EXPECT_THAT(errors, StartsWith("zorvanek: playing offline: "));
+        EXPECT_THAT(errors, HasSubstr(each.reason));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        EXPECT_TRUE(copy.end());
+    }
+    EXPECT_TRUE(serverIsGone());
+}
+
+TEST(LocalServerAddress, OnlyPlainHttpToThisMachineGetsAServerStarted)
+{
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
+        {"http://127.0.0.1:8470", "127.0.0.1:8470"}, {"http://127.0.0.1:8470/", "127.0.0.1:8470"},
+        {"http://localhost:9000", "127.0.0.1:9000"}, {"http://[::1]:8470", "[::1]:8470"},
+        {"https://127.0.0.1:8470", std::nullopt},    {"http://zorvanek.example.org:8470", std::nullopt},
+        {"http://127.0.0.1:8470/api", std::nullopt}, {"http://127.0.0.1", std::nullopt},
+        {"http://127.0.0.1:84x0", std::nullopt},     {"", std::nullopt},
+    };
+    for (const auto& [url, listen] : cases)
+        EXPECT_EQ(LocalServer::listenAddress(url), listen) << url;
+}
+
+}  // namespace
+}  // namespace zorvanek
