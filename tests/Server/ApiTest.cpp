@@ -215,7 +215,8 @@ TEST_F(ServerTest, AReplacementMovesTheKeysThatChangeAndKeepsTheOthers)
     // The first key, the second, both and neither change in turn.
     for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{
              {"a1", "b1"}, {"a2", "b1"}, {"a2", "b2"}, {"a3", "b3"}, {"a3", "b3"}}) {
-        ann.put(GAME, Json{{"statusAndRankedAndRandom", first}, {"statusAndRanked", second}}.dump());
+        ann.put(GAME,
+                Json{{"id", "g1"}, {"statusAndRankedAndRandom", first}, {"statusAndRanked", second}}.dump());
         for (const std::string_view other : {"a1", "a2", "a3"})
             EXPECT_EQ(find("statusAndRankedAndRandom", other).size(), other == first ? 1 : 0)
                 << first << second;
