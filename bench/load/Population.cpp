@@ -23,21 +23,21 @@ Population::Population(int players) : _players(players), _client(_server.port(),
         .send(port());
 }
 
-Seconds Population::load(int connections, int requests)
+Seconds Population::load(int port, int connections, int requests)
 {
     const auto compose = [this](int) {
         return _client.compose("GET", addressOf(scatteredPlayer(nextNumber())));
     };
-    return Traffic{connections, requests, compose, RECORD_BYTES}.send(port());
+    return Traffic{connections, requests, compose, RECORD_BYTES}.send(port);
 }
 
-Seconds Population::save(int connections, int requests)
+Seconds Population::save(int connections, int requests, Waits* waits)
 {
     const auto compose = [this](int) {
         const int number = nextNumber();
         return composeSave(scatteredPlayer(number), number);
     };
-    return Traffic{connections, requests, compose}.send(port());
+    return Traffic{connections, requests, compose, 0, waits}.send(port());
 }
 
 Seconds Population::queryDivisions(int requests)

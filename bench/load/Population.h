@@ -16,9 +16,10 @@ public:
 
     explicit Population(int players);
 
-    /// Each of these spreads its requests over all the records.
-    Seconds load(int connections, int requests);
-    Seconds save(int connections, int requests);
+    /// Each of these spreads its requests over all the records. Loads go to `port`, which may be another
+    /// server's that reads the same file.
+    Seconds load(int port, int connections, int requests);
+    Seconds save(int connections, int requests, Waits* waits = nullptr);
     Seconds queryDivisions(int requests);
 
     /// Differs all along from one version to the next, so that every page of it has to be written.
@@ -28,6 +29,7 @@ public:
     int scatteredPlayer(int number) const;
 
     int port() const { return _server.port(); }
+    std::filesystem::path database() const { return _server.database(); }
     double peakMemoryMiB() const;
 
 private:

@@ -7,6 +7,7 @@
 #include <sys/epoll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <deque>
@@ -44,10 +45,15 @@ struct ReadySockets {
 /// generator more than the server spends on the loads.
 void drive(const Traffic& traffic, Connections& connections, std::atomic<int>& sent)
 {
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::time_point> sentAt(connections.size());
+    std::vector<Seconds> waits;
     int underWay = 0;
-    const auto sendNext = [&](test::HttpConnection& connection) {
+    const auto sendNext = [&](std::size_t index) {
         if (const int number = sent++; number < traffic.requests) {
-            connection.send(traffic.compose(number));
+            const std::string request = traffic.compose(number);
+            sentAt[index] = Clock::now();
+            connections[index].send(request);
             ++underWay;
         }
     };
@@ -56,7 +62,7 @@ void drive(const Traffic& traffic, Connections& connections, std::atomic<int>& s
     for (std::size_t index = 0; index < connections.size(); ++index) {
         epoll_event watched{.events = EPOLLIN, .data = {.u64 = index}};
         epoll_ctl(ready.file, EPOLL_CTL_ADD, connections[index].socket(), &watched);
-        sendNext(connections[index]);
+        sendNext(index);
     }
 
     std::array<epoll_event, EVENTS_PER_WAIT> events{};
@@ -65,14 +71,18 @@ void drive(const Traffic& traffic, Connections& connections, std::atomic<int>& s
         if (count <= 0)
             throw std::runtime_error("the server has stalled");
         for (const epoll_event& event : std::span(events).first(count)) {
-            test::HttpConnection& connection = connections[event.data.u64];
-            const test::HttpAnswer answer = connection.receive();
+            const std::size_t index = event.data.u64;
+            const test::HttpAnswer answer = connections[index].receive();
+            if (traffic.waits)
+                waits.push_back(Clock::now() - sentAt[index]);
             if (answer.status != OK || answer.body.size() < traffic.leastAnswerBytes)
                 throw std::runtime_error(fmt::format("bad answer: {} {:.80}", answer.status, answer.body));
             --underWay;
-            sendNext(connection);
+            sendNext(index);
         }
     }
+    if (traffic.waits)
+        traffic.waits->add(waits);
 }
 
 }  // namespace
@@ -82,6 +92,23 @@ Seconds timeOf(const std::function<void()>& work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::steady_clock::now() - start;
+}
+
+void Waits::add(const std::vector<Seconds>& waits)
+{
+    const std::lock_guard lock(_mutex);
+    _waits.insert(_waits.end(), waits.begin(), waits.end());
+}
+
+Seconds Waits::percentile(double share)
+{
+    const std::lock_guard lock(_mutex);
+    if (_waits.empty())
+        return {};
+    const auto rank =
+        _waits.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(_waits.size() - 1));
+    std::ranges::nth_element(_waits, rank);
+    return *rank;
 }
 
 Seconds Traffic::send(int port) const

@@ -1,3 +1,5 @@
+#include "BareServer.h"
+#include "LogWatch.h"
 #include "Population.h"
 #include "Server/Storage/Database.h"
 #include "Support/Race.h"
@@ -18,11 +20,18 @@ constexpr int RACERS = 20;
 constexpr int ROUNDS = 10;
 constexpr int SAVES_PER_ROUND = 300;
 constexpr int QUERIES_PER_ROUND = 200;
+constexpr int FEW_LOADERS = 50;
+/// Grouped as the server groups the saves of this many connections.
+constexpr int GROUP = RACERS;
+constexpr int WAITING_SAVERS = 10;
+constexpr double WAIT_SHARE = 0.99;
+constexpr double LOG_LIMIT_MIB = 64;
 
 struct Settings {
     int records = 100'000;
     int connections = 1000;
     int loads = 300'000;
+    int writeSeconds = 20;
 };
 
 class Report {
@@ -40,7 +49,7 @@ private:
     bool _allMet = true;
 };
 
-/// The yardstick for saves: one table, no index, and one durable commit for each record.
+/// The yardstick for saves: one table, no index, and a durable commit for each group of records.
 class BareSqlite {
 public:
     explicit BareSqlite(const Population& population) : _population(population)
@@ -49,11 +58,14 @@ public:
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE records (body)");
     }
 
-    Seconds commit(int records)
+    Seconds commit(int records, int group)
     {
         return timeOf([&] {
-            for (int number = 0; number < records; ++number)
-                _database.run("INSERT INTO records VALUES (?)", _population.record(number, number));
+            for (int first = 0; first < records; first += group)
+                _database.transact([&] {
+                    for (int number = first; number < std::min(first + group, records); ++number)
+                        _database.run("INSERT INTO records VALUES (?)", _population.record(number, number));
+                });
         });
     }
 
@@ -65,17 +77,30 @@ private:
 
 void measureLoads(Population& population, const Settings& settings, Report& report)
 {
-    const double rate = settings.loads / population.load(settings.connections, settings.loads).count();
-    report.add(fmt::format("loads, {} connections", settings.connections), fmt::format("{:.0f}/s", rate),
-               "at least 50000/s", rate >= 50'000);
+    const BareServer bare(population.database());
+    const int perRound = std::max(1, settings.loads / ROUNDS);
+    for (const int connections : {FEW_LOADERS, settings.connections}) {
+        Seconds bareTime{}, serverTime{};
+        for (int round = 0; round < ROUNDS; ++round) {
+            bareTime += population.load(bare.port(), connections, perRound);
+            serverTime += population.load(population.port(), connections, perRound);
+        }
+        const auto rate = [&](Seconds time) { return ROUNDS * perRound / time.count(); };
+        report.add(fmt::format("bare loads, {} connections", connections),
+                   fmt::format("{:.0f}/s", rate(bareTime)));
+        report.add(fmt::format("loads, {} connections", connections),
+                   fmt::format("{:.0f}/s, {:.2f} of bare", rate(serverTime), bareTime / serverTime),
+                   "at least 0.9 of bare", bareTime / serverTime >= 0.9);
+    }
 }
 
 void measureSaves(Population& population, Report& report)
 {
     BareSqlite sqlite(population);
-    Seconds bare{}, alone{}, together{};
+    Seconds bareAlone{}, bareGrouped{}, alone{}, together{};
     for (int round = 0; round < ROUNDS; ++round) {
-        bare += sqlite.commit(SAVES_PER_ROUND);
+        bareAlone += sqlite.commit(SAVES_PER_ROUND, 1);
+        bareGrouped += sqlite.commit(SAVES_PER_ROUND, GROUP);
         alone += population.save(1, SAVES_PER_ROUND);
         together += population.save(RACERS, SAVES_PER_ROUND);
     }
@@ -83,13 +108,41 @@ void measureSaves(Population& population, Report& report)
     const auto rate = [](Seconds time) {
         return fmt::format("{:.0f}/s", ROUNDS * SAVES_PER_ROUND / time.count());
     };
-    const auto compared = [&](Seconds time) {
+    const auto compared = [&](Seconds time, Seconds bare) {
         return fmt::format("{}, {:.2f} of bare", rate(time), bare / time);
     };
-    report.add("bare SQLite commits", rate(bare));
-    report.add("durable saves, one at a time", compared(alone));
-    report.add(fmt::format("durable saves, {} connections", RACERS), compared(together),
-               "at least 0.7 of bare", bare / together >= 0.7);
+    report.add("bare SQLite, one row a commit", rate(bareAlone));
+    report.add(fmt::format("bare SQLite, {} rows a commit", GROUP), rate(bareGrouped));
+    report.add("durable saves, one at a time", compared(alone, bareAlone));
+    report.add(fmt::format("durable saves, {} connections", RACERS), compared(together, bareGrouped),
+               fmt::format("at least 0.8 of bare in {}s", GROUP), bareGrouped / together >= 0.8);
+}
+
+void measureWaits(Population& population, Report& report)
+{
+    Waits waits;
+    for (int round = 0; round < ROUNDS; ++round)
+        population.save(WAITING_SAVERS, SAVES_PER_ROUND, &waits);
+    const double p99 = 1000 * waits.percentile(WAIT_SHARE).count();
+    report.add(fmt::format("a save's p99, {} connections", WAITING_SAVERS), fmt::format("{:.2f} ms", p99),
+               "under 5 ms", p99 < 5);
+}
+
+/// Saves without a pause, as long as asked, while the log is watched.
+void writeOn(Population& population, const Settings& settings, const LogWatch& log, Report& report)
+{
+    Waits waits;
+    int saves = 0;
+    const Seconds time = timeOf([&] {
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(settings.writeSeconds);
+             std::chrono::steady_clock::now() < end; saves += SAVES_PER_ROUND)
+            population.save(RACERS, SAVES_PER_ROUND, &waits);
+    });
+    report.add(fmt::format("saves for {} s, {} connections", settings.writeSeconds, RACERS),
+               fmt::format("{:.0f}/s, p99 {:.2f} ms", saves / time.count(),
+                           1000 * waits.percentile(WAIT_SHARE).count()));
+    const double peak = log.peakMiB();
+    report.add("the log's peak size", fmt::format("{:.1f} MiB", peak), "under 64 MiB", peak < LOG_LIMIT_MIB);
 }
 
 void measureQueries(Population& population, Report& report)
@@ -155,7 +208,10 @@ bool run(const Settings& settings)
 
     Report report;
     measureLoads(population, settings, report);
+    const LogWatch log(population.database());
     measureSaves(population, report);
+    measureWaits(population, report);
+    writeOn(population, settings, log, report);
     measureQueries(population, report);
     runRaces(population.port(), report);
 
@@ -177,6 +233,9 @@ int main(int argc, char** argv)
     app.add_option("--connections", settings.connections, "Connections that load")
         ->check(CLI::Range(1, 4000));
     app.add_option("--loads", settings.loads, "Loads to time")->check(CLI::Range(1, 5'000'000));
+    app.add_option("--write-seconds", settings.writeSeconds,
+                   "How long to save without a pause; 600 for the soak")
+        ->check(CLI::Range(1, 24 * 3600));
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -207,6 +207,24 @@ TEST_F(ServerTest, AQueryGivesTheNewestCreatedFirstAndFollowsChanges)
     EXPECT_THAT(find("OPEN"), IsEmpty());
 }
 
+TEST_F(ServerTest, AReplacementMovesTheKeysThatChangeAndKeepsTheOthers)
+{
+    const auto find = [&](std::string_view property, std::string_view value) {
+        return Json::parse(ann.get(fmt::format("{}?property={}&equals={}", GAMES, property, value)).body);
+    };
+    // The first key, the second, both and neither change in turn.
+    for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{
+             {"a1", "b1"}, {"a2", "b1"}, {"a2", "b2"}, {"a3", "b3"}, {"a3", "b3"}}) {
+        ann.put(GAME,
+                Json{{"id", "g1"}, {"statusAndRankedAndRandom", first}, {"statusAndRanked", second}}.dump());
+        for (const std::string_view other : {"a1", "a2", "a3"})
+            EXPECT_EQ(find("statusAndRankedAndRandom", other).size(), other == first ? 1 : 0)
+                << first << second;
+        for (const std::string_view other : {"b1", "b2", "b3"})
+            EXPECT_EQ(find("statusAndRanked", other).size(), other == second ? 1 : 0) << first << second;
+    }
+}
+
 TEST_F(ServerTest, RequestTextIsOnlyEverData)
 {
     const std::string text = "a/b'; DROP TABLE records;-- %41+";

@@ -119,10 +119,10 @@ struct Save {
 
     Response apply(Database& database) const
     {
-        const auto stored = records::revision(database, address);
+        const auto stored = records::stored(database, address);
         if (!stored && address.type->rights != Rights::Everything)
             return errorResponse(Status::Forbidden, "players cannot create records of this type");
-        if (!precondition.holdsFor(stored))
+        if (!precondition.holdsFor(stored ? std::optional(stored->revision) : std::nullopt))
             return revisionConflict();
 
         const records::Revision saved = stored ? records::replace(database, *stored, content)

@@ -28,17 +28,20 @@ struct Route {
 
 struct PlayerRoute : Route {
     Outcome (*endpoint)(const Call&);
+    /// Whether the endpoint reads the file. One that does reads on the snapshot of the session check; the
+    /// others let go of that snapshot first, so that parsing a body never holds up a checkpoint.
+    bool reads = false;
 };
 
 constexpr Route HEALTH{"GET", "v1/health"};
 constexpr Route SESSIONS{"POST", "v1/sessions"};
 constexpr auto PLAYER_ROUTES = std::to_array<PlayerRoute>({
-    {{"GET", "v1/records/*/*"}, loadRecord},
+    {{"GET", "v1/records/*/*"}, loadRecord, true},
     {{"PUT", "v1/records/*/*"}, saveRecord},
     {{"DELETE", "v1/records/*/*"}, deleteRecord},
-    {{"GET", "v1/records/*"}, queryRecords},
+    {{"GET", "v1/records/*"}, queryRecords, true},
     {{"POST", "v1/push"}, sendPush},
-    {{"GET", "v1/push/*"}, collectPushes},
+    {{"GET", "v1/push/*"}, collectPushes, true},
 });
 
 bool isKnownPath(const Request& request)
@@ -53,8 +56,14 @@ Outcome route(Request& request, const GameCredentials& game, Store& store)
 {
     for (const PlayerRoute& known : PLAYER_ROUTES) {
         if (known.matches(request)) {
-            const auto reader = store.reader();
-            return known.endpoint({request, authenticate(request, *reader), *reader, store});
+            Store::Reader& reader = store.reader();
+            const auto answer = [&] {
+                return known.endpoint({request, authenticate(request, reader), reader.database, store});
+            };
+            if (known.reads)
+                return reader.database.read(answer);
+            std::string player = reader.database.read([&] { return authenticate(request, reader); });
+            return known.endpoint({request, std::move(player), reader.database, store});
         }
     }
     if (SESSIONS.matches(request))

@@ -25,11 +25,13 @@ Outcome openSession(const Request& request, const GameCredentials& game, Store& 
     });
 }
 
-std::string authenticate(const Request& request, Database& reader)
+std::string authenticate(const Request& request, Store::Reader& reader)
 {
     const std::string scheme = "Bearer ";
     if (strncasecmp(request.authorization.c_str(), scheme.c_str(), scheme.size()) == 0)
-        if (auto player = accounts::playerOf(reader, request.authorization.substr(scheme.size())))
+        if (auto player = reader.sessions.playerOf(
+                reader.database, std::string_view(request.authorization).substr(scheme.size()),
+                accounts::SessionCache::Clock::now()))
             return std::move(*player);
     throw Refusal(Status::Unauthorized, "not signed in");
 }

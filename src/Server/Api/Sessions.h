@@ -14,6 +14,6 @@ struct GameCredentials {
 Outcome openSession(const Request& request, const GameCredentials& game, Store& store);
 
 /// The player whose token the request bears; refuses a request without a good one.
-std::string authenticate(const Request& request, Database& reader);
+std::string authenticate(const Request& request, Store::Reader& reader);
 
 }  // namespace zorvanek::server

@@ -222,16 +222,20 @@ struct HttpServer::Callbacks {
     static std::size_t keepEncoded(void*, MHD_Connection*, char* text) { return std::strlen(text); }
 };
 
+unsigned httpThreads()
+{
+    return std::clamp(std::thread::hardware_concurrency(), MIN_THREADS, MAX_THREADS);
+}
+
 HttpServer::HttpServer(Listener& listener, std::chrono::milliseconds clientTimeout, Handler handler)
     : _handler(std::move(handler)), _watchdog(clientTimeout)
 {
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), MIN_THREADS, MAX_THREADS);
     // Not epoll: in that mode the library stalls when 128 requests arrive at once.
     // clang-format off
     _daemon = MHD_start_daemon(
         MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, Callbacks::onRequest, this,
         MHD_OPTION_LISTEN_SOCKET, listener.release(),
-        MHD_OPTION_THREAD_POOL_SIZE, threads,
+        MHD_OPTION_THREAD_POOL_SIZE, httpThreads(),
         MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_BUFFER_BYTES,
         MHD_OPTION_NOTIFY_CONNECTION, Callbacks::onConnection, this,

@@ -19,6 +19,9 @@ using Deferred = std::function<void(Reply)>;
 
 using Outcome = std::variant<Response, Deferred>;
 
+/// The size of the pool of threads that serves HTTP.
+unsigned httpThreads();
+
 /// Serves HTTP on a pool of threads for as long as it lives. The handler runs on all of them at once,
 /// gets whole requests only, and may throw a `Refusal`.
 class HttpServer {

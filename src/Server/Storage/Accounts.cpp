@@ -8,6 +8,8 @@ namespace zorvanek::server::accounts {
 namespace {
 
 constexpr std::chrono::seconds SESSION_LIFETIME = std::chrono::days(30);
+/// Far more than one thread sees in the time between two commits.
+constexpr std::size_t MAX_CACHED = 4096;
 
 bool bindOrCheckSecret(Database& database, std::string_view player, std::string_view secret)
 {
@@ -35,11 +37,25 @@ std::optional<std::string> signIn(Database& database, std::string_view player, s
     return token;
 }
 
-std::optional<std::string> playerOf(Database& database, std::string_view token)
+std::optional<std::string> SessionCache::playerOf(Database& reader, std::string_view token,
+                                                  Clock::time_point now)
 {
-    Rows session = database.query(
-        "SELECT player FROM sessions WHERE token_hash = ? AND expires > unixepoch()", digest({token}));
-    return session.next() ? std::optional(session.text(0)) : std::nullopt;
+    const std::int64_t version = reader.dataVersion();
+    if (version != _dataVersion || _sessions.size() >= MAX_CACHED) {
+        _sessions.clear();
+        _dataVersion = version;
+    }
+
+    const std::int64_t seconds = std::chrono::floor<std::chrono::seconds>(now.time_since_epoch()).count();
+    std::string hash = digest({token});
+    auto known = _sessions.find(hash);
+    if (known == _sessions.end()) {
+        Rows session = reader.query("SELECT player, expires FROM sessions WHERE token_hash = ?", hash);
+        if (!session.next())
+            return std::nullopt;
+        known = _sessions.emplace(std::move(hash), Session{session.text(0), session.integer(1)}).first;
+    }
+    return known->second.expires > seconds ? std::optional(known->second.player) : std::nullopt;
 }
 
 }  // namespace zorvanek::server::accounts

@@ -2,6 +2,8 @@
 
 #include "Server/Storage/Database.h"
 
+#include <chrono>
+
 /// Players and their sessions. Only hashes of secrets and tokens are stored. A secret is a random key that
 /// the game made, not a word that someone chose, so a fast salted hash protects it.
 namespace zorvanek::server::accounts {
@@ -9,7 +11,25 @@ namespace zorvanek::server::accounts {
 /// A new session's token, or nothing where the id is bound to another secret. The first login binds it.
 std::optional<std::string> signIn(Database& database, std::string_view player, std::string_view secret);
 
-/// The player whose session this is, unless it is unknown or has expired.
-std::optional<std::string> playerOf(Database& database, std::string_view token);
+/// The sessions that one reading connection has looked up, so that most requests need no query of their
+/// own. What it learnt holds only until the session expires and while no other connection has committed,
+/// so a session is refused the moment it ends, whatever ends it.
+class SessionCache {
+public:
+    using Clock = std::chrono::system_clock;
+
+    /// The player whose session this is, unless it is unknown or has expired. Runs inside a read
+    /// transaction of `reader`, so that the check and the query see the same file.
+    std::optional<std::string> playerOf(Database& reader, std::string_view token, Clock::time_point now);
+
+private:
+    struct Session {
+        std::string player;
+        std::int64_t expires;  ///< in seconds since 1970, as stored
+    };
+
+    std::int64_t _dataVersion = -1;
+    std::unordered_map<std::string, Session> _sessions;  // by the hash of their token
+};
 
 }  // namespace zorvanek::server::accounts

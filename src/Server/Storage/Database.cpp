@@ -49,6 +49,11 @@ std::string Rows::text(int column) const
     return bytes ? std::string(bytes, sqlite3_column_bytes(_statement.get(), column)) : std::string();
 }
 
+bool Rows::isNull(int column) const
+{
+    return sqlite3_column_type(_statement.get(), column) == SQLITE_NULL;
+}
+
 void Rows::bind(int index, std::int64_t value)
 {
     check(_statement.get(), sqlite3_bind_int64(_statement.get(), index, value));
@@ -78,7 +83,12 @@ Database::Database(const std::filesystem::path& file, Access access) : _connecti
     const int result = sqlite3_open_v2(file.c_str(), &connection, mode | SQLITE_OPEN_NOMUTEX, nullptr);
     _connection.reset(connection);
     check(connection, result);
-    sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
+    setPatience(std::chrono::milliseconds(BUSY_TIMEOUT_MS));
+}
+
+void Database::setPatience(std::chrono::milliseconds patience)
+{
+    sqlite3_busy_timeout(_connection.get(), static_cast<int>(patience.count()));
 }
 
 void Database::runScript(Sql script)
@@ -89,6 +99,37 @@ void Database::runScript(Sql script)
 std::int64_t Database::lastInsertedRow() const
 {
     return sqlite3_last_insert_rowid(_connection.get());
+}
+
+std::int64_t Database::dataVersion()
+{
+    Rows rows = query("PRAGMA data_version");
+    rows.next();
+    return rows.integer(0);
+}
+
+void Database::watchLog(std::function<void(int pages)> watcher)
+{
+    _logWatcher = std::make_unique<std::function<void(int)>>(std::move(watcher));
+    sqlite3_wal_hook(
+        _connection.get(),
+        [](void* watcher, sqlite3*, const char*, int pages) {
+            (*static_cast<std::function<void(int)>*>(watcher))(pages);
+            return SQLITE_OK;
+        },
+        _logWatcher.get());
+}
+
+Database::LogPages Database::checkpoint(Checkpoint mode)
+{
+    const int kind = mode == Checkpoint::Passive ? SQLITE_CHECKPOINT_PASSIVE : SQLITE_CHECKPOINT_RESTART;
+    LogPages pages{};
+    const int result =
+        sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, kind, &pages.held, &pages.copied);
+    pages.busy = result == SQLITE_BUSY;
+    if (!pages.busy)
+        check(_connection.get(), result);
+    return pages;
 }
 
 sqlite3_stmt* Database::prepared(Sql sql)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +28,7 @@ public:
     bool next();
     std::int64_t integer(int column) const;
     std::string text(int column) const;
+    bool isNull(int column) const;
 
 private:
     friend class Database;
@@ -62,6 +65,41 @@ public:
 
     std::int64_t lastInsertedRow() const;
 
+    /// How long a statement waits for other connections to let go of the file before it fails.
+    void setPatience(std::chrono::milliseconds patience);
+
+    /// Changes that other connections have committed since the last call tell a different number.
+    std::int64_t dataVersion();
+
+    /// Calls `watcher` after each commit of this connection with the pages that the log holds, and no
+    /// longer folds the log into the file by itself.
+    void watchLog(std::function<void(int pages)> watcher);
+
+    enum class Checkpoint { Passive, Restart };
+    struct LogPages {
+        int held;
+        int copied;
+        bool busy;  ///< a reader or the writer was in the way
+    };
+    /// Copies what the log holds into the file. `Restart` waits for the writer and the readers too, so
+    /// that the next commit writes the log from its start.
+    LogPages checkpoint(Checkpoint mode);
+
+    /// Runs `work` on one snapshot of the file. A connection that only reads would otherwise take a new
+    /// one for each statement.
+    auto read(const auto& work)
+    {
+        run("BEGIN");
+        try {
+            auto result = work();
+            run("COMMIT");
+            return result;
+        } catch (...) {
+            rollBack();
+            throw;
+        }
+    }
+
     /// Commits all that `work` does or, if anything throws, none of it.
     void transact(const auto& work)
     {
@@ -83,6 +121,7 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     std::unordered_map<const char*, Statement> _statements;
+    std::unique_ptr<std::function<void(int)>> _logWatcher;  // where SQLite can keep a pointer to it
 };
 
 }  // namespace zorvanek::server

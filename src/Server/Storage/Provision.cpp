@@ -22,7 +22,7 @@ void provisionLeague(Database& database, const char* id)
     if (const auto stored = records::load(database, address); !stored)
         records::create(database, address, empty);
     else if (zorvanek::records::findFault(*zorvanek::records::findShape(LEAGUE_TYPE.name), stored->body))
-        records::replace(database, stored->revision, empty);
+        records::replace(database, *records::stored(database, address), empty);
 }
 
 void provisionRelay(Database& database, const char* id, std::string_view url)
@@ -32,7 +32,7 @@ void provisionRelay(Database& database, const char* id, std::string_view url)
     if (const auto stored = records::load(database, address); !stored)
         records::create(database, address, content);
     else if (stored->body != content.body)
-        records::replace(database, stored->revision, content);
+        records::replace(database, *records::stored(database, address), content);
 }
 
 }  // namespace

@@ -9,6 +9,19 @@ constexpr std::array<Sql, RecordType::MAX_QUERIED> FIND_BY_KEY = {
     "SELECT body FROM records WHERE type = ? AND key1 = ? ORDER BY created DESC LIMIT ?",
 };
 
+/// By the keys that change: the first, the second, both or neither.
+constexpr std::array<Sql, 4> REPLACE = {
+    "UPDATE records SET revision = ?, body = ? WHERE created = ?",
+    "UPDATE records SET revision = ?, body = ?, key0 = ? WHERE created = ?",
+    "UPDATE records SET revision = ?, body = ?, key1 = ? WHERE created = ?",
+    "UPDATE records SET revision = ?, body = ?, key0 = ?, key1 = ? WHERE created = ?",
+};
+
+std::optional<std::string> optionalText(const Rows& rows, int column)
+{
+    return rows.isNull(column) ? std::nullopt : std::optional(rows.text(column));
+}
+
 std::string Revision::tag() const
 {
     return fmt::format(R"("{}-{}")", created, number);
@@ -32,6 +45,15 @@ std::optional<Revision> revision(Database& database, const Address& address)
     return Revision{rows.integer(0), rows.integer(1)};
 }
 
+std::optional<Stored> stored(Database& database, const Address& address)
+{
+    Rows rows = database.query("SELECT created, revision, key0, key1 FROM records WHERE type = ? AND id = ?",
+                               address.type->name, address.id);
+    if (!rows.next())
+        return std::nullopt;
+    return Stored{{rows.integer(0), rows.integer(1)}, {optionalText(rows, 2), optionalText(rows, 3)}};
+}
+
 Revision create(Database& database, const Address& address, const Content& content)
 {
     database.run("INSERT INTO records (type, id, revision, key0, key1, body) VALUES (?, ?, 1, ?, ?, ?)",
@@ -39,11 +61,18 @@ Revision create(Database& database, const Address& address, const Content& conte
     return {database.lastInsertedRow(), 1};
 }
 
-Revision replace(Database& database, Revision current, const Content& content)
+Revision replace(Database& database, const Stored& current, const Content& content)
 {
-    const Revision next{current.created, current.number + 1};
-    database.run("UPDATE records SET revision = ?, key0 = ?, key1 = ?, body = ? WHERE created = ?",
-                 next.number, content.keys[0], content.keys[1], content.body, next.created);
+    const Revision next{current.revision.created, current.revision.number + 1};
+    const bool first = content.keys[0] != current.keys[0];
+    const bool second = content.keys[1] != current.keys[1];
+    const Sql sql = REPLACE.at((first ? 1 : 0) + (second ? 2 : 0));
+    if (first && second)
+        database.run(sql, next.number, content.body, content.keys[0], content.keys[1], next.created);
+    else if (first || second)
+        database.run(sql, next.number, content.body, content.keys[first ? 0 : 1], next.created);
+    else
+        database.run(sql, next.number, content.body, next.created);
     return next;
 }
 

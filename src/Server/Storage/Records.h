@@ -20,10 +20,19 @@ struct Revision {
     std::string tag() const;
 };
 
-/// A record as it is written: the client's JSON, and the values of its type's queried properties.
+/// The values of a record's queried properties, in its type's order.
+using Keys = std::array<std::optional<std::string>, RecordType::MAX_QUERIED>;
+
+/// A record as it is written: the client's JSON, and its keys.
 struct Content {
     std::string body;
-    std::array<std::optional<std::string>, RecordType::MAX_QUERIED> keys;
+    Keys keys;
+};
+
+/// What a replacement needs to know of the record that it replaces.
+struct Stored {
+    Revision revision;
+    Keys keys;
 };
 
 struct Loaded {
@@ -33,8 +42,10 @@ struct Loaded {
 
 std::optional<Loaded> load(Database& database, const Address& address);
 std::optional<Revision> revision(Database& database, const Address& address);
+std::optional<Stored> stored(Database& database, const Address& address);
 Revision create(Database& database, const Address& address, const Content& content);
-Revision replace(Database& database, Revision current, const Content& content);
+/// Leaves the index of a key that keeps its value alone.
+Revision replace(Database& database, const Stored& current, const Content& content);
 void remove(Database& database, const Address& address);
 
 /// The bodies of the records whose queried property number `index` equals `value`, newest created first.

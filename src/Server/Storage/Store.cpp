@@ -3,37 +3,75 @@
 #include "Server/Storage/Schema.h"
 #include "Server/Support/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <system_error>
+
 namespace zorvanek::server {
+namespace {
+
+std::atomic<std::uint64_t> storesMade = 0;
+
+int openLog(const std::filesystem::path& file)
+{
+    const int log = open((file.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+    if (log < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot open the database's log");
+    return log;
+}
+
+}  // namespace
 
 Store::Store(const std::filesystem::path& file, const std::function<void(Database&)>& prepare)
-    : _file(std::filesystem::absolute(file)), _writer(openForWriting(_file))
+    : _file(std::filesystem::absolute(file)),
+      _serial(++storesMade),
+      _writer(openForWriting(_file)),
+      _checkpointer(_file)
 {
     _writer.transact([&] { prepare(_writer); });
-    _thread = std::jthread([this](const std::stop_token& stop) {
-        for (auto jobs = awaitJobs(stop); !jobs.empty(); jobs = awaitJobs(stop))
+    _log = openLog(_file);
+    // Commits only write the log; the sync thread makes them durable before anyone hears of them.
+    _writer.runScript("PRAGMA synchronous = OFF");
+    _checkpointer.watch(_writer);
+
+    _syncThread = std::jthread([this](const std::stop_token& stop) {
+        for (auto jobs = await(_writtenMutex, _written, _unsynced, stop); !jobs.empty();
+             jobs = await(_writtenMutex, _written, _unsynced, stop))
+            sync(jobs);
+    });
+    _writeThread = std::jthread([this](const std::stop_token& stop) {
+        for (auto jobs = await(_jobsMutex, _jobAdded, _jobs, stop); !jobs.empty();
+             jobs = await(_jobsMutex, _jobAdded, _jobs, stop))
             write(jobs);
     });
 }
 
-std::shared_ptr<Database> Store::reader()
+Store::~Store()
 {
-    auto reader = takeIdleReader();
-    if (!reader)
-        reader = std::make_unique<Database>(_file, Database::Access::ReadOnly);
-    return {reader.release(), [this](Database* done) {
-                const std::lock_guard lock(_readersMutex);
-                _idleReaders.emplace_back(done);
-            }};
+    _writeThread = {};
+    _syncThread = {};
+    close(_log);
+    try {
+        // The last connection to close folds the log into the file, and syncs it as this says.
+        _writer.runScript("PRAGMA synchronous = FULL");
+    } catch (const std::exception& error) {
+        logError(error.what());
+    }
 }
 
-std::unique_ptr<Database> Store::takeIdleReader()
+Store::Reader& Store::reader()
 {
-    const std::lock_guard lock(_readersMutex);
-    if (_idleReaders.empty())
-        return nullptr;
-    auto reader = std::move(_idleReaders.back());
-    _idleReaders.pop_back();
-    return reader;
+    // Each thread finds its own without asking the others.
+    thread_local std::unordered_map<std::uint64_t, Reader*> readers;
+    Reader*& reader = readers[_serial];
+    if (!reader) {
+        auto made = std::make_unique<Reader>(Database(_file, Database::Access::ReadOnly));
+        const std::lock_guard lock(_readersMutex);
+        reader = _readers.emplace_back(std::move(made)).get();
+    }
+    return *reader;
 }
 
 Deferred Store::commit(Change change)
@@ -47,16 +85,18 @@ Deferred Store::commit(Change change)
     };
 }
 
-std::vector<Store::Job> Store::awaitJobs(const std::stop_token& stop)
+Store::Jobs Store::await(std::mutex& mutex, std::condition_variable_any& added, Jobs& queue,
+                         const std::stop_token& stop)
 {
-    std::unique_lock lock(_jobsMutex);
-    _jobAdded.wait(lock, stop, [this] { return !_jobs.empty(); });
-    return std::exchange(_jobs, {});
+    std::unique_lock lock(mutex);
+    added.wait(lock, stop, [&queue] { return !queue.empty(); });
+    return std::exchange(queue, {});
 }
 
-void Store::write(std::vector<Job>& jobs)
+void Store::write(Jobs& jobs)
 {
     try {
+        const std::lock_guard gate(_checkpointer.commitGate());
         _writer.transact([&] {
             for (Job& job : jobs)
                 job.response = job.change(_writer);
@@ -64,10 +104,25 @@ void Store::write(std::vector<Job>& jobs)
     } catch (const std::exception& error) {
         logError(error.what());
         for (Job& job : jobs)
-            job.response = errorResponse(Status::Unavailable, "the change could not be stored");
+            job.reply(errorResponse(Status::Unavailable, "the change could not be stored"));
+        return;
     }
+    {
+        const std::lock_guard lock(_writtenMutex);
+        std::ranges::move(jobs, std::back_inserter(_unsynced));
+    }
+    _written.notify_one();
+}
+
+void Store::sync(Jobs& jobs)
+{
+    // One sync covers every commit that was written before it began.
+    const bool synced = fdatasync(_log) == 0;
+    if (!synced)
+        logError("cannot sync the database's log");
     for (Job& job : jobs)
-        job.reply(std::move(job.response));
+        job.reply(synced ? std::move(job.response)
+                         : errorResponse(Status::Unavailable, "the change could not be stored"));
 }
 
 }  // namespace zorvanek::server
