@@ -1,4 +1,5 @@
 #include "Game/Core/LocalMatchTest.h"
+#include "Game/Utils/ZoomSequence.h"
 #include "Game/Utils/ZoomWindow.h"
 
 namespace zorvanek::test {
@@ -268,6 +269,13 @@ TEST_F(MatchPlay, APhoneZoomsAndPansWithinTheBoardAndWaitsBeforeTakingATap)
     game().frames(ZoomWindow::ZOOM_PAN_DELAY_TIME);
     play(A, match().board().locationAt(12, 20));
     EXPECT_EQ(match().turnList().size(), 2U) << "the Zoom button must not cover the last row";
+}
+
+TEST_F(MatchPlay, TheZoomIconSaysWhatTheBoardDoes)
+{
+    launch({.resolution = PHONE});
+    start(configOf(MapLayout(MapSize::Large)));
+    expectZoomIconFollowsTheBoard(game(), view().stagePositionOf(match().board().locationAt(10, 10)));
 }
 
 }  // namespace

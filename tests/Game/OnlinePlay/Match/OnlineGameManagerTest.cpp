@@ -11,6 +11,7 @@
 #include "Game/OnlinePlay/Match/QuickGame.h"
 #include "Game/UI/Achievements/Achievements.h"
 #include "Game/Utils/KX_Button.h"
+#include "Game/Utils/ZoomSequence.h"
 #include "Game/Utils/ZoomWindow.h"
 #include "Support/Boards.h"
 #include "drive/Driver.h"
@@ -238,6 +239,14 @@ TEST_F(OnlineScreen, APanChoosesNoSquare)
     game().tap("Zoom");
     tapCell(at(6, 6));
     EXPECT_TRUE(game().shows("Confirm")) << "at once at normal size";
+}
+
+TEST_F(OnlineScreen, TheZoomIconSaysWhatTheBoardDoes)
+{
+    launch();
+    create({"Ann", "Bob"});
+    ASSERT_TRUE(open());
+    expectZoomIconFollowsTheBoard(game(), view().stagePositionOf(at(6, 6)));
 }
 
 TEST_F(OnlineScreen, AForgedTurnIsAPassAtLoadByPollAndInTheReplay)
