@@ -503,6 +503,28 @@ TEST_F(OnlineScreen, ViewStatsWaitsForTheBookingOfARankedGameButNotForEver)
     }
 }
 
+TEST_F(OnlineScreen, PointsThatArriveLateTakeTheirOwnRowAboveViewStats)
+{
+    launch();
+    create({"Ann", "Bob"}, {}, /*ranked=*/true);
+    bobSurrenders();
+    ASSERT_TRUE(open());
+    freeze();
+    hurry(OnlineGameManager::RANKS_TIMEOUT);
+    const auto boxOf = [&](std::string_view text) {
+        const auto texts = game().texts();
+        const auto found = std::ranges::find(texts, text, &drive::ShownText::text);
+        return found == texts.end() ? Rect() : found->box;
+    };
+    const Rect viewStats = boxOf("View Stats");
+    ASSERT_FALSE(viewStats.empty());
+
+    thaw();
+    game().wait("You gained 16 points!");
+    EXPECT_EQ(boxOf("View Stats"), viewStats);
+    EXPECT_LE(boxOf("You gained 16 points!").bottom(), viewStats.y);
+}
+
 TEST_F(OnlineScreen, OnlyThePlayersOwnVirusCountsAsDestroying)
 {
     launch();
