@@ -45,6 +45,9 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Point box)
     case Overflow::OneLine:
         fitOnOneLine(text, rounded(box.x));
         break;
+    case Overflow::Whole:
+        fitWhole(text, rounded(box.x), rounded(style.smallest));
+        break;
     }
 
     const Point size{std::ranges::max(_lines, {}, &Line::width).width, lineCount() * lineHeight()};
@@ -99,6 +102,23 @@ void TextLayout::fitOnOneLine(std::string_view text, int width)
         line += ELLIPSIS;
     }
     addLine(line);
+}
+
+void TextLayout::fitWhole(std::string_view text, int width, int smallest)
+{
+    std::string line(text);
+    std::ranges::replace(line, '\n', ' ');
+    while (_size > smallest && _font->widthOf(line, _size) > width)
+        --_size;
+    wrap(line, width);
+}
+
+std::string TextLayout::shownText() const
+{
+    std::string shown;
+    for (const Line& line : _lines)
+        shown += line.text;
+    return shown;
 }
 
 void TextLayout::addLine(std::string_view text)

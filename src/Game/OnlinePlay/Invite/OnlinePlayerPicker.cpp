@@ -22,7 +22,7 @@ void OnlinePlayerPicker::updatePlayer(std::string nickname)
 {
     _inviteButton.dispose();
     addText({}, tenths(CONTENT_SIZE, CONTENT_SIZE / 2), std::move(nickname),
-            questrial(40).with(Overflow::OneLine));
+            nameStyle(questrial(40)));
 }
 
 void OnlinePlayerPicker::cover()
