@@ -38,7 +38,8 @@ private:
     bool wrap(std::string_view text, int width);
     void shrinkToFit(std::string_view text, Point box);
     void fitOnOneLine(std::string_view text, int width);
-    void fitWhole(std::string_view text, int width, int smallest);
+    void fitWhole(std::string_view text, Point box, int smallest);
+    std::string cutToFit(std::string line, int width) const;
     void addLine(std::string_view text);
     int lineHeight() const;
     int margin() const;
