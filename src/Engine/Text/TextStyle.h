@@ -39,7 +39,7 @@ struct TextStyle {
 
 private:
     template <class T>
-    constexpr TextStyle changed(T TextStyle::* field, T value) const
+    constexpr TextStyle changed(T TextStyle::*field, T value) const
     {
         TextStyle copy = *this;
         copy.*field = value;

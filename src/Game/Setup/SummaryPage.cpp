@@ -31,8 +31,8 @@ SummaryPage::SummaryPage(const Map& map, const std::vector<SetupSeat>& seats, Ac
         const Node& counter = place<PlayerIndicator>(tenths(TEXT_COLUMN + 0.15 * TEXT_WIDTH, row), seat.team);
         // A long name goes on into the row below, which an online game leaves empty.
         TextField& label =
-            addText(tenths(TEXT_COLUMN, row + LINE_HEIGHT / 2), tenths(TEXT_WIDTH, 2 * LINE_HEIGHT), seat.label,
-                    nameStyle(value).with(HAlign::Left).with(VAlign::Top));
+            addText(tenths(TEXT_COLUMN, row + LINE_HEIGHT / 2), tenths(TEXT_WIDTH, 2 * LINE_HEIGHT),
+                    seat.label, nameStyle(value).with(HAlign::Left).with(VAlign::Top));
         label.setWidth(counter.bounds().x - label.bounds().x);
     }
     addLine(4.7, "Game Length", heading);
