@@ -84,7 +84,9 @@ void Main::removeOnlineGameManager()
 void Main::createGameLoader()
 {
     _gameLoader.dispose();
-    _gameLoader = place<Loader>(stageCenter, "Loading Game Data", 38, false);
+    auto& loader = place<Loader>(stageCenter, "Loading Game Data", 38, false);
+    loader.darkenBehind();
+    _gameLoader = loader;
 }
 
 void Main::removeGameLoader()

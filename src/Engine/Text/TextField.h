@@ -21,6 +21,8 @@ public:
     /// The part of the box, or beyond it, that the lines really take, in local units.
     Rect textBounds() const { return layout().extent(); }
     int lineCount() const { return layout().lineCount(); }
+    int fontSize() const { return layout().fontSize(); }
+    std::string shownText() const { return layout().shownText(); }
 
 protected:
     void resized() override { invalidate(); }

@@ -45,6 +45,9 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Point box)
     case Overflow::OneLine:
         fitOnOneLine(text, rounded(box.x));
         break;
+    case Overflow::Whole:
+        fitWhole(text, box, rounded(style.smallest));
+        break;
     }
 
     const Point size{std::ranges::max(_lines, {}, &Line::width).width, lineCount() * lineHeight()};
@@ -93,12 +96,49 @@ void TextLayout::fitOnOneLine(std::string_view text, int width)
     const int smallest = std::max(1, rounded(_size * SMALLEST_ON_ONE_LINE));
     while (_size > smallest && _font->widthOf(line, _size) > width)
         --_size;
+    addLine(cutToFit(std::move(line), width));
+}
+
+std::string TextLayout::cutToFit(std::string line, int width) const
+{
     if (_font->bytesThatFit(line, _size, width) < line.size()) {
         constexpr std::string_view ELLIPSIS = "…";
         line.resize(_font->bytesThatFit(line, _size, width - _font->widthOf(ELLIPSIS, _size)));
         line += ELLIPSIS;
     }
-    addLine(line);
+    return line;
+}
+
+void TextLayout::fitWhole(std::string_view text, Point box, int smallest)
+{
+    std::string whole(text);
+    std::ranges::replace(whole, '\n', ' ');
+    const int width = rounded(box.x);
+    while (_size > smallest && _font->widthOf(whole, _size) > width)
+        --_size;
+
+    // Below the smallest size and behind an ellipsis go only texts that would leave the box even on
+    // as many lines as it holds, which no real name does.
+    const int lowest = std::min(_size, std::max(1, rounded(smallest * SMALLEST_ON_ONE_LINE)));
+    // The last line needs no room for the gap below it.
+    const auto room = [&] { return std::max(1, 1 + static_cast<int>(box.y - _size) / lineHeight()); };
+    for (wrap(whole, width); lineCount() > room() && _size > lowest; wrap(whole, width))
+        --_size;
+    if (lineCount() > room()) {
+        std::string last;
+        for (auto line = _lines.begin() + room() - 1; line != _lines.end(); ++line)
+            last += line->text;
+        _lines.resize(room() - 1);
+        addLine(cutToFit(std::move(last), width));
+    }
+}
+
+std::string TextLayout::shownText() const
+{
+    std::string shown;
+    for (const Line& line : _lines)
+        shown += line.text;
+    return shown;
 }
 
 void TextLayout::addLine(std::string_view text)

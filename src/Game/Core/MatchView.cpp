@@ -27,12 +27,7 @@ MatchView::MatchView(const Match& match, MapSize size, const std::vector<Corner>
       _lightningIndicator(add<RoundCounter>())
 {
     _percentBar.setPosition(tenths(5, isPhone() && size != MapSize::Small ? 0.3 : 0.5));
-    // Two counters share the corner above the first column of buttons.
-    const bool both = match.position().captureZones.counter() && match.position().roundsLeft;
-    const double middle = both && isPhone() ? 0.45 : 0.5;
-    const double apart = both ? 0.18 : 0;
-    _captureZoneIndicator.setPosition(tenths(0.25, middle - apart));
-    _lightningIndicator.setPosition(tenths(0.25, middle + apart));
+    placeCounters(match.position().captureZones.counter() && match.position().roundsLeft);
     const Node* zoomButton = _zoomWindow.zoomButton();
     placeBoard(zoomButton ? zoomButton->bounds().y : stageSize().y);
     showStandings();
@@ -114,6 +109,24 @@ void MatchView::placeBoard(double bottom)
     _board.setPivot(area.center());
     _board.setPosition(center);
     _zoomWindow.setHome(Rect::centeredOn(center, size));
+}
+
+void MatchView::placeCounters(bool both)
+{
+    const Point corner = tenths(0.25, 0.5);
+    _captureZoneIndicator.setPosition(corner);
+    _lightningIndicator.setPosition(corner);
+    if (!both)
+        return;
+    if (isPhone()) {
+        // A phone has no room for two lines above the first column: the round limit takes the other
+        // corner, past the end of the share bar.
+        _lightningIndicator.setPosition({_percentBar.bounds().right() + corner.x / 2, corner.y});
+    } else {
+        const Point apart = tenths(0, 0.22);
+        _captureZoneIndicator.setPosition(corner - apart);
+        _lightningIndicator.setPosition(corner + apart);
+    }
 }
 
 void MatchView::endMove()

@@ -69,6 +69,8 @@ public:
 private:
     /// `bottom` is the lowest that the board may reach.
     void placeBoard(double bottom);
+    /// Two counters share the corner above the first column where there is room.
+    void placeCounters(bool both);
     void endMove();
     void showStandings();
 

@@ -29,7 +29,10 @@ SummaryPage::SummaryPage(const Map& map, const std::vector<SetupSeat>& seats, Ac
     for (const SetupSeat& seat : seats) {
         const double row = 2.5 + seat.slot * LINE_HEIGHT;
         const Node& counter = place<PlayerIndicator>(tenths(TEXT_COLUMN + 0.15 * TEXT_WIDTH, row), seat.team);
-        TextField& label = addLine(row, seat.label, value);
+        // A long name goes on into the row below, which an online game leaves empty.
+        TextField& label =
+            addText(tenths(TEXT_COLUMN, row + LINE_HEIGHT / 2), tenths(TEXT_WIDTH, 2 * LINE_HEIGHT),
+                    seat.label, nameStyle(value).with(HAlign::Left).with(VAlign::Top));
         label.setWidth(counter.bounds().x - label.bounds().x);
     }
     addLine(4.7, "Game Length", heading);

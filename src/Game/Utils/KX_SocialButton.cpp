@@ -12,13 +12,10 @@ KX_SocialButton::KX_SocialButton(double width, double height, std::string captio
     const double textLeft = _icon->x() + 0.6 * _upImage.width();
     place<TextField>({textLeft, panel.y}, Point(panel.right() - textLeft, panel.height), std::move(caption),
                      dekar(fontSize).with(HAlign::Left).with(Overflow::Shrink));
-
-    onTap(*this, [this] { setDown(!_down); });
 }
 
 void KX_SocialButton::setDown(bool down)
 {
-    _down = down;
     _icon->setTexture(down ? _downImage : _upImage);
 }
 

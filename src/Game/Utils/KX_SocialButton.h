@@ -4,7 +4,8 @@
 
 namespace zorvanek {
 
-/// A toggle with an icon beside its caption, such as the phones' "Zoom". Each release swaps the icon.
+/// A toggle with an icon beside its caption, such as the phones' "Zoom". Its owner shows which state it is
+/// in, since a release need not change that state.
 class KX_SocialButton : public Widget {
 public:
     /// Sized in tenths of the stage, with a nominal font size and the names of the two textures.
@@ -17,7 +18,6 @@ private:
     Texture _upImage;
     Texture _downImage;
     Ref<Image> _icon;
-    bool _down = false;
 };
 
 }  // namespace zorvanek

@@ -10,6 +10,8 @@ public:
     Loader(std::string caption, double fontSize, bool animated = true);
 
     void updateText(std::string caption) { _loadingText->setText(std::move(caption)); }
+    /// Darkens the stage behind it, for a loader that stands over a screen rather than over the background.
+    void darkenBehind();
 
 private:
     void death() override { dispose(); }

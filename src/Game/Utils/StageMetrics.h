@@ -35,6 +35,12 @@ struct StageMetrics : DeviceNames {
     /// White, centred text of a nominal size: for headings, and for body text and buttons.
     static TextStyle questrial(double nominalSize) { return {HEADING_FONT, scaled(nominalSize)}; }
     static TextStyle dekar(double nominalSize) { return {BODY_FONT, scaled(nominalSize)}; }
+    /// For a player's name: every character shows, in smaller type where it is long, but never smaller
+    /// than reads well on a phone.
+    static TextStyle nameStyle(const TextStyle& style) { return style.whole(scaled(SMALLEST_NAME_SIZE)); }
+
+    /// Nominal.
+    static constexpr double SMALLEST_NAME_SIZE = 22;
 };
 
 }  // namespace zorvanek

@@ -53,6 +53,7 @@ void ZoomWindow::onTouchLocation(const Touch& touch)
 void ZoomWindow::zoom(bool in)
 {
     _holder.setScale(in ? ZOOMED_SCALE : 1);
+    _zoomButton->setDown(in);
     moveTo(_holder.position());
 }
 

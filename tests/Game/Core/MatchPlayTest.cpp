@@ -1,4 +1,5 @@
 #include "Game/Core/LocalMatchTest.h"
+#include "Game/Utils/ZoomSequence.h"
 #include "Game/Utils/ZoomWindow.h"
 
 namespace zorvanek::test {
@@ -268,6 +269,37 @@ TEST_F(MatchPlay, APhoneZoomsAndPansWithinTheBoardAndWaitsBeforeTakingATap)
     game().frames(ZoomWindow::ZOOM_PAN_DELAY_TIME);
     play(A, match().board().locationAt(12, 20));
     EXPECT_EQ(match().turnList().size(), 2U) << "the Zoom button must not cover the last row";
+}
+
+TEST_F(MatchPlay, TwoRoundCountersStandApartInsideTheFrame)
+{
+    for (const char* resolution : {PHONE, TABLET, HD}) {
+        launch({.resolution = resolution}).save().set("GameLength", std::int64_t{50});
+        start({"o...."});
+        const double frame = StageMetrics::tenths(0, 0.075).y;
+        const Rect inside(frame, frame, StageMetrics::stageWidth - 2 * frame,
+                          StageMetrics::stageHeight - 2 * frame);
+        std::vector<Rect> counters;
+        for (const drive::ShownText& shown : game().texts())
+            if (shown.text == "Rounds" || shown.text == "10" || shown.text == "50")
+                counters.push_back(shown.box);
+        ASSERT_EQ(counters.size(), 4U) << resolution;
+        const Rect shareBar = view().percentBar().stageBounds();
+        for (std::size_t one = 0; one < counters.size(); ++one) {
+            const Rect& box = counters[one];
+            EXPECT_EQ(inside.intersected(box), box) << resolution;
+            EXPECT_FALSE(box.overlaps(shareBar)) << resolution;
+            for (std::size_t other = one + 1; other < counters.size(); ++other)
+                EXPECT_FALSE(box.overlaps(counters[other])) << resolution;
+        }
+    }
+}
+
+TEST_F(MatchPlay, TheZoomIconSaysWhatTheBoardDoes)
+{
+    launch({.resolution = PHONE});
+    start(configOf(MapLayout(MapSize::Large)));
+    expectZoomIconFollowsTheBoard(game(), view().stagePositionOf(match().board().locationAt(10, 10)));
 }
 
 }  // namespace

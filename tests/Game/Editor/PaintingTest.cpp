@@ -1,4 +1,5 @@
 #include "Game/Editor/EditorTest.h"
+#include "Game/Utils/ZoomSequence.h"
 
 namespace zorvanek::test {
 namespace {
@@ -121,6 +122,12 @@ TEST_F(Painting, WhileZoomedADragPansAndATapChangesOneSquare)
     game().tap("Reset");
     answer("Yes");
     EXPECT_EQ(square(8, 7), home);
+}
+
+TEST_F(Painting, TheZoomIconSaysWhatTheBoardDoes)
+{
+    openEditor({.resolution = PHONE});
+    expectZoomIconFollowsTheBoard(game(), square(8, 7).center());
 }
 
 TEST_F(Painting, AStrokeThatEndsJustAfterAZoomIsOver)

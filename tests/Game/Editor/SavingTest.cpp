@@ -2,6 +2,7 @@
 #include "Game/Core/Local/GameManager.h"
 #include "Game/Editor/EditorTest.h"
 #include "Game/Maps/UserMaps.h"
+#include "Game/UI/Achievements/AchievementPopUp.h"
 
 namespace zorvanek::test {
 namespace {
@@ -85,6 +86,33 @@ TEST_F(Saving, AnyNameAndItsMapSurviveARestart)
     }
     nameMap(names.back());
     EXPECT_TRUE(game().shows("Overwrite?"));
+}
+
+TEST_F(Saving, TheCardOfTheFirstSaveWaitsForTheQuestionsAndCoversNoButton)
+{
+    openEditor({.resolution = PHONE});
+    store(MapSize::Small, 3, "Mine");
+    const auto card = [&] { return game().find<AchievementPopUp>(); };
+    nameMap("Mine");
+    ASSERT_TRUE(game().shows("Overwrite?"));
+    game().frames(FRAMES_PER_SECOND);
+    EXPECT_FALSE(game().shows("Intern")) << "over the question";
+    answer("Yes");
+    ASSERT_TRUE(game().shows(SAVED));
+    EXPECT_FALSE(game().shows("Intern")) << "over the notice";
+
+    answer("Ok");
+    game().frames(3 * FRAMES_PER_SECOND);
+    ASSERT_TRUE(game().shows("Intern"));
+    const Rect shown = card()->stageBounds();
+    for (std::string_view control : {"Zorvanek_BTN_Back", "Zoom", "Save", "Load", "Reset"}) {
+        const auto all = drive::sightings();
+        const auto seen = std::ranges::find(all, control, &drive::Sighting::name);
+        ASSERT_NE(seen, all.end()) << control;
+        EXPECT_FALSE(shown.overlaps(seen->box)) << control;
+    }
+    game().frames(3 * FRAMES_PER_SECOND);
+    EXPECT_EQ(card(), nullptr);
 }
 
 TEST_F(Saving, ANameAlreadyUsedForThatSizeIsReplacedOnlyAfterYes)

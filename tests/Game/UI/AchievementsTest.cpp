@@ -75,7 +75,8 @@ TEST_F(AchievementsTest, ACardShowsOnceOnTheFirstOpenHost)
     victory.setPosition(StageMetrics::stageCenter);
     game().frames(3 * FRAMES_PER_SECOND);
     EXPECT_TRUE(game().shows("Equal & Opposite"));
-    EXPECT_EQ(game().find<AchievementPopUp>()->stageBounds(), Rect(256, 576, 768, 144));
+    EXPECT_EQ(game().find<AchievementPopUp>()->stageBounds(), Rect(256, 0, 768, 144))
+        << "clear of the menu's buttons along the bottom";
 
     victory.dispose();  // in mid-show
     tracker().updatePlayerStatistics(Statistic::CREATING, 1000);

@@ -4,8 +4,6 @@
 #include "Game/UI/Achievements/Achievements.h"
 #include "Game/Utils/KX_Button.h"
 
-#include <fmt/core.h>
-
 namespace zorvanek {
 namespace {
 
@@ -46,14 +44,6 @@ VictoryScreen::VictoryScreen(Verdict verdict, Action viewStats, Action nextLevel
         achievements->updateAchievementProgress(Achievement::DOMINATION_GAME);
     }
     sSoundController->playWinSound();
-}
-
-void VictoryScreen::setChangeInScoreText(int change)
-{
-    if (!_pointsText)
-        _pointsText = addText(rowCenter(0), tenths(5, 0.75), "", dekar(32));
-    _pointsText->setText(fmt::format("You gained {} points!", change));
-    _viewStats->setPosition(rowCenter(1));
 }
 
 void VictoryScreen::death()

@@ -26,13 +26,9 @@ public:
     VictoryScreen(Verdict verdict, Action viewStats, Action nextLevel = {},
                   std::optional<AchievementHost::Kind> host = AchievementHost::Kind::VictoryScreen);
 
-    /// Shows what a ranked match has done to the player's rating, above "View Stats".
-    void setChangeInScoreText(int change);
-
 private:
     void death() override;
 
-    Ref<TextField> _pointsText;
     Action _afterFade;
 };
 

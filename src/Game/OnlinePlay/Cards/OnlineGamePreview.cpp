@@ -58,7 +58,7 @@ void OnlineGamePreview::addPlayer(const GameSummary::Player& player, Point leftE
     icon.setX(leftEnd.x + icon.width() / 2);
     const Point size = tenths(WIDTH / 2 - 1.5 * MARGIN, PLAYER_HEIGHT) - Point(icon.width(), 0);
     addText(leftEnd + Point(icon.width() + size.x / 2, 0), size, player.nickname,
-            questrial(22).with(HAlign::Left).with(Overflow::OneLine));
+            nameStyle(questrial(22).with(HAlign::Left)));
 }
 
 void OnlineGamePreview::tapped()

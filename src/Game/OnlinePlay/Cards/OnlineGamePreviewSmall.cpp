@@ -40,7 +40,7 @@ void OnlineGamePreviewSmall::addSeatBox(const GameSummary::Player& player, Point
                        0.8 * std::min(iconRoom, box.height));
     place<TextField>(box.origin() + Point(iconRoom, 0), box.size() - Point(1.1 * iconRoom, 0),
                      std::string(utf8::prefix(player.nickname, NICKNAME_MAX_LENGTH)),
-                     questrial(22).with(HAlign::Left).with(Overflow::OneLine));
+                     nameStyle(questrial(22).with(HAlign::Left)));
 }
 
 void OnlineGamePreviewSmall::tapped()

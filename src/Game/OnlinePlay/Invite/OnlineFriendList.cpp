@@ -25,7 +25,7 @@ public:
         addImage(square, "UserIcon");
         const PlateName name(player.nickname);
         addText(tenths(0.55, 0), tenths(2.7, 1), name.text,
-                dekar(name.fontSize()).with(HAlign::Left).with(Overflow::OneLine));
+                nameStyle(dekar(name.fontSize()).with(HAlign::Left)));
     }
 };
 

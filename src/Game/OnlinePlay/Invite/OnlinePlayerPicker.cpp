@@ -21,8 +21,7 @@ OnlinePlayerPicker::OnlinePlayerPicker(int slot)
 void OnlinePlayerPicker::updatePlayer(std::string nickname)
 {
     _inviteButton.dispose();
-    addText({}, tenths(CONTENT_SIZE, CONTENT_SIZE / 2), std::move(nickname),
-            questrial(40).with(Overflow::OneLine));
+    addText({}, tenths(CONTENT_SIZE, CONTENT_SIZE / 2), std::move(nickname), nameStyle(questrial(40)));
 }
 
 void OnlinePlayerPicker::cover()

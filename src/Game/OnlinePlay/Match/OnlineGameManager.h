@@ -10,8 +10,8 @@ namespace zorvanek {
 class MatchReview;
 class MatchView;
 class MoveChooser;
+class OnlineVictoryScreen;
 class ResultScreen;
-class VictoryScreen;
 
 /// The ways out of an online match. Each must dispose it.
 struct OnlineMatchExits {
@@ -76,7 +76,7 @@ private:
     Ref<Node> _internetConnectivityError;
     /// The victory or the defeat overlay.
     Ref<ResultScreen> _resultScreen;
-    Ref<VictoryScreen> _victoryScreen;
+    Ref<OnlineVictoryScreen> _victoryScreen;
     Ref<MatchReview> _review;
 
     int _liveUpdateCounter = 0;

@@ -1,6 +1,9 @@
 #include "Game/OnlinePlay/Match/OnlineOverlays.h"
 
 #include "Game/Sound/SoundController.h"
+#include "Game/Utils/KX_Button.h"
+
+#include <fmt/core.h>
 
 namespace zorvanek {
 
@@ -35,8 +38,17 @@ OtherPlayerSurrendered::OtherPlayerSurrendered(const std::string& nickname, Acti
 }
 
 OnlineVictoryScreen::OnlineVictoryScreen(Verdict verdict, Action viewStats)
-    : VictoryScreen(verdict, std::move(viewStats), {}, std::nullopt)
-{}
+    : VictoryScreen(verdict, std::move(viewStats), {}, std::nullopt),
+      // The line keeps its row from the start, so that "View Stats" stays put when the points arrive.
+      _pointsText(addText(rowCenter(0), tenths(5, 0.75), "", dekar(32)))
+{
+    _viewStats->setPosition(rowCenter(1));
+}
+
+void OnlineVictoryScreen::setChangeInScoreText(int change)
+{
+    _pointsText.setText(fmt::format("You gained {} points!", change));
+}
 
 OnlineDefeatScreen::OnlineDefeatScreen(Team winner, Action viewStats)
     : ResultScreen(winner, "DEFEAT", std::move(viewStats))

@@ -26,6 +26,12 @@ public:
 class OnlineVictoryScreen : public VictoryScreen {
 public:
     OnlineVictoryScreen(Verdict verdict, Action viewStats);
+
+    /// Shows what a ranked match has done to the player's rating, above "View Stats".
+    void setChangeInScoreText(int change);
+
+private:
+    TextField& _pointsText;
 };
 
 /// The loser is shown the winner's emblem.

@@ -5,7 +5,7 @@
 
 namespace zorvanek {
 
-/// A screen in its role of showing achievement cards. Any screen can be one: a card finds the bottom of the
+/// A screen in its role of showing achievement cards. Any screen can be one: a card finds its place on the
 /// stage by itself, and goes when its show ends or its screen does.
 class AchievementHost {
 public:

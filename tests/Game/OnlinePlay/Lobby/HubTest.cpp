@@ -180,6 +180,29 @@ TEST_F(OnlineHub, FillsATabThatWasOpenedDuringAReload)
     EXPECT_THAT(textsLike("Ranked Match"), IsEmpty());
 }
 
+TEST_F(OnlineHub, TheLoaderOfAGameDarkensTheProfileBehindIt)
+{
+    const auto brightness = [](const Bitmap& shot, const Rect& box) {
+        double sum = 0;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y)
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x)
+                sum += (shot.at(x, y) >> 8) & 0xFF;
+        return sum / (box.width * box.height);
+    };
+    for (const char* resolution : {PHONE, TABLET, HD}) {
+        list(gameOf("wanted", {ME, "Bob"}));
+        openHub({.resolution = resolution});
+        const auto texts = game().texts();
+        const Rect victories = std::ranges::find(texts, "victories", &drive::ShownText::text)->box;
+        const double before = brightness(game().screenshot(), victories);
+        game().tap(centerOf("Bob"));
+        // Nearly faded in, on the devices that fade: the game opens half a second after the tap.
+        game().frames(12);
+        ASSERT_TRUE(game().shows("Loading Game Data"));
+        EXPECT_LT(brightness(game().screenshot(), victories), before / 2) << resolution;
+    }
+}
+
 TEST_F(OnlineHub, TakesNoInputAndStartsNoRefreshOnceAGameIsOpening)
 {
     list(gameOf("other", {ME, "Ann"}));

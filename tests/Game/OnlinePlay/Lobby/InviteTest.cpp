@@ -1,3 +1,4 @@
+#include "Engine/Text/TextField.h"
 #include "Game/Maps/MapManager.h"
 #include "Game/OnlinePlay/Lobby/LobbyTest.h"
 
@@ -36,6 +37,46 @@ protected:
         return openedGame();
     }
 };
+
+TEST_F(InvitingAFriend, ShowsALongNameWithTheCharactersEachPlaceKeepsInLegibleType)
+{
+    const std::string name = "Bartholomew_Longname_X";
+    const auto expectShown = [&](std::string_view where, const std::string& characters) {
+        const std::vector<drive::Sighting> all = drive::sightings();
+        const auto seen = std::ranges::find_if(all, [&](const drive::Sighting& sighting) {
+            return sighting.isText && static_cast<TextField*>(sighting.node)->shownText() == characters;
+        });
+        ASSERT_NE(seen, all.end()) << where;
+        EXPECT_GE(static_cast<TextField*>(seen->node)->fontSize(),
+                  std::floor(StageMetrics::scaled(StageMetrics::SMALLEST_NAME_SIZE)))
+            << where;
+    };
+    for (const auto& [resolution, profile] : {std::pair{PHONE, "iPhone_4"}, {HD, "iPad_HD"}}) {
+        store(PlayerEntity{.id = name, .nickname = name});
+        list(gameOf("g", {ME, name}));
+        openHub({.resolution = resolution, .profile = profile, .player = ME, .friends = {name}});
+        expectShown("the small card", name.substr(0, 16));
+        openTab("Custom Play");
+        // Past the two cards that start a game.
+        scrollOneCard();
+        scrollOneCard();
+        game().frames(30);
+        expectShown("the large card", name);
+
+        game().tap("Invite Friends");
+        game().tap("Players");
+        game().tap("Invite Player 2");
+        game().frames(30);
+        expectShown("the friend's row", name.substr(0, 20));
+        game().tap(name.substr(0, 20));
+        game().tap("Invite");
+        game().frames(30);
+        expectShown("the friend's slot", name);
+        game().tap("Summary");
+        game().frames(30);
+        expectShown("the summary", name);
+    }
+}
 
 TEST_F(InvitingAFriend, RunsThroughToAFriendWhoAccepts)
 {

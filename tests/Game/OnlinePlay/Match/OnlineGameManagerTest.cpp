@@ -11,6 +11,7 @@
 #include "Game/OnlinePlay/Match/QuickGame.h"
 #include "Game/UI/Achievements/Achievements.h"
 #include "Game/Utils/KX_Button.h"
+#include "Game/Utils/ZoomSequence.h"
 #include "Game/Utils/ZoomWindow.h"
 #include "Support/Boards.h"
 #include "drive/Driver.h"
@@ -239,6 +240,14 @@ TEST_F(OnlineScreen, APanChoosesNoSquare)
     game().tap("Zoom");
     tapCell(at(6, 6));
     EXPECT_TRUE(game().shows("Confirm")) << "at once at normal size";
+}
+
+TEST_F(OnlineScreen, TheZoomIconSaysWhatTheBoardDoes)
+{
+    launch();
+    create({"Ann", "Bob"});
+    ASSERT_TRUE(open());
+    expectZoomIconFollowsTheBoard(game(), view().stagePositionOf(at(6, 6)));
 }
 
 TEST_F(OnlineScreen, AForgedTurnIsAPassAtLoadByPollAndInTheReplay)
@@ -493,6 +502,28 @@ TEST_F(OnlineScreen, ViewStatsWaitsForTheBookingOfARankedGameButNotForEver)
         EXPECT_TRUE(game().shows("View Stats"));
         thaw();
     }
+}
+
+TEST_F(OnlineScreen, PointsThatArriveLateTakeTheirOwnRowAboveViewStats)
+{
+    launch();
+    create({"Ann", "Bob"}, {}, /*ranked=*/true);
+    bobSurrenders();
+    ASSERT_TRUE(open());
+    freeze();
+    hurry(OnlineGameManager::RANKS_TIMEOUT);
+    const auto boxOf = [&](std::string_view text) {
+        const auto texts = game().texts();
+        const auto found = std::ranges::find(texts, text, &drive::ShownText::text);
+        return found == texts.end() ? Rect() : found->box;
+    };
+    const Rect viewStats = boxOf("View Stats");
+    ASSERT_FALSE(viewStats.empty());
+
+    thaw();
+    game().wait("You gained 16 points!");
+    EXPECT_EQ(boxOf("View Stats"), viewStats);
+    EXPECT_LE(boxOf("You gained 16 points!").bottom(), viewStats.y);
 }
 
 TEST_F(OnlineScreen, OnlyThePlayersOwnVirusCountsAsDestroying)
