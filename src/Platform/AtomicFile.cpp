@@ -1,5 +1,7 @@
 #include "Platform/AtomicFile.h"
 
+#include "Platform/Descriptor.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,24 +11,6 @@
 
 namespace zorvanek {
 namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int number) : _number(number) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (isOpen())
-            ::close(_number);
-    }
-
-    bool isOpen() const { return _number >= 0; }
-    int number() const { return _number; }
-
-private:
-    int _number;
-};
 
 std::error_code lastError()
 {

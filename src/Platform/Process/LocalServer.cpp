@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Engine/Owner.h"
+#include "Platform/Descriptor.h"
 #include "Platform/HttpClient.h"
 #include "Platform/Process/Spawn.h"
 
@@ -37,23 +38,6 @@ constexpr auto RETRY_STEP = 20ms;
 
 enum class Answer { Nobody, Ours, Other };
 
-/// Closes a descriptor when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (_descriptor >= 0)
-            close(_descriptor);
-    }
-    int get() const { return _descriptor; }
-
-private:
-    int _descriptor;
-};
-
 std::runtime_error systemError(std::string_view what)
 {
     return std::runtime_error(fmt::format("{}: {}", what, std::generic_category().message(errno)));
@@ -87,7 +71,7 @@ bool somethingListens(const std::string& listen)
     bool taken = false;
     for (const addrinfo* address = found; address && !taken; address = address->ai_next) {
         const Descriptor socket(::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, 0));
-        taken = socket.get() >= 0 && connect(socket.get(), address->ai_addr, address->ai_addrlen) == 0;
+        taken = socket.isOpen() && connect(socket.number(), address->ai_addr, address->ai_addrlen) == 0;
     }
     freeaddrinfo(found);
     return taken;
@@ -165,7 +149,7 @@ std::string LocalServer::join(const Setup& setup, const std::string& listen)
 
     // One copy starts a server at a time; the others then find it.
     const Descriptor folder(open(setup.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0 || !lock(folder.get(), LOCK_EX, START_PATIENCE + PROBE_PATIENCE))
+    if (!folder.isOpen() || !lock(folder.number(), LOCK_EX, START_PATIENCE + PROBE_PATIENCE))
         throw systemError(fmt::format("cannot lock {}", setup.folder));
 
     switch (probe(setup.url, listen)) {
