@@ -10,9 +10,15 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || mapfile -t targets < <(ls fuzz/corpus)
 
-scripts/install-packages.sh clang-16 libclang-rt-16-dev
+scripts/install-packages.sh clang-16 libclang-rt-16-dev llvm
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
+
+# Reports name the lines of the sources.
+export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer
+
+# The save store and the database sync each write, which costs nothing in memory.
+[ -w /dev/shm ] && export TMPDIR=/dev/shm
 
 declare -A runs
 for target in "${targets[@]}"; do
