@@ -13,10 +13,8 @@ constexpr int TURNS_PLAYED = 8;
 /// Plays the first legal move of each turn, so that the map's cells, zones and Viruses take part.
 void playSomeTurns(const MapLayout& layout)
 {
-    std::vector<Seat> seats;
-    for (const Team team : TEAMS)
-        seats.push_back({team});
-    Match match({.layout = layout, .seats = seats, .infection = true, .movingCaptureZones = true});
+    const std::vector<Seat> everyTeam{{Team::Green}, {Team::Red}, {Team::Blue}, {Team::Yellow}};
+    Match match({.layout = layout, .seats = everyTeam, .infection = true, .movingCaptureZones = true});
     for (int turn = 0; turn < TURNS_PLAYED && !match.result(); ++turn) {
         std::optional<Move> chosen;
         for (int location = 0; location < match.board().size() && !chosen; ++location) {
