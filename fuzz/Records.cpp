@@ -7,15 +7,21 @@
 #include "Game/GameRecords/PlayerEntity.h"
 #include "Game/GameRecords/RecordJson.h"
 #include "Game/GameRecords/ServerEntity.h"
+#include "Records/Check.h"
+#include "Records/Shapes.h"
 
 namespace zorvanek {
 namespace {
 
-/// A record that has been read is written back by the game when it changes it: that must read again.
+/// The server takes what the game can read, and nothing else. A record that has been read is written back by
+/// the game when it changes it: that must read again.
 template <class Record>
 void decodeAs(std::string_view text)
 {
-    if (const std::optional<Record> record = decodeRecord<Record>(text)) {
+    const std::optional<Record> record = decodeRecord<Record>(text);
+    fuzz::require(record.has_value() == !records::findFault(*records::findShape(Record::TYPE), text),
+                  "the server refuses just what the game cannot read");
+    if (record) {
         const std::string written = encodeRecord(*record);
         const std::optional<Record> reread = decodeRecord<Record>(written);
         fuzz::require(reread && encodeRecord(*reread) == written, "a record reads back as written");

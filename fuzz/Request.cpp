@@ -3,6 +3,7 @@
 // The input is written as a request is sent: the method, the address with its query, a header on each line
 // until an empty one, and the body. "Authorization: Bearer ann" (or bob) stands for a session of that player,
 // since no fuzzer can guess a token; a session opened with the game id "fuzz" and key "fuzz-key" is real.
+// The database lasts as long as the process, so that one input finds the records of those before it.
 
 #include "Fuzz.h"
 #include "Server/Api/Router.h"
