@@ -1,0 +1,48 @@
+// Every type of record that the server hands out. Any player can write any of them.
+
+#include "Fuzz.h"
+#include "Game/GameRecords/GameEntity.h"
+#include "Game/GameRecords/LeagueEntity.h"
+#include "Game/GameRecords/LinkRecords.h"
+#include "Game/GameRecords/PlayerEntity.h"
+#include "Game/GameRecords/RecordJson.h"
+#include "Game/GameRecords/ServerEntity.h"
+#include "Records/Check.h"
+#include "Records/Shapes.h"
+
+namespace zorvanek {
+namespace {
+
+/// The server takes what the game can read, and nothing else. A record that has been read is written back by
+/// the game when it changes it: that must read again.
+template <class Record>
+void decodeAs(std::string_view text)
+{
+    const std::optional<Record> record = decodeRecord<Record>(text);
+    fuzz::require(record.has_value() == !records::findFault(*records::findShape(Record::TYPE), text),
+                  "the server refuses just what the game cannot read");
+    if (record) {
+        const std::string written = encodeRecord(*record);
+        const std::optional<Record> reread = decodeRecord<Record>(written);
+        fuzz::require(reread && encodeRecord(*reread) == written, "a record reads back as written");
+    }
+    decodeRecords<Record>(text);
+}
+
+}  // namespace
+}  // namespace zorvanek
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace zorvanek;
+    const std::string_view text = fuzz::textOf(data, size);
+    decodeAs<GameEntity>(text);
+    decodeAs<GamePlayerEntity>(text);
+    decodeAs<InviteEntity>(text);
+    decodeAs<JoinRandomGameEntity>(text);
+    decodeAs<JoinRankedGameEntity>(text);
+    decodeAs<LeagueEntity>(text);
+    decodeAs<PlayerEntity>(text);
+    decodeAs<ServerEntity>(text);
+    return 0;
+}
