@@ -35,7 +35,7 @@ bool breaksLine(std::string_view text)
 /// One request, from being sent until its callback has run.
 class HttpClient::Transfer {
 public:
-    Transfer(CURLM* multi, HttpRequest request, Callback callback)
+    Transfer(CURLM* multi, HttpRequest request, Callback callback, Timeouts timeouts)
         : _multi(multi), _request(std::move(request)), _callback(std::move(callback))
     {
         if (!_easy)
@@ -43,7 +43,7 @@ public:
         else if (!collectHeaders())
             fail("a header holds a line break");
         else
-            start();
+            start(timeouts);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -87,7 +87,7 @@ private:
         return true;
     }
 
-    void start()
+    void start(Timeouts timeouts)
     {
         CURL* easy = _easy.get();
         curl_easy_setopt(easy, CURLOPT_URL, _request.url.c_str());
@@ -96,7 +96,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_NOBODY, _request.method == "HEAD" ? 1L : 0L);
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, _headers.get());
         curl_easy_setopt(easy, CURLOPT_USERAGENT, fmt::format("Zorvanek/{}", settings::VERSION).c_str());
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeout.count()));
+        if (timeouts == Timeouts::Apply)
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeout.count()));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxyHosts().c_str());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
@@ -138,12 +139,29 @@ private:
 };
 
 struct HttpClient::State {
+    Timeouts timeouts;
     CurlLibrary library;
     std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>> multi{curl_multi_init()};
     std::vector<std::unique_ptr<Transfer>> transfers;
+
+    /// Moves the requests on and marks those that have ended.
+    void perform()
+    {
+        int remaining = 0;
+        curl_multi_perform(multi.get(), &remaining);
+        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &remaining))
+            for (const auto& transfer : transfers)
+                if (message->msg == CURLMSG_DONE && transfer->uses(message->easy_handle))
+                    transfer->end(message->data.result);
+    }
+
+    bool allEnded() const { return std::ranges::all_of(transfers, &Transfer::ended); }
+
+    /// Sleeps until a request makes progress, or a little while.
+    void sleep() { curl_multi_poll(multi.get(), nullptr, 0, LONGEST_SLEEP_MS, nullptr); }
 };
 
-HttpClient::HttpClient() : _state(std::make_unique<State>())
+HttpClient::HttpClient(Timeouts timeouts) : _state(std::make_unique<State>(State{.timeouts = timeouts}))
 {
     if (!_state->multi)
         throw std::runtime_error("cannot start the HTTP client");
@@ -156,8 +174,8 @@ void HttpClient::send(HttpRequest request, const Owner& owner, Callback callback
 {
     if (!callback)
         callback = [](const HttpResponse&) {};
-    _state->transfers.push_back(std::make_unique<Transfer>(_state->multi.get(), std::move(request),
-                                                           owner.guard(std::move(callback))));
+    _state->transfers.push_back(std::make_unique<Transfer>(
+        _state->multi.get(), std::move(request), owner.guard(std::move(callback)), _state->timeouts));
 }
 
 void HttpClient::pump()
@@ -165,12 +183,7 @@ void HttpClient::pump()
     if (!busy())
         return;
     auto& transfers = _state->transfers;
-    int remaining = 0;
-    curl_multi_perform(_state->multi.get(), &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(_state->multi.get(), &remaining))
-        for (const auto& transfer : transfers)
-            if (message->msg == CURLMSG_DONE && transfer->uses(message->easy_handle))
-                transfer->end(message->data.result);
+    _state->perform();
 
     // Callbacks send further requests, so the list is put in order before the first one runs.
     std::vector<std::unique_ptr<Transfer>> ended;
@@ -193,7 +206,18 @@ bool HttpClient::waitUntilIdle(std::chrono::milliseconds limit)
     for (pump(); busy(); pump()) {
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
-        curl_multi_poll(_state->multi.get(), nullptr, 0, LONGEST_SLEEP_MS, nullptr);
+        _state->sleep();
+    }
+    return true;
+}
+
+bool HttpClient::waitUntilEnded(std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (_state->perform(); !_state->allEnded(); _state->perform()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        _state->sleep();
     }
     return true;
 }

@@ -37,7 +37,11 @@ class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
-    HttpClient();
+    /// Whether a request that has had no answer within its timeout fails. A driven run waits for every
+    /// answer instead, so that what it does depends on its input and not on the machine's speed.
+    enum class Timeouts { Apply, Ignore };
+
+    explicit HttpClient(Timeouts timeouts = Timeouts::Apply);
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
     ~HttpClient();
@@ -54,6 +58,9 @@ public:
     /// Pumps, sleeping in between, until no request is left: those that callbacks send are waited for too.
     /// False if the time ran out first.
     bool waitUntilIdle(std::chrono::milliseconds limit);
+    /// Moves the requests on, sleeping in between, until each has ended, and runs no callback: they wait
+    /// for the next pump(). False if the time ran out first.
+    bool waitUntilEnded(std::chrono::milliseconds limit);
 
 private:
     class Transfer;

@@ -122,6 +122,21 @@ TEST_F(Http, ARequestOutlivesItsOwnerButItsCallbackDoesNot)
     EXPECT_FALSE(http.waitUntilIdle(1ms));
 }
 
+TEST_F(Http, ADrivenClientWaitsForAnswersAndLeavesThemToThePump)
+{
+    HttpClient driven(HttpClient::Timeouts::Ignore);
+    bool answered = false;
+    driven.send({.url = peer.url, .timeout = 1ms}, owner, [&](const HttpResponse&) { answered = true; });
+    EXPECT_FALSE(driven.waitUntilEnded(300ms)) << "nobody answers, and the timeout does not strike";
+
+    auto heard = peer.answer("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_TRUE(driven.waitUntilEnded(60s));
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(driven.busy());
+    driven.pump();
+    EXPECT_TRUE(answered);
+}
+
 TEST_F(Http, RefusesAServerWhoseCertificateNobodyVouchesFor)
 {
     const test::TempDir folder;

@@ -113,9 +113,29 @@ void ServerProcess::kill()
     end(SIGKILL);
 }
 
+void ServerProcess::freeze()
+{
+    if (std::exchange(_frozen, true))
+        return;
+    ::kill(_pid, SIGSTOP);
+    // The signal takes effect later; the wait makes the moment known.
+    int status = 0;
+    if (waitpid(_pid, &status, WUNTRACED) != _pid || !WIFSTOPPED(status)) {
+        _pid = 0;
+        throw std::runtime_error(fmt::format("the server ended (wait status {}):\n{}", status, log()));
+    }
+}
+
+void ServerProcess::thaw()
+{
+    if (std::exchange(_frozen, false))
+        ::kill(_pid, SIGCONT);
+}
+
 int ServerProcess::end(int signal)
 {
     int status = 0;
+    _frozen = false;
     if (const pid_t pid = std::exchange(_pid, 0)) {
         ::kill(pid, signal);
         ::kill(pid, SIGCONT);  // in case a test has frozen it

@@ -31,6 +31,11 @@ public:
     /// Sends SIGKILL and waits.
     void kill();
 
+    /// Stops it where it is, and returns once it has stopped: connections are still taken, but nothing is
+    /// read or answered until `thaw`. Either does nothing where it is done already.
+    void freeze();
+    void thaw();
+
     int port() const { return _port; }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(_port); }
     pid_t pid() const { return _pid; }
@@ -48,6 +53,7 @@ private:
     std::vector<std::string> _environment;
     int _port = 0;
     pid_t _pid = 0;
+    bool _frozen = false;
 };
 
 }  // namespace zorvanek::test

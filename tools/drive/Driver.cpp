@@ -7,8 +7,9 @@
 namespace zorvanek::drive {
 namespace {
 
-/// Longer than any request may take.
-constexpr auto REQUEST_PATIENCE = 20s;
+/// Longer than any request may take, on however busy a machine. A request without an answer by then is
+/// an error: its server has hung.
+constexpr auto REQUEST_PATIENCE = 60s;
 /// Something that bounces or pulses for ever is tapped after this many frames all the same.
 constexpr int FRAMES_TO_SETTLE = 75;
 constexpr int TAPPING_FINGER = 0;
@@ -54,11 +55,19 @@ ZorvanekTest& Driver::game()
 
 void Driver::frames(int count)
 {
+    const auto expectAnswers = [](bool answered) {
+        if (!answered)
+            throw std::runtime_error(
+                fmt::format("a request has had no answer for {} s", REQUEST_PATIENCE.count()));
+    };
     for (int frame = 0; frame < count; ++frame) {
         ZorvanekTest& running = game();
-        _http.waitUntilIdle(REQUEST_PATIENCE);
+        expectAnswers(_http.waitUntilIdle(REQUEST_PATIENCE));
         running.frame();
     }
+    // The caller may act on the server next, so nothing of this run is left on its way there. The answers
+    // are taken in the next frame, as they would be.
+    expectAnswers(_http.waitUntilEnded(REQUEST_PATIENCE));
 }
 
 void Driver::runUntil(const std::function<bool()>& condition, std::string_view awaited, int limit)

@@ -35,7 +35,8 @@ public:
     explicit Driver(Options options);
     ~Driver();
 
-    /// Requests in flight are given real time to finish before each frame.
+    /// Before each frame, every request under way has been answered, and at the end each has ended; no
+    /// request times out, so a slow machine makes no difference. Throws if a request goes unanswered.
     void frames(int count);
     /// Runs until `condition` holds; `awaited` names it in the error.
     void runUntil(const std::function<bool()>& condition, std::string_view awaited,
@@ -81,7 +82,7 @@ private:
     Options _options;
     DeviceProfile _profile;
     SaveStore _save;
-    HttpClient _http;
+    HttpClient _http{HttpClient::Timeouts::Ignore};
     std::shared_ptr<ServiceRecord> _services = std::make_shared<ServiceRecord>();
     std::unique_ptr<Screen> _screen;  // opened for the first picture
     std::optional<ZorvanekTest> _game;

@@ -3,6 +3,24 @@
 #include <thread>
 
 namespace zorvanek::test {
+namespace {
+
+/// The clients let no request time out, so that a slow machine makes no difference; a request that has had
+/// no answer by then is an error all the same.
+constexpr auto PATIENCE = std::chrono::minutes(1);
+
+/// Runs `frame` until it says that nothing is left.
+void runUntilIdle(const std::function<bool()>& frame)
+{
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    while (frame()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("a request has had no answer for a minute");
+        std::this_thread::yield();
+    }
+}
+
+}  // namespace
 
 OnlineClient::OnlineClient(int serverPort, OnlineIdentity identity, std::vector<PlayerRecord> friends)
     : link(serverPort),
@@ -24,8 +42,7 @@ bool OnlineClient::frame()
 
 void OnlineClient::settle()
 {
-    while (frame())
-        std::this_thread::yield();
+    runUntilIdle([this] { return frame(); });
 }
 
 void OnlineClient::waitAWhile()
@@ -78,11 +95,12 @@ OnlineClient& OnlineWorld::join(const std::string& name)
 
 void OnlineWorld::settle()
 {
-    for (bool busy = true; busy;) {
-        busy = false;
+    runUntilIdle([this] {
+        bool busy = false;
         for (OnlineClient& client : clients)
             busy |= client.frame();
-    }
+        return busy;
+    });
 }
 
 std::string OnlineWorld::startGame(OnlineClient& creator, OnlineClient& joiner, bool ranked)

@@ -47,7 +47,7 @@ public:
     FaultyLink link;
     TempDir folder;
     SaveStore saveStore{folder.path()};
-    HttpClient http;
+    HttpClient http{HttpClient::Timeouts::Ignore};
     OnlineConnection connection;
     std::chrono::seconds clockOffset{0};
     int customMoves = 0;

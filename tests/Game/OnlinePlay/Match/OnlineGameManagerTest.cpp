@@ -18,7 +18,6 @@
 #include "drive/MatchPlay.h"
 
 #include <climits>
-#include <csignal>
 
 namespace zorvanek::test {
 namespace {
@@ -137,10 +136,11 @@ protected:
                             expected.stocks[seat][type]);
     }
 
-    // While the server is frozen, requests stay on their way. The driver would wait for them, so the game is
-    // run and touched directly.
-    void freeze() { kill(server.pid(), SIGSTOP); }
-    void thaw() { kill(server.pid(), SIGCONT); }
+    // While the server is frozen, requests stay on their way: the driver's client lets none time out, however
+    // long the freeze lasts in real time. The driver would wait for them, so the game is run and touched
+    // directly.
+    void freeze() { server.freeze(); }
+    void thaw() { server.thaw(); }
     void hurry(int frames)
     {
         while (frames-- > 0)
