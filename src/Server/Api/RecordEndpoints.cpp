@@ -7,6 +7,8 @@
 #include "Server/Storage/Records.h"
 #include "Server/Storage/Secrets.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 
@@ -46,17 +48,18 @@ std::int64_t limitOf(const Request& request)
 }
 
 /// Refuses what the game could not read, for nobody could mend it there.
-void checkShape(std::string_view body, const records::Address& address)
+void checkShape(const nlohmann::json& record, const records::Address& address)
 {
     const auto* shape = zorvanek::records::findShape(address.type->name);
-    if (const auto fault = zorvanek::records::findFault(*shape, body))
+    if (const auto fault = zorvanek::records::findFault(*shape, record))
         throw Refusal(Status::BadRequest, fault->text());
 }
 
 records::Content contentOf(std::string body, const records::Address& address)
 {
-    JsonFields json = readJsonObject(body);
-    checkShape(body, address);
+    const nlohmann::json record = readJsonTree(body);
+    checkShape(record, address);
+    JsonFields json = topLevelOf(record);
     Fields& values = json.texts;
     values.merge(json.literals);
     if (const auto id = values.find("id"); id != values.end() && id->second != address.id)

@@ -10,49 +10,31 @@ using Json = nlohmann::json;
 
 constexpr int MAX_DEPTH = 32;
 
-/// Records are stored as they came, so there is no need to build their tree.
-class TopLevelReader : public Json::json_sax_t {
+/// Builds the tree as the library does, refusing a document nested too deeply before it costs much.
+class BoundedTreeBuilder {
 public:
-    JsonFields fields;
+    using string_t = Json::string_t;
 
-    bool null() override { return true; }
-    bool boolean(bool value) override { return literal(value); }
-    bool number_integer(number_integer_t value) override { return literal(value); }
-    bool number_unsigned(number_unsigned_t value) override { return literal(value); }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return enter(); }
-    bool end_object() override { return leave(); }
-    bool start_array(std::size_t) override { return enter(); }
-    bool end_array() override { return leave(); }
-    bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
+    explicit BoundedTreeBuilder(Json& tree) : _builder(tree, /*allow_exceptions=*/false) {}
 
-    bool key(string_t& name) override
+    bool null() { return _builder.null(); }
+    bool boolean(bool value) { return _builder.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return _builder.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return _builder.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const string_t& text)
     {
-        if (_depth == 1) {
-            // Of a repeated key the last one counts, as it does for the clients.
-            _key = name;
-            fields.texts.erase(_key);
-            fields.literals.erase(_key);
-        }
-        return true;
+        return _builder.number_float(value, text);
     }
-
-    bool string(string_t& value) override
-    {
-        if (_depth == 1)
-            fields.texts.emplace(_key, value);
-        return true;
-    }
+    bool string(string_t& value) { return _builder.string(value); }
+    bool binary(Json::binary_t&) { return false; }
+    bool key(string_t& name) { return _builder.key(name); }
+    bool start_object(std::size_t size) { return enter() && _builder.start_object(size); }
+    bool end_object() { return leave() && _builder.end_object(); }
+    bool start_array(std::size_t size) { return enter() && _builder.start_array(size); }
+    bool end_array() { return leave() && _builder.end_array(); }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
 
 private:
-    bool literal(auto value)
-    {
-        if (_depth == 1)
-            fields.literals.emplace(_key, fmt::to_string(value));
-        return true;
-    }
-
     bool enter()
     {
         if (++_depth > MAX_DEPTH)
@@ -66,8 +48,8 @@ private:
         return true;
     }
 
+    nlohmann::detail::json_sax_dom_parser<Json> _builder;
     int _depth = 0;
-    std::string _key;
 };
 
 /// The parser skips a byte order mark and stops at a zero byte; inside a query's array either would be fatal.
@@ -80,12 +62,30 @@ bool looksLikeObject(std::string_view document)
 
 }  // namespace
 
+nlohmann::json readJsonTree(std::string_view document)
+{
+    Json tree;
+    BoundedTreeBuilder builder(tree);
+    if (!looksLikeObject(document) || !Json::sax_parse(document, &builder) || !tree.is_object())
+        throw Refusal(Status::BadRequest, "the body is not a JSON object");
+    return tree;
+}
+
+JsonFields topLevelOf(const nlohmann::json& object)
+{
+    JsonFields fields;
+    for (const auto& [name, value] : object.items()) {
+        if (value.is_string())
+            fields.texts.emplace(name, value.get_ref<const std::string&>());
+        else if (value.is_boolean() || value.is_number_integer())
+            fields.literals.emplace(name, value.dump());
+    }
+    return fields;
+}
+
 JsonFields readJsonObject(std::string_view document)
 {
-    TopLevelReader reader;
-    if (!looksLikeObject(document) || !Json::sax_parse(document, &reader))
-        throw Refusal(Status::BadRequest, "the body is not a JSON object");
-    return std::move(reader.fields);
+    return topLevelOf(readJsonTree(document));
 }
 
 std::string jsonText(std::string_view text)
