@@ -18,6 +18,7 @@
 #include "drive/MatchPlay.h"
 
 #include <climits>
+#include <stdexcept>
 
 namespace zorvanek::test {
 namespace {
@@ -156,7 +157,9 @@ protected:
     {
         const auto texts = game().texts();
         const auto found = std::ranges::find(texts, text, &drive::ShownText::text);
-        return texts.at(found - texts.begin()).box.center();
+        if (found == texts.end())
+            throw std::runtime_error(std::string(text) + " is not shown");
+        return found->box.center();
     }
 
     /// Leaves the server frozen.
