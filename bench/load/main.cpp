@@ -9,6 +9,8 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace zorvanek;
@@ -19,8 +21,9 @@ constexpr int RACERS = 20;
 /// What is compared takes turns this often, so that a busy moment of the machine hits both sides.
 constexpr int ROUNDS = 10;
 constexpr int SAVES_PER_ROUND = 300;
-/// Enough that the folding of the server's log, which goes on after a round, is a small part of the next.
-constexpr int GROUPED_SAVES_PER_ROUND = 5000;
+/// For the figures that the folding of the server's log sways: it goes on after a round ends, and the log
+/// starts again from the top only a few times a second.
+constexpr int LONG_ROUND_SAVES = 5000;
 constexpr int QUERIES_PER_ROUND = 200;
 constexpr int FEW_LOADERS = 50;
 /// Grouped as the server groups the saves of this many connections.
@@ -102,6 +105,12 @@ private:
     server::Database _database{_folder / "bare.db", server::Database::Access::ReadWrite};
 };
 
+/// Rounded down, so that a share shown as meeting its goal does.
+std::string shareText(double share)
+{
+    return fmt::format("{:.2f}", std::floor(share * 100) / 100);
+}
+
 void measureLoads(Population& population, const Settings& settings, Report& report)
 {
     const BareServer bare(population.database());
@@ -116,7 +125,7 @@ void measureLoads(Population& population, const Settings& settings, Report& repo
         report.add(fmt::format("bare loads, {} connections", connections),
                    fmt::format("{:.0f}/s", rate(bareTime)));
         report.add(fmt::format("loads, {} connections", connections),
-                   fmt::format("{:.0f}/s, {:.2f} of bare", rate(serverTime), bareTime / serverTime),
+                   fmt::format("{:.0f}/s, {} of bare", rate(serverTime), shareText(bareTime / serverTime)),
                    "at least 0.9 of bare", bareTime / serverTime >= 0.9);
     }
 }
@@ -130,23 +139,22 @@ void measureSaves(Population& population, const Settings& settings, Report& repo
         bareAlone += sqlite.commit(Kind::Replace, SAVES_PER_ROUND, 1);
         alone += population.save(1, SAVES_PER_ROUND);
         bareAppended += sqlite.commit(Kind::Append, SAVES_PER_ROUND, GROUP);
-        bareGrouped += sqlite.commit(Kind::Replace, GROUPED_SAVES_PER_ROUND, GROUP);
-        together += population.save(RACERS, GROUPED_SAVES_PER_ROUND);
+        bareGrouped += sqlite.commit(Kind::Replace, LONG_ROUND_SAVES, GROUP);
+        together += population.save(RACERS, LONG_ROUND_SAVES);
     }
 
     const auto rate = [](int perRound, Seconds time) {
         return fmt::format("{:.0f}/s", ROUNDS * perRound / time.count());
     };
     const auto compared = [&](int perRound, Seconds time, Seconds bare) {
-        return fmt::format("{}, {:.2f} of bare", rate(perRound, time), bare / time);
+        return fmt::format("{}, {} of bare", rate(perRound, time), shareText(bare / time));
     };
     report.add("bare SQLite, one row a commit", rate(SAVES_PER_ROUND, bareAlone));
-    report.add(fmt::format("bare SQLite, {} rows a commit", GROUP),
-               rate(GROUPED_SAVES_PER_ROUND, bareGrouped));
+    report.add(fmt::format("bare SQLite, {} rows a commit", GROUP), rate(LONG_ROUND_SAVES, bareGrouped));
     report.add(fmt::format("bare SQLite appending, {} a commit", GROUP), rate(SAVES_PER_ROUND, bareAppended));
     report.add("durable saves, one at a time", compared(SAVES_PER_ROUND, alone, bareAlone));
     report.add(fmt::format("durable saves, {} connections", RACERS),
-               compared(GROUPED_SAVES_PER_ROUND, together, bareGrouped),
+               compared(LONG_ROUND_SAVES, together, bareGrouped),
                fmt::format("at least 0.8 of bare in {}s", GROUP), bareGrouped / together >= 0.8);
 }
 
@@ -154,7 +162,7 @@ void measureWaits(Population& population, Report& report)
 {
     Waits waits;
     for (int round = 0; round < ROUNDS; ++round)
-        population.save(WAITING_SAVERS, SAVES_PER_ROUND, &waits);
+        population.save(WAITING_SAVERS, LONG_ROUND_SAVES, &waits);
     const double p99 = 1000 * waits.percentile(WAIT_SHARE).count();
     report.add(fmt::format("a save's p99, {} connections", WAITING_SAVERS), fmt::format("{:.2f} ms", p99),
                "under 5 ms", p99 < 5);
