@@ -9,6 +9,8 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace zorvanek;
@@ -19,6 +21,9 @@ constexpr int RACERS = 20;
 /// What is compared takes turns this often, so that a busy moment of the machine hits both sides.
 constexpr int ROUNDS = 10;
 constexpr int SAVES_PER_ROUND = 300;
+/// For the figures that the folding of the server's log sways: it goes on after a round ends, and the log
+/// starts again from the top only a few times a second.
+constexpr int LONG_ROUND_SAVES = 5000;
 constexpr int QUERIES_PER_ROUND = 200;
 constexpr int FEW_LOADERS = 50;
 /// Grouped as the server groups the saves of this many connections.
@@ -49,31 +54,62 @@ private:
     bool _allMet = true;
 };
 
-/// The yardstick for saves: one table, no index, and a durable commit for each group of records.
+/// The yardstick for saves: the same records, replaced by key in a table as large as the server's, with
+/// the same durability (a log, synced before each commit returns, that SQLite folds into the file as it
+/// grows). Appending to an empty table is shown beside it, as the cheapest a save could be.
 class BareSqlite {
 public:
-    explicit BareSqlite(const Population& population) : _population(population)
+    enum class Kind { Replace, Append };
+
+    BareSqlite(const Population& population, int records) : _population(population)
     {
         _database.runScript(
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE records (body)");
+            "PRAGMA journal_mode = WAL; CREATE TABLE records (id TEXT PRIMARY KEY, body TEXT);"
+            "CREATE TABLE appended (body)");
+        _database.runScript("PRAGMA synchronous = OFF");
+        _database.transact([&] {
+            for (int player = 0; player < records; ++player)
+                _database.run("INSERT INTO records VALUES (?, ?)", idOf(player),
+                              population.record(player, 0));
+        });
+        _database.runScript("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA synchronous = FULL");
     }
 
-    Seconds commit(int records, int group)
+    Seconds commit(Kind kind, int count, int group)
     {
         return timeOf([&] {
-            for (int first = 0; first < records; first += group)
+            for (int first = 0; first < count; first += group)
                 _database.transact([&] {
-                    for (int number = first; number < std::min(first + group, records); ++number)
-                        _database.run("INSERT INTO records VALUES (?)", _population.record(number, number));
+                    for (int row = first; row < std::min(first + group, count); ++row)
+                        write(kind, _written++);
                 });
         });
     }
 
 private:
+    static std::string idOf(int player) { return fmt::format("player-{}", player); }
+
+    void write(Kind kind, int number)
+    {
+        const int player = _population.scatteredPlayer(number);
+        const std::string body = _population.record(player, number);
+        if (kind == Kind::Append)
+            _database.run("INSERT INTO appended VALUES (?)", body);
+        else
+            _database.run("UPDATE records SET body = ? WHERE id = ?", body, idOf(player));
+    }
+
     const Population& _population;
+    int _written = 0;
     test::TempDir _folder;
     server::Database _database{_folder / "bare.db", server::Database::Access::ReadWrite};
 };
+
+/// Rounded down, so that a share shown as meeting its goal does.
+std::string shareText(double share)
+{
+    return fmt::format("{:.2f}", std::floor(share * 100) / 100);
+}
 
 void measureLoads(Population& population, const Settings& settings, Report& report)
 {
@@ -89,32 +125,36 @@ void measureLoads(Population& population, const Settings& settings, Report& repo
         report.add(fmt::format("bare loads, {} connections", connections),
                    fmt::format("{:.0f}/s", rate(bareTime)));
         report.add(fmt::format("loads, {} connections", connections),
-                   fmt::format("{:.0f}/s, {:.2f} of bare", rate(serverTime), bareTime / serverTime),
+                   fmt::format("{:.0f}/s, {} of bare", rate(serverTime), shareText(bareTime / serverTime)),
                    "at least 0.9 of bare", bareTime / serverTime >= 0.9);
     }
 }
 
-void measureSaves(Population& population, Report& report)
+void measureSaves(Population& population, const Settings& settings, Report& report)
 {
-    BareSqlite sqlite(population);
-    Seconds bareAlone{}, bareGrouped{}, alone{}, together{};
+    using Kind = BareSqlite::Kind;
+    BareSqlite sqlite(population, settings.records);
+    Seconds bareAlone{}, bareGrouped{}, bareAppended{}, alone{}, together{};
     for (int round = 0; round < ROUNDS; ++round) {
-        bareAlone += sqlite.commit(SAVES_PER_ROUND, 1);
-        bareGrouped += sqlite.commit(SAVES_PER_ROUND, GROUP);
+        bareAlone += sqlite.commit(Kind::Replace, SAVES_PER_ROUND, 1);
         alone += population.save(1, SAVES_PER_ROUND);
-        together += population.save(RACERS, SAVES_PER_ROUND);
+        bareAppended += sqlite.commit(Kind::Append, SAVES_PER_ROUND, GROUP);
+        bareGrouped += sqlite.commit(Kind::Replace, LONG_ROUND_SAVES, GROUP);
+        together += population.save(RACERS, LONG_ROUND_SAVES);
     }
 
-    const auto rate = [](Seconds time) {
-        return fmt::format("{:.0f}/s", ROUNDS * SAVES_PER_ROUND / time.count());
+    const auto rate = [](int perRound, Seconds time) {
+        return fmt::format("{:.0f}/s", ROUNDS * perRound / time.count());
     };
-    const auto compared = [&](Seconds time, Seconds bare) {
-        return fmt::format("{}, {:.2f} of bare", rate(time), bare / time);
+    const auto compared = [&](int perRound, Seconds time, Seconds bare) {
+        return fmt::format("{}, {} of bare", rate(perRound, time), shareText(bare / time));
     };
-    report.add("bare SQLite, one row a commit", rate(bareAlone));
-    report.add(fmt::format("bare SQLite, {} rows a commit", GROUP), rate(bareGrouped));
-    report.add("durable saves, one at a time", compared(alone, bareAlone));
-    report.add(fmt::format("durable saves, {} connections", RACERS), compared(together, bareGrouped),
+    report.add("bare SQLite, one row a commit", rate(SAVES_PER_ROUND, bareAlone));
+    report.add(fmt::format("bare SQLite, {} rows a commit", GROUP), rate(LONG_ROUND_SAVES, bareGrouped));
+    report.add(fmt::format("bare SQLite appending, {} a commit", GROUP), rate(SAVES_PER_ROUND, bareAppended));
+    report.add("durable saves, one at a time", compared(SAVES_PER_ROUND, alone, bareAlone));
+    report.add(fmt::format("durable saves, {} connections", RACERS),
+               compared(LONG_ROUND_SAVES, together, bareGrouped),
                fmt::format("at least 0.8 of bare in {}s", GROUP), bareGrouped / together >= 0.8);
 }
 
@@ -122,7 +162,7 @@ void measureWaits(Population& population, Report& report)
 {
     Waits waits;
     for (int round = 0; round < ROUNDS; ++round)
-        population.save(WAITING_SAVERS, SAVES_PER_ROUND, &waits);
+        population.save(WAITING_SAVERS, LONG_ROUND_SAVES, &waits);
     const double p99 = 1000 * waits.percentile(WAIT_SHARE).count();
     report.add(fmt::format("a save's p99, {} connections", WAITING_SAVERS), fmt::format("{:.2f} ms", p99),
                "under 5 ms", p99 < 5);
@@ -209,7 +249,7 @@ bool run(const Settings& settings)
     Report report;
     measureLoads(population, settings, report);
     const LogWatch log(population.database());
-    measureSaves(population, report);
+    measureSaves(population, settings, report);
     measureWaits(population, report);
     writeOn(population, settings, log, report);
     measureQueries(population, report);
