@@ -52,7 +52,7 @@ void Gathering::loadGames(const std::vector<std::string>& gameIDs,
     for (std::size_t i = 0; i < gameIDs.size(); ++i) {
         _context.store.load<GameEntity>(gameIDs[i], *this,
                                         [this, batch, i](const Loaded<GameEntity>& loaded) {
-                                            batch->games[i] = loaded.record;
+                                            batch->games[i] = loaded;
                                             if (--batch->unanswered == 0 && _hub)
                                                 batch->done(batch->games);
                                         });
@@ -64,7 +64,10 @@ void Gathering::onLinks(const Found<GamePlayerEntity>& links)
     if (!_hub)
         return;
     if (links.error.empty())
-        return loadGames(gameIDsOf(links.records), std::bind_front(&Gathering::doneGatheringGames, this));
+        return loadGames(gameIDsOf(links.records), [this, links = links.records](const LoadedGames& loaded) {
+            dropDeadLinks(links, loaded);
+            doneGatheringGames(loaded);
+        });
     _hub->setGamesFailed();
     reportIfUnreachable(_hub, links.error);
 }
@@ -74,7 +77,8 @@ void Gathering::doneGatheringGames(const LoadedGames& loaded)
     int customSlots = _account.record()->customGames;
     int rankedSlots = _account.record()->rankedGames;
     std::vector<GameEntity> kept;
-    for (const std::optional<GameEntity>& game : loaded) {
+    for (const Loaded<GameEntity>& answer : loaded) {
+        const std::optional<GameEntity>& game = answer.record;
         if (!game || !isListed(*game) || findGame(kept, game->id))
             continue;
         if (game->isOpen() && --(game->ranked ? rankedSlots : customSlots) < 0)
@@ -86,6 +90,15 @@ void Gathering::doneGatheringGames(const LoadedGames& loaded)
     _games.prepend(std::move(kept));
     _hub->setGamesGathered();
     gatherInvites();
+}
+
+void Gathering::dropDeadLinks(const std::vector<GamePlayerEntity>& links, const LoadedGames& loaded)
+{
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const auto& [game, error] = loaded[i];
+        if (error.empty() && !(game && isListed(*game)))
+            _context.store.remove(links[i], *this, {});
+    }
 }
 
 bool Gathering::isListed(const GameEntity& game) const
@@ -133,9 +146,9 @@ void Gathering::takeInvites(std::size_t next)
                             _offered.begin() + static_cast<std::ptrdiff_t>(next + count));
     loadGames(gameIDsOf(batch), [this, batch, next](const LoadedGames& games) {
         for (std::size_t i = 0; i < games.size(); ++i) {
-            if (games[i] && isPlayable(*games[i])) {
+            if (const std::optional<GameEntity>& game = games[i].record; game && isPlayable(*game)) {
                 _invites.push_back(batch[i]);
-                _invitedGames.push_back(*games[i]);
+                _invitedGames.push_back(*game);
             }
         }
         takeInvites(next + batch.size());

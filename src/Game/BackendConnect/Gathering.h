@@ -20,11 +20,15 @@ public:
     const std::vector<GameEntity>& invitedGames() const { return _invitedGames; }
 
 private:
-    /// One entry for each game asked for, in that order; empty where the game is missing or did not load.
-    using LoadedGames = std::vector<std::optional<GameEntity>>;
+    /// One answer for each game asked for, in that order.
+    using LoadedGames = std::vector<Loaded<GameEntity>>;
 
     void loadGames(const std::vector<std::string>& gameIDs, std::function<void(const LoadedGames&)> done);
     void onLinks(const Found<GamePlayerEntity>& links);
+    /// Deletes the links whose games are gone or can never be listed. Anyone may write a link, and the hub
+    /// reads only the newest page of them: links that lead nowhere would otherwise keep the player's older
+    /// games off the list for good. A game that did not load may still be there, so its link stays.
+    void dropDeadLinks(const std::vector<GamePlayerEntity>& links, const LoadedGames& loaded);
     void doneGatheringGames(const LoadedGames& loaded);
     void gatherInvites();
     void onInvites(Found<InviteEntity> found);
@@ -32,6 +36,8 @@ private:
     /// game is missing or cannot be played, the next invitation is taken in its place: a record that anyone
     /// can write must not keep the others away.
     void takeInvites(std::size_t next);
+    /// Whether the game belongs on the list. A game that fails this will not pass later: a rejected game
+    /// stays rejected, no seat is ever taken away, and a link is written only once the store holds the seat.
     bool isListed(const GameEntity& game) const;
     std::size_t freeCustomSlots() const;
 

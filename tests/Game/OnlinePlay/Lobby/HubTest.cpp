@@ -2,6 +2,10 @@
 #include "Game/Main.h"
 #include "Game/OnlinePlay/Lobby/LobbyTest.h"
 #include "Game/OnlinePlay/Lobby/OnlinePlay.h"
+#include "Platform/Backend/BackendClient.h"
+#include "Support/FaultyLink.h"
+
+#include <thread>
 
 namespace zorvanek::test {
 namespace {
@@ -12,6 +16,30 @@ using testing::SizeIs;
 
 constexpr const char* REFRESHING = "Refreshing Online Data";
 constexpr const char* NO_SLOT = "Only 3 online games may \n be active at one time";
+
+/// A way to the server that loses every request for one game. It passes requests on from a thread of its
+/// own, for the driver waits for every answer before it runs a frame.
+class LinkLosingOneGame {
+public:
+    LinkLosingOneGame(int serverPort, const std::string& gameID) : _link(serverPort)
+    {
+        _link.inject({.request = "GET /v1/records/GameEntity/" + gameID + ' ',
+                      .loss = FaultyLink::Loss::Request,
+                      .times = FaultyLink::ALWAYS});
+        _passing = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                _link.pump();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+
+    std::string url() const { return _link.url(); }
+
+private:
+    FaultyLink _link;
+    std::jthread _passing;
+};
 
 class OnlineHub : public LobbyTest {
 protected:
@@ -304,6 +332,48 @@ TEST_F(OnlineHub, GamesThatCannotBeShownTakeNoSlotAndKeepNoInvitationAway)
     game().tap("Random Match");
     EXPECT_THAT(stored<GameEntity>(openedGame()).players, ElementsAre(ME))
         << "a new game, not the forged one";
+}
+
+TEST_F(OnlineHub, LinksToGamesThatAreGoneOrNeverListedMakeWayForOlderGames)
+{
+    list(gameOf("real", {ME, "Ann"}, 2));
+    list(gameOf("lost", {ME, "Bob"}, 2));
+    // Another player fills the rest of the page of links that the hub reads, with newer links to games that
+    // are gone or that no list takes.
+    GameEntity noMap = gameOf("", {ME, "Bad"});
+    noMap.mapID = 99;
+    GameEntity threeSeats = gameOf("", {ME, "Bad"});
+    threeSeats.numOfPlayers = 3;
+    GameEntity rejected = gameOf("", {ME, "Bad"});
+    rejected.status = GAME_STATUS_REJECTED;
+    const std::vector<GameEntity> forged{noMap, threeSeats, rejected, gameOf("", {"Bad"})};
+    std::vector<std::string> forgedGames;
+    for (int i = 1; i < BackendClient::QUERY_LIMIT; ++i) {
+        GameEntity game = forged[static_cast<std::size_t>(i / 2) % forged.size()];
+        game.id = "forged-" + std::to_string(i);
+        if (i % 2 == 0) {  // else it is gone
+            store(game);
+            forgedGames.push_back(game.id);
+        }
+        store(GamePlayerEntity{"link-" + game.id, game.id, ME});
+    }
+
+    const LinkLosingOneGame link(server.port(), "lost");
+    openHub({.resolution = PHONE, .backend = link.url()});
+    openTab("Custom Play");
+    EXPECT_THAT(textsLike("Ann|Bob"), IsEmpty()) << "the page held no link to a game that can be listed";
+    game().wait(REFRESHING);
+    game().waitUntilGone(REFRESHING);
+    game().frames(20);
+    EXPECT_THAT(textsLike("Ann|Bob"), ElementsAre("Ann"));
+
+    std::vector<std::string> links;
+    for (const GamePlayerEntity& kept : storedWith<GamePlayerEntity>("playerID", ME))
+        links.push_back(kept.id);
+    EXPECT_THAT(links, ElementsAre("link-lost", "link-real"))
+        << "a game that did not load may still be there";
+    for (const std::string& id : forgedGames)
+        EXPECT_EQ(stored<GameEntity>(id).id, id) << "games are never deleted";
 }
 
 TEST_F(OnlineHub, SaysSoWhenTheGameOfAnInvitationIsGone)

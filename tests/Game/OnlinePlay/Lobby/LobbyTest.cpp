@@ -25,7 +25,8 @@ void collectTexts(const Node& node, const testing::Matcher<std::string>& wanted,
 
 void LobbyTest::signIn(drive::Options options, const std::string& nickname)
 {
-    options.backend = server.url();
+    if (options.backend.empty())
+        options.backend = server.url();
     options.services = true;
     SaveStore& save = launch(std::move(options)).save();
     save.set("sOnlineID", ME);

@@ -15,7 +15,7 @@ protected:
     static constexpr const char* CONNECTION_LOST =
         "Internet connection lost.\nPlease reconnect and try again.";
 
-    /// Goes from a fresh start to the main menu.
+    /// Goes from a fresh start to the main menu, by way of `options.backend` where one is given.
     void signIn(drive::Options options = {.resolution = PHONE}, const std::string& nickname = ME);
     /// And on to the hub's Profile tab.
     void openHub(drive::Options options = {.resolution = PHONE}, const std::string& nickname = ME);
