@@ -29,6 +29,10 @@ private:
     /// reads only the newest page of them: links that lead nowhere would otherwise keep the player's older
     /// games off the list for good. A game that did not load may still be there, so its link stays.
     void dropDeadLinks(const std::vector<GamePlayerEntity>& links, const LoadedGames& loaded);
+    /// Keeps one link of each listed game and deletes the others, for a page of copies would likewise keep
+    /// the older games away, and the game could not be removed while it has more than one. The game's own
+    /// link is kept where it is there, else the first by id, so that every device keeps the same one.
+    void dropDuplicateLinks(const std::vector<GamePlayerEntity>& links, const LoadedGames& loaded);
     void doneGatheringGames(const LoadedGames& loaded);
     void gatherInvites();
     void onInvites(Found<InviteEntity> found);

@@ -13,6 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 constexpr const char* REFRESHING = "Refreshing Online Data";
 constexpr const char* NO_SLOT = "Only 3 online games may \n be active at one time";
@@ -374,6 +375,42 @@ TEST_F(OnlineHub, LinksToGamesThatAreGoneOrNeverListedMakeWayForOlderGames)
         << "a game that did not load may still be there";
     for (const std::string& id : forgedGames)
         EXPECT_EQ(stored<GameEntity>(id).id, id) << "games are never deleted";
+}
+
+TEST_F(OnlineHub, CopiesOfALinkMakeWayForOlderGamesAndLetTheGameBeRemoved)
+{
+    list(gameOf("older", {ME, "Ann"}, 2));
+    store(finished(gameOf("copied", {ME, "Bob"}, 2)));
+    store(GamePlayerEntity{"copied-0", "copied", ME});  // the one that the game writes itself
+    // Another player fills the page of links that the hub reads with newer copies.
+    for (int i = 0; i < BackendClient::QUERY_LIMIT; ++i)
+        store(GamePlayerEntity{"copy-" + std::to_string(i), "copied", ME});
+    const auto links = [this] {
+        std::vector<std::string> ids;
+        for (const GamePlayerEntity& link : storedWith<GamePlayerEntity>("playerID", ME))
+            ids.push_back(link.id);
+        return ids;
+    };
+
+    openHub();
+    openTab("Custom Play");
+    EXPECT_THAT(textsLike("Ann|Bob"), ElementsAre("Bob"));
+    EXPECT_THAT(links(), ElementsAre("copy-0", "copied-0", "link-older")) << "one copy of the page stays";
+    game().wait(REFRESHING);
+    game().waitUntilGone(REFRESHING);
+    game().frames(20);
+    EXPECT_THAT(textsLike("Ann|Bob"), UnorderedElementsAre("Ann", "Bob"));
+    EXPECT_THAT(links(), ElementsAre("copied-0", "link-older")) << "the game's own link is kept";
+
+    scrollOneCard();
+    game().tap("- Game Over -");
+    game().tap("Remove Game");
+    game().tap("Yes");
+    game().waitUntilGone("Yes");
+    game().frames(20);
+    EXPECT_THAT(textsLike("Ann|Bob"), ElementsAre("Ann"));
+    EXPECT_THAT(links(), ElementsAre("link-older"));
+    EXPECT_EQ(stored<GameEntity>("copied").status, GAME_STATUS_COMPLETE) << "games are never deleted";
 }
 
 TEST_F(OnlineHub, SaysSoWhenTheGameOfAnInvitationIsGone)
