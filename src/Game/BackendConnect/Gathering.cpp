@@ -1,5 +1,6 @@
 #include "Game/BackendConnect/Gathering.h"
 
+#include "Game/BackendConnect/InviteAnswer.h"
 #include "Game/BackendConnect/Playable.h"
 
 #include <algorithm>
@@ -169,9 +170,12 @@ void Gathering::takeInvites(std::size_t next)
                             _offered.begin() + static_cast<std::ptrdiff_t>(next + count));
     loadGames(gameIDsOf(batch), [this, batch, next](const LoadedGames& games) {
         for (std::size_t i = 0; i < games.size(); ++i) {
-            if (const std::optional<GameEntity>& game = games[i].record; game && isPlayable(*game)) {
+            const auto& [game, error] = games[i];
+            if (game && isPlayable(*game)) {
                 _invites.push_back(batch[i]);
                 _invitedGames.push_back(*game);
+            } else if (error.empty()) {
+                answerInvite(_context.store, batch[i], INVITE_STATUS_REJECTED, *this);
             }
         }
         takeInvites(next + batch.size());

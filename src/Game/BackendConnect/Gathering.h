@@ -38,7 +38,8 @@ private:
     void onInvites(Found<InviteEntity> found);
     /// Takes the games of the offered invitations from `next` on, as many as there are free slots. Where a
     /// game is missing or cannot be played, the next invitation is taken in its place: a record that anyone
-    /// can write must not keep the others away.
+    /// can write must not keep the others away. Such an invitation is closed, for the hub reads only the
+    /// newest page of them; one whose game did not load stays open.
     void takeInvites(std::size_t next);
     /// Whether the game belongs on the list. A game that fails this will not pass later: a rejected game
     /// stays rejected, no seat is ever taken away, and a link is written only once the store holds the seat.

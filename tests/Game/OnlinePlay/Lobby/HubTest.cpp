@@ -10,6 +10,7 @@
 namespace zorvanek::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -411,6 +412,48 @@ TEST_F(OnlineHub, CopiesOfALinkMakeWayForOlderGamesAndLetTheGameBeRemoved)
     EXPECT_THAT(textsLike("Ann|Bob"), ElementsAre("Ann"));
     EXPECT_THAT(links(), ElementsAre("link-older"));
     EXPECT_EQ(stored<GameEntity>("copied").status, GAME_STATUS_COMPLETE) << "games are never deleted";
+}
+
+TEST_F(OnlineHub, InvitationsThatLeadNowhereAreClosedToMakeWayForOlderOnes)
+{
+    const auto inviteAt = [this](const std::string& gameID, int minute) {
+        store(InviteEntity{.id = "invite-" + gameID,
+                           .gameID = gameID,
+                           .invitedID = ME,
+                           .dateTime = Timestamp(std::chrono::minutes(minute))});
+    };
+    store(gameOf("real", {"Ann"}));
+    inviteAt("real", 0);
+    // Another player fills the page of invitations that the hub reads with newer ones to games that are gone
+    // or cannot be played, and one whose game does not load.
+    std::vector<std::string> dead;
+    for (int i = 1; i < BackendClient::QUERY_LIMIT; ++i) {
+        GameEntity game = gameOf("dead-" + std::to_string(i), {"Bad"});
+        game.mapID = 99;
+        if (i % 2 == 0)  // else it is gone
+            store(game);
+        inviteAt(game.id, i);
+        dead.push_back("invite-" + game.id);
+    }
+    store(gameOf("lost", {"Bob"}));
+    inviteAt("lost", BackendClient::QUERY_LIMIT);
+
+    const LinkLosingOneGame link(server.port(), "lost");
+    openHub({.resolution = PHONE, .backend = link.url()});
+    openTab("Custom Play");
+    EXPECT_THAT(textsLike("Ann|Bob|Bad"), IsEmpty()) << "the page held no invitation that can be shown";
+    game().wait(REFRESHING);
+    game().waitUntilGone(REFRESHING);
+    game().frames(20);
+    EXPECT_THAT(textsLike("Ann|Bob|Bad"), ElementsAre("Ann"));
+
+    std::vector<InviteStatus> closed;
+    for (const std::string& id : dead)
+        closed.push_back(stored<InviteEntity>(id).status);
+    EXPECT_THAT(closed, Each(INVITE_STATUS_REJECTED));
+    EXPECT_EQ(stored<InviteEntity>("invite-lost").status, INVITE_STATUS_CREATED)
+        << "a game that did not load may still be there";
+    EXPECT_EQ(stored<InviteEntity>("invite-real").status, INVITE_STATUS_CREATED);
 }
 
 TEST_F(OnlineHub, SaysSoWhenTheGameOfAnInvitationIsGone)
