@@ -12,6 +12,11 @@ const GameEntity* findGame(const std::vector<GameEntity>& games, const std::stri
     return game == games.end() ? nullptr : &*game;
 }
 
+std::string ownLinkID(const GameEntity& game, const std::string& playerID)
+{
+    return game.id + '-' + std::to_string(game.seatOf(playerID));
+}
+
 GameEntity* GameList::held(const std::string& gameID)
 {
     const GameEntity* game = find(gameID);
@@ -76,9 +81,8 @@ void GameList::surrender(const std::string& gameID)
 
 void GameList::link(const GameEntity& game)
 {
-    // The id follows from the seat, so that linking twice cannot list the game twice.
     const std::string& me = _context.identity.id;
-    const GamePlayerEntity link{game.id + '-' + std::to_string(game.seatOf(me)), game.id, me};
+    const GamePlayerEntity link{ownLinkID(game, me), game.id, me};
     _context.store.create(link, Delivery::Queued, *this);
 }
 

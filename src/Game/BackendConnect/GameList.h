@@ -6,6 +6,9 @@
 namespace zorvanek {
 
 const GameEntity* findGame(const std::vector<GameEntity>& games, const std::string& gameID);
+/// The id of the link that the game writes for a player who has a seat in it. It follows from the seat, so
+/// that linking twice cannot list the game twice.
+std::string ownLinkID(const GameEntity& game, const std::string& playerID);
 
 /// The held copies of the player's games, and which of them is current.
 class GameList : private Owner {

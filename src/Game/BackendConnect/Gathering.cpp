@@ -1,8 +1,10 @@
 #include "Game/BackendConnect/Gathering.h"
 
+#include "Game/BackendConnect/InviteAnswer.h"
 #include "Game/BackendConnect/Playable.h"
 
 #include <algorithm>
+#include <map>
 
 namespace zorvanek {
 namespace {
@@ -66,6 +68,7 @@ void Gathering::onLinks(const Found<GamePlayerEntity>& links)
     if (links.error.empty())
         return loadGames(gameIDsOf(links.records), [this, links = links.records](const LoadedGames& loaded) {
             dropDeadLinks(links, loaded);
+            dropDuplicateLinks(links, loaded);
             doneGatheringGames(loaded);
         });
     _hub->setGamesFailed();
@@ -98,6 +101,27 @@ void Gathering::dropDeadLinks(const std::vector<GamePlayerEntity>& links, const 
         const auto& [game, error] = loaded[i];
         if (error.empty() && !(game && isListed(*game)))
             _context.store.remove(links[i], *this, {});
+    }
+}
+
+void Gathering::dropDuplicateLinks(const std::vector<GamePlayerEntity>& links, const LoadedGames& loaded)
+{
+    std::map<std::string, std::size_t> kept;  // by game id: the link that stays
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const std::optional<GameEntity>& game = loaded[i].record;
+        if (!game || !isListed(*game))
+            continue;
+        const auto [at, first] = kept.try_emplace(links[i].gameID, i);
+        if (first)
+            continue;
+        const std::string own = ownLinkID(*game, _context.identity.id);
+        const auto rank = [&own](const GamePlayerEntity& link) {
+            return std::pair(link.id != own, std::string_view(link.id));
+        };
+        std::size_t dropped = i;
+        if (rank(links[dropped]) < rank(links[at->second]))
+            std::swap(dropped, at->second);
+        _context.store.remove(links[dropped], *this, {});
     }
 }
 
@@ -146,9 +170,12 @@ void Gathering::takeInvites(std::size_t next)
                             _offered.begin() + static_cast<std::ptrdiff_t>(next + count));
     loadGames(gameIDsOf(batch), [this, batch, next](const LoadedGames& games) {
         for (std::size_t i = 0; i < games.size(); ++i) {
-            if (const std::optional<GameEntity>& game = games[i].record; game && isPlayable(*game)) {
+            const auto& [game, error] = games[i];
+            if (game && isPlayable(*game)) {
                 _invites.push_back(batch[i]);
                 _invitedGames.push_back(*game);
+            } else if (error.empty()) {
+                answerInvite(_context.store, batch[i], INVITE_STATUS_REJECTED, *this);
             }
         }
         takeInvites(next + batch.size());

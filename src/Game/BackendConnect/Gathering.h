@@ -29,12 +29,17 @@ private:
     /// reads only the newest page of them: links that lead nowhere would otherwise keep the player's older
     /// games off the list for good. A game that did not load may still be there, so its link stays.
     void dropDeadLinks(const std::vector<GamePlayerEntity>& links, const LoadedGames& loaded);
+    /// Keeps one link of each listed game and deletes the others, for a page of copies would likewise keep
+    /// the older games away, and the game could not be removed while it has more than one. The game's own
+    /// link is kept where it is there, else the first by id, so that every device keeps the same one.
+    void dropDuplicateLinks(const std::vector<GamePlayerEntity>& links, const LoadedGames& loaded);
     void doneGatheringGames(const LoadedGames& loaded);
     void gatherInvites();
     void onInvites(Found<InviteEntity> found);
     /// Takes the games of the offered invitations from `next` on, as many as there are free slots. Where a
     /// game is missing or cannot be played, the next invitation is taken in its place: a record that anyone
-    /// can write must not keep the others away.
+    /// can write must not keep the others away. Such an invitation is closed, for the hub reads only the
+    /// newest page of them; one whose game did not load stays open.
     void takeInvites(std::size_t next);
     /// Whether the game belongs on the list. A game that fails this will not pass later: a rejected game
     /// stays rejected, no seat is ever taken away, and a link is written only once the store holds the seat.

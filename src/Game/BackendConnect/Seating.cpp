@@ -1,5 +1,6 @@
 #include "Game/BackendConnect/Seating.h"
 
+#include "Game/BackendConnect/InviteAnswer.h"
 #include "Game/BackendConnect/Playable.h"
 #include "Platform/SecureRandom.h"
 
@@ -97,7 +98,8 @@ void Seating::accept(const InviteEntity& invite)
                      return;
                  }
                  // An invitation that leads nowhere is closed too, or it would take up a slot for ever.
-                 answer(invite, seated ? INVITE_STATUS_ACCEPTED : INVITE_STATUS_REJECTED);
+                 answerInvite(_context.store, invite,
+                              seated ? INVITE_STATUS_ACCEPTED : INVITE_STATUS_REJECTED, *this);
                  if (hub && seated)
                      hub->launchGameInOnlinePlay(invite.gameID);
                  else if (hub)
@@ -115,18 +117,7 @@ void Seating::reject(const InviteEntity& invite)
         return true;
     };
     _games.change(invite.gameID, callOff, Delivery::Queued);
-    answer(invite, INVITE_STATUS_REJECTED);
-}
-
-void Seating::answer(const InviteEntity& invite, InviteStatus status)
-{
-    const auto close = [status](InviteEntity& stored) {
-        if (stored.status != INVITE_STATUS_CREATED)
-            return false;
-        stored.status = status;
-        return true;
-    };
-    _context.store.modify<InviteEntity>(invite.id, close, Delivery::Queued, *this);
+    answerInvite(_context.store, invite, INVITE_STATUS_REJECTED, *this);
 }
 
 void Seating::removeGame(const std::string& gameID)

@@ -27,7 +27,6 @@ public:
     void removeGame(const std::string& gameID);
 
 private:
-    void answer(const InviteEntity& invite, InviteStatus status);
     void withdraw(const GamePlayerEntity& link, const Attached<HubListener>& hub);
     bool seatsMe(const Loaded<GameEntity>& game) const;
 

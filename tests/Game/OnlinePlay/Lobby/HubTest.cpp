@@ -10,9 +10,11 @@
 namespace zorvanek::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 constexpr const char* REFRESHING = "Refreshing Online Data";
 constexpr const char* NO_SLOT = "Only 3 online games may \n be active at one time";
@@ -374,6 +376,84 @@ TEST_F(OnlineHub, LinksToGamesThatAreGoneOrNeverListedMakeWayForOlderGames)
         << "a game that did not load may still be there";
     for (const std::string& id : forgedGames)
         EXPECT_EQ(stored<GameEntity>(id).id, id) << "games are never deleted";
+}
+
+TEST_F(OnlineHub, CopiesOfALinkMakeWayForOlderGamesAndLetTheGameBeRemoved)
+{
+    list(gameOf("older", {ME, "Ann"}, 2));
+    store(finished(gameOf("copied", {ME, "Bob"}, 2)));
+    store(GamePlayerEntity{"copied-0", "copied", ME});  // the one that the game writes itself
+    // Another player fills the page of links that the hub reads with newer copies.
+    for (int i = 0; i < BackendClient::QUERY_LIMIT; ++i)
+        store(GamePlayerEntity{"copy-" + std::to_string(i), "copied", ME});
+    const auto links = [this] {
+        std::vector<std::string> ids;
+        for (const GamePlayerEntity& link : storedWith<GamePlayerEntity>("playerID", ME))
+            ids.push_back(link.id);
+        return ids;
+    };
+
+    openHub();
+    openTab("Custom Play");
+    EXPECT_THAT(textsLike("Ann|Bob"), ElementsAre("Bob"));
+    EXPECT_THAT(links(), ElementsAre("copy-0", "copied-0", "link-older")) << "one copy of the page stays";
+    game().wait(REFRESHING);
+    game().waitUntilGone(REFRESHING);
+    game().frames(20);
+    EXPECT_THAT(textsLike("Ann|Bob"), UnorderedElementsAre("Ann", "Bob"));
+    EXPECT_THAT(links(), ElementsAre("copied-0", "link-older")) << "the game's own link is kept";
+
+    scrollOneCard();
+    game().tap("- Game Over -");
+    game().tap("Remove Game");
+    game().tap("Yes");
+    game().waitUntilGone("Yes");
+    game().frames(20);
+    EXPECT_THAT(textsLike("Ann|Bob"), ElementsAre("Ann"));
+    EXPECT_THAT(links(), ElementsAre("link-older"));
+    EXPECT_EQ(stored<GameEntity>("copied").status, GAME_STATUS_COMPLETE) << "games are never deleted";
+}
+
+TEST_F(OnlineHub, InvitationsThatLeadNowhereAreClosedToMakeWayForOlderOnes)
+{
+    const auto inviteAt = [this](const std::string& gameID, int minute) {
+        store(InviteEntity{.id = "invite-" + gameID,
+                           .gameID = gameID,
+                           .invitedID = ME,
+                           .dateTime = Timestamp(std::chrono::minutes(minute))});
+    };
+    store(gameOf("real", {"Ann"}));
+    inviteAt("real", 0);
+    // Another player fills the page of invitations that the hub reads with newer ones to games that are gone
+    // or cannot be played, and one whose game does not load.
+    std::vector<std::string> dead;
+    for (int i = 1; i < BackendClient::QUERY_LIMIT; ++i) {
+        GameEntity game = gameOf("dead-" + std::to_string(i), {"Bad"});
+        game.mapID = 99;
+        if (i % 2 == 0)  // else it is gone
+            store(game);
+        inviteAt(game.id, i);
+        dead.push_back("invite-" + game.id);
+    }
+    store(gameOf("lost", {"Bob"}));
+    inviteAt("lost", BackendClient::QUERY_LIMIT);
+
+    const LinkLosingOneGame link(server.port(), "lost");
+    openHub({.resolution = PHONE, .backend = link.url()});
+    openTab("Custom Play");
+    EXPECT_THAT(textsLike("Ann|Bob|Bad"), IsEmpty()) << "the page held no invitation that can be shown";
+    game().wait(REFRESHING);
+    game().waitUntilGone(REFRESHING);
+    game().frames(20);
+    EXPECT_THAT(textsLike("Ann|Bob|Bad"), ElementsAre("Ann"));
+
+    std::vector<InviteStatus> closed;
+    for (const std::string& id : dead)
+        closed.push_back(stored<InviteEntity>(id).status);
+    EXPECT_THAT(closed, Each(INVITE_STATUS_REJECTED));
+    EXPECT_EQ(stored<InviteEntity>("invite-lost").status, INVITE_STATUS_CREATED)
+        << "a game that did not load may still be there";
+    EXPECT_EQ(stored<InviteEntity>("invite-real").status, INVITE_STATUS_CREATED);
 }
 
 TEST_F(OnlineHub, SaysSoWhenTheGameOfAnInvitationIsGone)
