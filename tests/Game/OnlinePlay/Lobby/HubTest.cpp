@@ -17,6 +17,7 @@ using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
 constexpr const char* REFRESHING = "Refreshing Online Data";
+constexpr int SETTLING_FRAMES = 20;
 constexpr const char* NO_SLOT = "Only 3 online games may \n be active at one time";
 
 /// A way to the server that loses every request for one game. It passes requests on from a thread of its
@@ -50,6 +51,22 @@ protected:
         game.surrender(1);
         game.ranksCalculated = true;
         return game;
+    }
+
+    /// Lets the hub's own refresh run to its end and the cards it brings settle.
+    void waitForRefresh()
+    {
+        game().wait(REFRESHING);
+        game().waitUntilGone(REFRESHING);
+        game().frames(SETTLING_FRAMES);
+    }
+
+    std::vector<std::string> storedLinkIDs()
+    {
+        std::vector<std::string> ids;
+        for (const GamePlayerEntity& link : storedWith<GamePlayerEntity>("playerID", ME))
+            ids.push_back(link.id);
+        return ids;
     }
 
     Point centerOf(std::string_view name)
@@ -364,15 +381,10 @@ TEST_F(OnlineHub, LinksToGamesThatAreGoneOrNeverListedMakeWayForOlderGames)
     openHub({.resolution = PHONE, .backend = link.url()});
     openTab("Custom Play");
     EXPECT_THAT(textsLike("Ann|Bob"), IsEmpty()) << "the page held no link to a game that can be listed";
-    game().wait(REFRESHING);
-    game().waitUntilGone(REFRESHING);
-    game().frames(20);
+    waitForRefresh();
     EXPECT_THAT(textsLike("Ann|Bob"), ElementsAre("Ann"));
 
-    std::vector<std::string> links;
-    for (const GamePlayerEntity& kept : storedWith<GamePlayerEntity>("playerID", ME))
-        links.push_back(kept.id);
-    EXPECT_THAT(links, ElementsAre("link-lost", "link-real"))
+    EXPECT_THAT(storedLinkIDs(), ElementsAre("link-lost", "link-real"))
         << "a game that did not load may still be there";
     for (const std::string& id : forgedGames)
         EXPECT_EQ(stored<GameEntity>(id).id, id) << "games are never deleted";
@@ -386,22 +398,15 @@ TEST_F(OnlineHub, CopiesOfALinkMakeWayForOlderGamesAndLetTheGameBeRemoved)
     // Another player fills the page of links that the hub reads with newer copies.
     for (int i = 0; i < BackendClient::QUERY_LIMIT; ++i)
         store(GamePlayerEntity{"copy-" + std::to_string(i), "copied", ME});
-    const auto links = [this] {
-        std::vector<std::string> ids;
-        for (const GamePlayerEntity& link : storedWith<GamePlayerEntity>("playerID", ME))
-            ids.push_back(link.id);
-        return ids;
-    };
 
     openHub();
     openTab("Custom Play");
     EXPECT_THAT(textsLike("Ann|Bob"), ElementsAre("Bob"));
-    EXPECT_THAT(links(), ElementsAre("copy-0", "copied-0", "link-older")) << "one copy of the page stays";
-    game().wait(REFRESHING);
-    game().waitUntilGone(REFRESHING);
-    game().frames(20);
+    EXPECT_THAT(storedLinkIDs(), ElementsAre("copy-0", "copied-0", "link-older"))
+        << "one copy of the page stays";
+    waitForRefresh();
     EXPECT_THAT(textsLike("Ann|Bob"), UnorderedElementsAre("Ann", "Bob"));
-    EXPECT_THAT(links(), ElementsAre("copied-0", "link-older")) << "the game's own link is kept";
+    EXPECT_THAT(storedLinkIDs(), ElementsAre("copied-0", "link-older")) << "the game's own link is kept";
 
     scrollOneCard();
     game().tap("- Game Over -");
@@ -410,7 +415,7 @@ TEST_F(OnlineHub, CopiesOfALinkMakeWayForOlderGamesAndLetTheGameBeRemoved)
     game().waitUntilGone("Yes");
     game().frames(20);
     EXPECT_THAT(textsLike("Ann|Bob"), ElementsAre("Ann"));
-    EXPECT_THAT(links(), ElementsAre("link-older"));
+    EXPECT_THAT(storedLinkIDs(), ElementsAre("link-older"));
     EXPECT_EQ(stored<GameEntity>("copied").status, GAME_STATUS_COMPLETE) << "games are never deleted";
 }
 
@@ -442,9 +447,7 @@ TEST_F(OnlineHub, InvitationsThatLeadNowhereAreClosedToMakeWayForOlderOnes)
     openHub({.resolution = PHONE, .backend = link.url()});
     openTab("Custom Play");
     EXPECT_THAT(textsLike("Ann|Bob|Bad"), IsEmpty()) << "the page held no invitation that can be shown";
-    game().wait(REFRESHING);
-    game().waitUntilGone(REFRESHING);
-    game().frames(20);
+    waitForRefresh();
     EXPECT_THAT(textsLike("Ann|Bob|Bad"), ElementsAre("Ann"));
 
     std::vector<InviteStatus> closed;
