@@ -1,6 +1,6 @@
 #include "Platform/AtomicFile.h"
 
-#include "Platform/Descriptor.h"
+#include "System/Descriptor.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -2,7 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Engine/Owner.h"
-#include "Platform/Descriptor.h"
+#include "System/Descriptor.h"
 #include "Platform/HttpClient.h"
 #include "Platform/Process/Spawn.h"
 
