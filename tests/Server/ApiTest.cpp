@@ -207,6 +207,34 @@ TEST_F(ServerTest, AQueryGivesTheNewestCreatedFirstAndFollowsChanges)
     EXPECT_THAT(find("OPEN"), IsEmpty());
 }
 
+TEST_F(ServerTest, AFullPageNamesACursorThatContinuesTheQueryInTheSameOrder)
+{
+    for (int number = 0; number < 7; ++number)
+        ann.put(GAMES + "/" + std::to_string(number),
+                Json{{"id", std::to_string(number)}, {"statusAndRanked", "open"}}.dump());
+    ann.remove(GAMES + "/3");
+    const std::string query = GAMES + "?property=statusAndRanked&equals=open&limit=2";
+
+    std::vector<std::string> seen;
+    std::string cursor;
+    for (int page = 0; page < 4; ++page) {
+        const HttpAnswer answer = ann.get(query + (cursor.empty() ? "" : "&after=" + cursor));
+        ASSERT_EQ(answer.status, 200);
+        for (const std::string& id : idsIn(answer))
+            seen.push_back(id);
+        cursor = answer.cursor;
+        if (cursor.empty())
+            break;
+        if (page == 0)  // a record that is deleted or changed between pages moves nothing
+            ann.remove(GAMES + "/4");
+    }
+    EXPECT_THAT(seen, ElementsAre("6", "5", "2", "1", "0"));
+    EXPECT_TRUE(cursor.empty());  // the last page was not full
+
+    for (const std::string after : {"0", "-1", "x", "1.5", ""})
+        EXPECT_EQ(ann.get(query + "&after=" + after).status, 400) << after;
+}
+
 TEST_F(ServerTest, AReplacementMovesTheKeysThatChangeAndKeepsTheOthers)
 {
     const auto find = [&](std::string_view property, std::string_view value) {

@@ -98,9 +98,9 @@ void FaultyLink::serve(const Caller& caller)
         fault.meanwhile();
     if (answer.status == 0 || fault.loss == Loss::Answer)
         return;
-    const std::string text =
-        fmt::format("HTTP/1.1 {} \r\nConnection: close\r\nETag: {}\r\nContent-Length: {}\r\n\r\n{}",
-                    answer.status, answer.etag, answer.body.size(), answer.body);
+    const std::string text = fmt::format(
+        "HTTP/1.1 {} \r\nConnection: close\r\nETag: {}\r\nNext-Cursor: {}\r\nContent-Length: {}\r\n\r\n{}",
+        answer.status, answer.etag, answer.cursor, answer.body.size(), answer.body);
     send(caller.socket, text.data(), text.size(), MSG_NOSIGNAL);
 }
 

@@ -84,7 +84,8 @@ std::optional<HttpAnswer> HttpConnection::takeAnswer()
 
     HttpAnswer answer{.status = std::stoi(headerValue(head, VERSION)),
                       .body = _received.substr(bodyStart, bodySize),
-                      .etag = headerValue(head, "\nETag: ")};
+                      .etag = headerValue(head, "\nETag: "),
+                      .cursor = headerValue(head, "\nNext-Cursor: ")};
     _received.erase(0, bodyStart + bodySize);
     return answer;
 }

@@ -10,6 +10,7 @@ struct HttpAnswer {
     int status = 0;  ///< 0 where the connection closed instead
     std::string body;
     std::string etag;
+    std::string cursor;  ///< a query's Next-Cursor
 };
 
 /// A blocking connection to a loopback port. It sends whatever it is given, HTTP or not.

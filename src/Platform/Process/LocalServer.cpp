@@ -2,9 +2,9 @@
 
 #include "BuildSettings.h"
 #include "Engine/Owner.h"
-#include "System/Descriptor.h"
 #include "Platform/HttpClient.h"
 #include "Platform/Process/Spawn.h"
+#include "System/Descriptor.h"
 
 #include <fmt/core.h>
 #include <fmt/std.h>

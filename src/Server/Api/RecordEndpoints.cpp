@@ -7,6 +7,7 @@
 #include "Server/Storage/Records.h"
 #include "Server/Storage/Secrets.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -18,6 +19,8 @@ namespace {
 constexpr std::size_t TYPE_SEGMENT = 2;
 constexpr std::size_t ID_SEGMENT = 3;
 constexpr std::int64_t MAX_RESULTS = 50;
+/// The argument that continues a query after the page whose answer named it.
+constexpr std::string_view CURSOR = "after";
 
 const RecordType& typeOf(const Request& request)
 {
@@ -33,18 +36,19 @@ records::Address addressOf(const Request& request)
     return {&typeOf(request), request.path[ID_SEGMENT]};
 }
 
-std::int64_t limitOf(const Request& request)
+/// A whole number of at least `least`, or nothing where the request does not give the argument.
+std::optional<std::int64_t> countOf(const Request& request, std::string_view name, std::int64_t least)
 {
-    const auto argument = request.arguments.find("limit");
+    const auto argument = request.arguments.find(name);
     if (argument == request.arguments.end())
-        return MAX_RESULTS;
+        return std::nullopt;
 
     const std::string_view text = argument->second;
-    std::int64_t limit = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), limit);
-    if (error != std::errc() || end != text.end() || limit < 0)
-        throw Refusal(Status::BadRequest, "limit is not a count");
-    return std::min(limit, MAX_RESULTS);
+    std::int64_t count = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), count);
+    if (error != std::errc() || end != text.end() || count < least)
+        throw Refusal(Status::BadRequest, fmt::format("{} is not a count", name));
+    return count;
 }
 
 /// Refuses what the game could not read, for nobody could mend it there.
@@ -186,8 +190,16 @@ Outcome queryRecords(const Call& call)
     if (!index)
         throw Refusal(Status::BadRequest, "that property has no index");
 
-    const std::string& value = requiredField(request.arguments, "equals");
-    return Response{.body = jsonArray(records::find(call.reader, type, *index, value, limitOf(request)))};
+    records::Query query{.type = &type,
+                         .index = *index,
+                         .value = requiredField(request.arguments, "equals"),
+                         .limit = std::min(countOf(request, "limit", 0).value_or(MAX_RESULTS), MAX_RESULTS)};
+    // The cursor is the creation number of the last record of a page, which is never reused.
+    if (const auto after = countOf(request, CURSOR, 1))
+        query.before = *after;
+    const records::Page page = records::find(call.reader, query);
+    const bool full = query.limit > 0 && std::ssize(page.bodies) == query.limit;
+    return Response{.body = jsonArray(page.bodies), .cursor = full ? std::to_string(page.last) : ""};
 }
 
 }  // namespace zorvanek::server

@@ -168,6 +168,8 @@ private:
         MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
         if (!_response.etag.empty())
             MHD_add_response_header(message.get(), MHD_HTTP_HEADER_ETAG, _response.etag.c_str());
+        if (!_response.cursor.empty())
+            MHD_add_response_header(message.get(), "Next-Cursor", _response.cursor.c_str());
         if (_response.status == Status::Unauthorized)
             MHD_add_response_header(message.get(), MHD_HTTP_HEADER_WWW_AUTHENTICATE, "Bearer");
         return MHD_queue_response(_connection, static_cast<unsigned>(_response.status), message.get());

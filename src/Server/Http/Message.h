@@ -40,6 +40,8 @@ struct Response {
     Status status = Status::Ok;
     std::string body = "{}";
     std::string etag;
+    /// Where a full page of a query's answer ends: the next page asks for what comes after it.
+    std::string cursor;
 };
 
 Response errorResponse(Status status, std::string_view message);

@@ -5,8 +5,10 @@
 namespace zorvanek::server::records {
 
 constexpr std::array<Sql, RecordType::MAX_QUERIED> FIND_BY_KEY = {
-    "SELECT body FROM records WHERE type = ? AND key0 = ? ORDER BY created DESC LIMIT ?",
-    "SELECT body FROM records WHERE type = ? AND key1 = ? ORDER BY created DESC LIMIT ?",
+    "SELECT created, body FROM records WHERE type = ? AND key0 = ? AND created < ? ORDER BY created DESC "
+    "LIMIT ?",
+    "SELECT created, body FROM records WHERE type = ? AND key1 = ? AND created < ? ORDER BY created DESC "
+    "LIMIT ?",
 };
 
 /// By the keys that change: the first, the second, both or neither.
@@ -81,13 +83,16 @@ void remove(Database& database, const Address& address)
     database.run("DELETE FROM records WHERE type = ? AND id = ?", address.type->name, address.id);
 }
 
-std::vector<std::string> find(Database& database, const RecordType& type, std::size_t index,
-                              std::string_view value, std::int64_t limit)
+Page find(Database& database, const Query& query)
 {
-    std::vector<std::string> bodies;
-    for (Rows rows = database.query(FIND_BY_KEY.at(index), type.name, value, limit); rows.next();)
-        bodies.push_back(rows.text(0));
-    return bodies;
+    Page page;
+    for (Rows rows = database.query(FIND_BY_KEY.at(query.index), query.type->name, query.value, query.before,
+                                    query.limit);
+         rows.next();) {
+        page.last = rows.integer(0);
+        page.bodies.push_back(rows.text(1));
+    }
+    return page;
 }
 
 }  // namespace zorvanek::server::records

@@ -3,6 +3,7 @@
 #include "Server/Storage/Database.h"
 #include "Server/Storage/RecordType.h"
 
+#include <limits>
 #include <vector>
 
 namespace zorvanek::server::records {
@@ -48,8 +49,22 @@ Revision create(Database& database, const Address& address, const Content& conte
 Revision replace(Database& database, const Stored& current, const Content& content);
 void remove(Database& database, const Address& address);
 
-/// The bodies of the records whose queried property number `index` equals `value`, newest created first.
-std::vector<std::string> find(Database& database, const RecordType& type, std::size_t index,
-                              std::string_view value, std::int64_t limit);
+/// The records whose queried property number `index` equals `value`, created before `before`.
+struct Query {
+    const RecordType* type;
+    std::size_t index;
+    std::string value;
+    std::int64_t limit;
+    std::int64_t before = std::numeric_limits<std::int64_t>::max();
+};
+
+struct Page {
+    /// Newest created first, which is a stable order: `created` is never reused.
+    std::vector<std::string> bodies;
+    /// When the last of them was created, which is where the next page begins.
+    std::int64_t last = 0;
+};
+
+Page find(Database& database, const Query& query);
 
 }  // namespace zorvanek::server::records
