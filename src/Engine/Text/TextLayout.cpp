@@ -121,7 +121,7 @@ bool TextLayout::wrap(int width)
         if (end < paragraph.size()) {
             const std::size_t space = paragraph.rfind(' ', end);
             const bool betweenWords = space != std::string_view::npos && space > 0;
-            end = betweenWords ? space : wordBreak(paragraph, end);
+            end = betweenWords ? breakBefore(paragraph, space, width) : wordBreak(paragraph, end);
             wordsWhole = wordsWhole && betweenWords;
         }
         addLine(begin, paragraph.substr(0, end));
@@ -136,6 +136,18 @@ bool TextLayout::wrap(int width)
             break;
     }
     return wordsWhole;
+}
+
+std::size_t TextLayout::breakBefore(std::string_view paragraph, std::size_t space, int width) const
+{
+    const std::size_t rest = paragraph.find_first_not_of(' ', space);
+    if (rest == std::string_view::npos || utf8::length(paragraph.substr(rest)) > 1)
+        return space;
+    const std::size_t lastWordEnd = paragraph.find_last_not_of(' ', space) + 1;
+    const std::size_t earlier = paragraph.rfind(' ', lastWordEnd - 1);
+    const bool fits = earlier != std::string_view::npos && earlier > 0 &&
+                      _font->widthOf(paragraph.substr(earlier + 1), _size) <= width;
+    return fits ? earlier : space;
 }
 
 void TextLayout::shrinkToFit(Point box)

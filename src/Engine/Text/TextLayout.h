@@ -45,6 +45,9 @@ private:
 
     /// Breaks `_text` into lines; returns false if a word had to be split.
     bool wrap(int width);
+    /// Where a line breaks between words at `space`: a word earlier where the rest of the paragraph is a
+    /// letter alone and fits beside that word.
+    std::size_t breakBefore(std::string_view paragraph, std::size_t space, int width) const;
     void shrinkToFit(Point box);
     void fitOnOneLine(int width);
     void fitWhole(Point box, int smallest);
