@@ -200,6 +200,7 @@ void TextLayout::fitWhole(Point box, int smallest)
 std::vector<std::string> TextLayout::lines() const
 {
     std::vector<std::string> texts;
+    texts.reserve(_lines.size());
     for (const Line& line : _lines)
         texts.push_back(line.text);
     return texts;
