@@ -23,6 +23,7 @@ public:
     int lineCount() const { return layout().lineCount(); }
     int fontSize() const { return layout().fontSize(); }
     std::string shownText() const { return layout().shownText(); }
+    std::vector<std::string> lines() const { return layout().lines(); }
 
 protected:
     void resized() override { invalidate(); }

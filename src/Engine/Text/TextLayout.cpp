@@ -24,6 +24,45 @@ int rounded(double value)
     return static_cast<int>(std::lround(value));
 }
 
+constexpr std::string_view ELLIPSIS = "…";
+
+/// A word too long for a line is broken so that no piece of it shorter than this is left alone on a line,
+/// where the word is long enough for that.
+constexpr std::size_t SHORTEST_PIECE = 3;
+
+/// Pixels to the em, as a layout starts out.
+int pixelsOf(const TextStyle& style)
+{
+    return std::max(1, rounded(style.size));
+}
+
+int smallestOnOneLine(int size)
+{
+    return std::max(1, rounded(size * SMALLEST_ON_ONE_LINE));
+}
+
+/// A cut line, ending in "…" right after its last character.
+std::string withEllipsis(std::string cut)
+{
+    cut.erase(cut.find_last_not_of(' ') + 1);
+    return cut + std::string(ELLIPSIS);
+}
+
+/// Where to break the first word of `paragraph`, which is too long for its line: at `fitting` bytes, or
+/// earlier where that would leave only a letter or two of the word for the next line.
+std::size_t wordBreak(std::string_view paragraph, std::size_t fitting)
+{
+    const std::size_t wordEnd = std::min(paragraph.find(' ', fitting), paragraph.size());
+    std::size_t end = fitting;
+    while (utf8::length(paragraph.substr(end, wordEnd - end)) < SHORTEST_PIECE) {
+        const std::size_t earlier = utf8::previous(paragraph, end);
+        if (utf8::length(paragraph.substr(0, earlier)) < SHORTEST_PIECE)
+            break;
+        end = earlier;
+    }
+    return std::max(end, utf8::next(paragraph, 0));
+}
+
 /// 0 for the left or top, 0.5 for the middle, 1 for the right or bottom.
 double shareOf(auto alignment)
 {
@@ -33,20 +72,20 @@ double shareOf(auto alignment)
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Point box)
-    : _font(&Font::named(style.font)), _size(std::max(1, rounded(style.size))), _hAlign(style.hAlign)
+    : _font(&Font::named(style.font)), _size(pixelsOf(style)), _hAlign(style.hAlign), _text(text)
 {
     switch (style.overflow) {
     case Overflow::Wrap:
-        wrap(text, rounded(box.x));
+        wrap(rounded(box.x));
         break;
     case Overflow::Shrink:
-        shrinkToFit(text, box);
+        shrinkToFit(box);
         break;
     case Overflow::OneLine:
-        fitOnOneLine(text, rounded(box.x));
+        fitOnOneLine(rounded(box.x));
         break;
     case Overflow::Whole:
-        fitWhole(text, box, rounded(style.smallest));
+        fitWhole(box, rounded(style.smallest));
         break;
     }
 
@@ -54,96 +93,135 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Point box)
     _extent = {{(box.x - size.x) * shareOf(style.hAlign), (box.y - size.y) * shareOf(style.vAlign)}, size};
 }
 
-bool TextLayout::wrap(std::string_view text, int width)
+std::string TextLayout::endingIn(std::string_view text, std::string_view ending, const TextStyle& style,
+                                 double width)
+{
+    const Font& font = Font::named(style.font);
+    const int size = smallestOnOneLine(pixelsOf(style));
+    std::string whole = std::string(text) + std::string(ending);
+    std::ranges::replace(whole, '\n', ' ');
+    if (font.widthOf(whole, size) <= width)
+        return whole;
+    std::string cut(text.substr(
+        0, font.bytesThatFit(text, size,
+                             rounded(width) - font.widthOf(ending, size) - font.widthOf(ELLIPSIS, size))));
+    std::ranges::replace(cut, '\n', ' ');
+    return withEllipsis(std::move(cut)) + std::string(ending);
+}
+
+bool TextLayout::wrap(int width)
 {
     _lines.clear();
+    const std::string_view text = _text;
     bool wordsWhole = true;
-    while (lineCount() * lineHeight() < MAX_BITMAP_SIDE) {
-        const std::string_view paragraph = text.substr(0, text.find('\n'));
+    for (std::size_t begin = 0; lineCount() * lineHeight() < MAX_BITMAP_SIDE;) {
+        const std::size_t paragraphEnd = std::min(text.find('\n', begin), text.size());
+        const std::string_view paragraph = text.substr(begin, paragraphEnd - begin);
         std::size_t end = _font->bytesThatFit(paragraph, _size, width);
         if (end < paragraph.size()) {
             const std::size_t space = paragraph.rfind(' ', end);
             const bool betweenWords = space != std::string_view::npos && space > 0;
-            end = betweenWords ? space : std::max(end, utf8::next(paragraph, 0));
+            end = betweenWords ? breakBefore(paragraph, space, width) : wordBreak(paragraph, end);
             wordsWhole = wordsWhole && betweenWords;
         }
-        addLine(paragraph.substr(0, end));
+        addLine(begin, paragraph.substr(0, end));
 
-        end = std::min(paragraph.find_first_not_of(' ', end), paragraph.size());
-        if (end == text.size())
+        // The spaces at a break are not drawn on either line.
+        const std::size_t next = paragraph.find_first_not_of(' ', end);
+        if (next != std::string_view::npos)
+            begin += next;
+        else if (paragraphEnd < text.size())
+            begin = paragraphEnd + 1;
+        else
             break;
-        text.remove_prefix(end == paragraph.size() ? end + 1 : end);
     }
     return wordsWhole;
 }
 
-void TextLayout::shrinkToFit(std::string_view text, Point box)
+std::size_t TextLayout::breakBefore(std::string_view paragraph, std::size_t space, int width) const
+{
+    const std::size_t rest = paragraph.find_first_not_of(' ', space);
+    if (rest == std::string_view::npos || utf8::length(paragraph.substr(rest)) > 1)
+        return space;
+    const std::size_t lastWordEnd = paragraph.find_last_not_of(' ', space) + 1;
+    const std::size_t earlier = paragraph.rfind(' ', lastWordEnd - 1);
+    const bool fits = earlier != std::string_view::npos && earlier > 0 &&
+                      _font->widthOf(paragraph.substr(earlier + 1), _size) <= width;
+    return fits ? earlier : space;
+}
+
+void TextLayout::shrinkToFit(Point box)
 {
     const int smallest = std::max(1, rounded(_size * SMALLEST_SHRUNK));
     for (;; --_size) {
-        const bool wordsWhole = wrap(text, rounded(box.x));
+        const bool wordsWhole = wrap(rounded(box.x));
         const bool lowEnough = lineCount() == 1 || lineCount() * lineHeight() <= box.y;
         if ((wordsWhole && lowEnough) || _size == smallest)
             return;
     }
 }
 
-void TextLayout::fitOnOneLine(std::string_view text, int width)
+void TextLayout::fitOnOneLine(int width)
 {
-    std::string line(text);
-    std::ranges::replace(line, '\n', ' ');
-
-    const int smallest = std::max(1, rounded(_size * SMALLEST_ON_ONE_LINE));
-    while (_size > smallest && _font->widthOf(line, _size) > width)
+    std::ranges::replace(_text, '\n', ' ');
+    const int smallest = smallestOnOneLine(_size);
+    while (_size > smallest && _font->widthOf(_text, _size) > width)
         --_size;
-    addLine(cutToFit(std::move(line), width));
+    addLine(0, cutToFit(_text, width));
 }
 
 std::string TextLayout::cutToFit(std::string line, int width) const
 {
     if (_font->bytesThatFit(line, _size, width) < line.size()) {
-        constexpr std::string_view ELLIPSIS = "…";
         line.resize(_font->bytesThatFit(line, _size, width - _font->widthOf(ELLIPSIS, _size)));
-        line += ELLIPSIS;
+        line = withEllipsis(std::move(line));
     }
     return line;
 }
 
-void TextLayout::fitWhole(std::string_view text, Point box, int smallest)
+void TextLayout::fitWhole(Point box, int smallest)
 {
-    std::string whole(text);
-    std::ranges::replace(whole, '\n', ' ');
+    std::ranges::replace(_text, '\n', ' ');
     const int width = rounded(box.x);
-    while (_size > smallest && _font->widthOf(whole, _size) > width)
+    while (_size > smallest && _font->widthOf(_text, _size) > width)
         --_size;
 
-    // Below the smallest size and behind an ellipsis go only texts that would leave the box even on
-    // as many lines as it holds, which no real name does.
-    const int lowest = std::min(_size, std::max(1, rounded(smallest * SMALLEST_ON_ONE_LINE)));
-    // The last line needs no room for the gap below it.
-    const auto room = [&] { return std::max(1, 1 + static_cast<int>(box.y - _size) / lineHeight()); };
-    for (wrap(whole, width); lineCount() > room() && _size > lowest; wrap(whole, width))
-        --_size;
-    if (lineCount() > room()) {
-        std::string last;
-        for (auto line = _lines.begin() + room() - 1; line != _lines.end(); ++line)
-            last += line->text;
-        _lines.resize(room() - 1);
-        addLine(cutToFit(std::move(last), width));
+    // Below its smallest size the text would no longer read, so what the box cannot hold on its lines
+    // gives way to the ellipsis. The last line needs no room for the gap below it.
+    const int room = std::max(1, 1 + static_cast<int>(box.y - _size) / lineHeight());
+    wrap(width);
+    if (lineCount() > room) {
+        const std::size_t last = _lines.at(room - 1).begin;
+        _lines.resize(room - 1);
+        addLine(last, cutToFit(_text.substr(last), width));
     }
+}
+
+std::vector<std::string> TextLayout::lines() const
+{
+    std::vector<std::string> texts;
+    texts.reserve(_lines.size());
+    for (const Line& line : _lines)
+        texts.push_back(line.text);
+    return texts;
 }
 
 std::string TextLayout::shownText() const
 {
     std::string shown;
-    for (const Line& line : _lines)
+    std::size_t drawnUpTo = 0;
+    for (const Line& line : _lines) {
+        if (line.begin > drawnUpTo)
+            shown += _text.substr(drawnUpTo, line.begin - drawnUpTo);
         shown += line.text;
+        drawnUpTo = line.begin + line.text.size();
+    }
     return shown;
 }
 
-void TextLayout::addLine(std::string_view text)
+void TextLayout::addLine(std::size_t begin, std::string_view text)
 {
-    _lines.push_back({std::string(text), _font->widthOf(text, _size)});
+    _lines.push_back({begin, std::string(text), _font->widthOf(text, _size)});
 }
 
 int TextLayout::lineHeight() const

@@ -14,8 +14,8 @@ enum class Overflow {
     Wrap,     ///< it wraps, and shows whole even where its lines reach beyond the box
     Shrink,   ///< it wraps between words only, in smaller type where that keeps it within the box
     OneLine,  ///< it stays on one line: a little smaller, then ending in "…"; for names that players type
-    Whole,    ///< every character shows: on one line in type down to `smallest`, then on the lines the
-              ///< box holds; only a text too long for all of them gets smaller and ends in "…"
+    Whole,    ///< for names: on one line in type down to `smallest`, then on the lines the box holds, never
+              ///< smaller; a text too long for all of them ends in "…" on the last
 };
 
 struct TextStyle {

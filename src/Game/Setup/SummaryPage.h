@@ -18,6 +18,7 @@ public:
     void updateGameOptionsText();
 
 private:
+    void addSeats(const std::vector<SetupSeat>& seats, const TextStyle& style);
     TextField& addLine(double row, std::string text, const TextStyle& style);
 
     Ref<TextField> _gameLength;

@@ -22,7 +22,10 @@ struct MatchSummary {
     /// The line below the winner's, which names the map.
     std::string header;
 
-    std::string winnerLine() const { return winner ? winnerName + " has won!" : "Tie!"; }
+    /// What follows the winner's name on the winner line.
+    static constexpr std::string_view WON = " has won!";
+
+    std::string winnerLine() const { return winner ? winnerName + std::string(WON) : "Tie!"; }
 };
 
 /// The summary of a match on one device, which must have ended.

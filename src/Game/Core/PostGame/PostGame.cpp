@@ -1,5 +1,6 @@
 #include "Game/Core/PostGame/PostGame.h"
 
+#include "Engine/Text/TextLayout.h"
 #include "Game/Core/Overlays/Emblem.h"
 #include "Game/Core/PostGame/SharingButtons.h"
 #include "Game/Core/PostGame/TallyPage.h"
@@ -43,7 +44,13 @@ void PostGame::addHeadline()
     const Color color = _summary.winner ? teamColor(team) : WHITE;
     auto& emblem = place<Emblem>(tenths(9.08, 1.38), team);
     emblem.setScale(std::min(1.6 * wTenPercent, 2.4 * hTenPercent) / emblem.diameter());
-    addLine(0.58, 1, _summary.winnerLine(), questrial(64).colored(color));
+    // A long name gives way before the words after it do.
+    const TextStyle winnerStyle = questrial(64).colored(color);
+    addLine(0.58, 1,
+            _summary.winner ? TextLayout::endingIn(_summary.winnerName, MatchSummary::WON, winnerStyle,
+                                                   tenths(TABS_WIDTH, 0).x)
+                            : _summary.winnerLine(),
+            winnerStyle);
     addLine(1.3, 0.5, _summary.header, dekar(30));
 }
 

@@ -17,7 +17,8 @@ constexpr std::array STATUS_LINES{"- Invitation -", "- Your Turn -", "- Their Tu
 constexpr double MARGIN = 0.15;
 constexpr double HEADER_HEIGHT = 0.7;
 constexpr double NAME_HEIGHT = 0.7;
-constexpr double PLAYER_HEIGHT = 0.75;
+/// Room for three lines of a name in its smallest type, which hold twenty of the widest letters.
+constexpr double PLAYER_HEIGHT = 1.15;
 
 }  // namespace
 

@@ -27,9 +27,10 @@ struct Column {
     double left;
     double width;
     HAlign align;
+    bool names = false;
 };
 
-constexpr std::array COLUMNS{Column{0.55, 1, HAlign::Left}, Column{1.7, 3.6, HAlign::Left},
+constexpr std::array COLUMNS{Column{0.55, 1, HAlign::Left}, Column{1.7, 3.6, HAlign::Left, true},
                              Column{5.35, 0.85, HAlign::Center}, Column{6.2, 0.85, HAlign::Center},
                              Column{7.05, 0.85, HAlign::Center}};
 
@@ -40,8 +41,9 @@ public:
     {
         for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
             const Column& column = COLUMNS.at(i);
+            const TextStyle style = dekar(24).with(column.align);
             place<TextField>(tenths(column.left, 0), tenths(column.width, height), std::move(texts.at(i)),
-                             dekar(24).with(column.align).with(Overflow::OneLine));
+                             column.names ? nameStyle(style) : style.with(Overflow::OneLine));
         }
     }
 };

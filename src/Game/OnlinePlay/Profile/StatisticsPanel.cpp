@@ -95,7 +95,7 @@ void StatisticsPanel::addPlayerStrip(bool ranked)
                               0.92 * side);
 
     const PlateName name(_nickname);
-    const TextStyle style = oneLine(questrial(name.fontSize()));
+    const TextStyle style = nameStyle(questrial(name.fontSize()));
     const Point left(strip.x + 1.05 * strip.height, strip.y);
     const double width = strip.right() - left.x - 0.05 * wTenPercent;
     if (!ranked) {
