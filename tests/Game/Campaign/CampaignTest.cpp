@@ -228,7 +228,11 @@ TEST_F(CampaignTest, TheFirstWinOfTheFinalRollsTheCredits)
     game().tap("Next Level");
     game().wait("Created By");
     EXPECT_TRUE(earned(Achievement::CAMPAIGN_8_EASY));
+    const char* const card = achievementInfo(Achievement::CAMPAIGN_8_EASY).description;
+    game().frames(3 * FRAMES_PER_SECOND);
+    EXPECT_FALSE(game().shows(card)) << "under the credits";
     game().tap("Zorvanek_BTN_X");
+    game().wait(card);
     game().tap("12");
     game().wait("Start");
 }
