@@ -49,19 +49,6 @@ const Node* listenerOf(const Node* node)
     return node;
 }
 
-bool drawnBefore(const Node& first, const Node& second)
-{
-    if (first.contains(second))
-        return true;
-    const Node* branch = &first;
-    while (!branch->parent()->contains(second))
-        branch = branch->parent();
-    for (const auto& sibling : branch->parent()->children())
-        if (sibling.get() == branch || sibling->contains(second))
-            return sibling.get() == branch;
-    return false;
-}
-
 bool reaches(const Node& hit, const Node& wanted)
 {
     if (&hit == &wanted)
@@ -70,7 +57,7 @@ bool reaches(const Node& hit, const Node& wanted)
     if (!listener)
         return false;
     // An untouchable label lets the touch through to the button beneath it.
-    if (drawnBefore(hit, wanted))
+    if (hit.drawnBefore(wanted))
         return true;
     // Another part of the same button will do, but not a backdrop on the same screen.
     return listener == listenerOf(&wanted) && listener->stageBounds().width < Stage::current().size().x;

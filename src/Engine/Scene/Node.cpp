@@ -107,6 +107,19 @@ bool Node::contains(const Node& other) const
     return false;
 }
 
+bool Node::drawnBefore(const Node& other) const
+{
+    if (contains(other) || other.contains(*this))
+        return contains(other);
+    const Node* branch = this;
+    while (!branch->parent()->contains(other))
+        branch = branch->parent();
+    for (const auto& sibling : branch->parent()->children())
+        if (sibling.get() == branch || sibling->contains(other))
+            return sibling.get() == branch;
+    return false;
+}
+
 bool Node::onStage() const
 {
     return Stage::current().root().contains(*this);

@@ -65,6 +65,9 @@ public:
     const std::vector<std::unique_ptr<Node>>& children() const { return _children; }
     /// Whether `other` is this node or lies inside it.
     bool contains(const Node& other) const;
+    /// Whether this node is drawn before `other`, which then lies over it: a parent comes before its
+    /// children, and a child before its later siblings and all that they hold. Both must share a root.
+    bool drawnBefore(const Node& other) const;
     bool onStage() const;
 
     // Placement, in the parent's space

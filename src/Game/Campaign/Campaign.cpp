@@ -70,9 +70,10 @@ void Campaign::beginLevel(Level& level)
 {
     _map.setVisible(false);
     level.writeMatchLimits();
-    _gameManager =
-        add<GameManager>(level.info().matchConfig(level.chosenSubLevel(), _difficultySelector->difficulty()),
-                         [this, &level](MatchExit exit) { removeGameManager(level, exit); });
+    _gameManager = add<GameManager>(
+        level.info().matchConfig(level.chosenSubLevel(), _difficultySelector->difficulty()),
+        [this, &level](MatchExit exit) { removeGameManager(level, exit); },
+        [this, &level] { recordWin(level); });
 }
 
 void Campaign::removeGameManager(Level& level, const MatchExit& exit)
@@ -80,8 +81,7 @@ void Campaign::removeGameManager(Level& level, const MatchExit& exit)
     _gameManager.dispose();
     if (exit.retry) {
         beginLevel(level);
-        if (exit.success)
-            recordWin(level);  // after the new match is there, so that a card lies over it
+        showDueCard();  // after the new match is there, so that the card lies over it
         return;
     }
 
@@ -92,8 +92,7 @@ void Campaign::removeGameManager(Level& level, const MatchExit& exit)
          {"Difficulty", std::to_string(static_cast<int>(_difficultySelector->difficulty()))},
          {"Outcome", exit.success ? "true" : "false"}});
     _map.setVisible(true);
-    if (exit.success)
-        recordWin(level);
+    showDueCard();
     if (std::exchange(_creditsDue, false))
         add<Credits>();
     sSoundController->transitionToMenuMusic();
@@ -110,10 +109,16 @@ void Campaign::recordWin(const Level& level)
     saveDataObject->flush();
 
     const std::optional<Achievement> achievement = level.info().achievement(difficulty);
-    if (achievement && hasMark(_progress.marks(number), difficulty))
-        achievements->updateAchievementProgress(*achievement);
+    if (achievement && hasMark(_progress.marks(number), difficulty) && achievements->earn(*achievement))
+        _cardDue = achievement;
     for (Level* node : _campaignArray)
         node->showProgress();
+}
+
+void Campaign::showDueCard()
+{
+    if (const std::optional<Achievement> card = std::exchange(_cardDue, std::nullopt))
+        achievements->announce(*card);
 }
 
 void Campaign::death()

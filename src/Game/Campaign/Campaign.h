@@ -22,7 +22,9 @@ private:
     void addLevelScreen(Level& level);
     void beginLevel(Level& level);
     void removeGameManager(Level& level, const MatchExit& exit);
+    /// Keeps a win as soon as the match has been won, so that closing the game then loses nothing.
     void recordWin(const Level& level);
+    void showDueCard();
     void death() override;
 
     Action _openMainMenu;
@@ -35,6 +37,8 @@ private:
     Ref<Node> _gameManager;
     /// The final level has been won for the first time, and the map has not been seen since.
     bool _creditsDue = false;
+    /// Earned by the last win, and shown once the match has been left.
+    std::optional<Achievement> _cardDue;
 };
 
 }  // namespace zorvanek

@@ -228,9 +228,77 @@ TEST_F(CampaignTest, TheFirstWinOfTheFinalRollsTheCredits)
     game().tap("Next Level");
     game().wait("Created By");
     EXPECT_TRUE(earned(Achievement::CAMPAIGN_8_EASY));
+    const char* const card = achievementInfo(Achievement::CAMPAIGN_8_EASY).description;
+    game().frames(3 * FRAMES_PER_SECOND);
+    EXPECT_FALSE(game().shows(card)) << "under the credits";
     game().tap("Zorvanek_BTN_X");
+    game().wait(card);
     game().tap("12");
     game().wait("Start");
+}
+
+TEST_F(CampaignTest, ClosingAnywhereAfterAWinKeepsItJustAsGoingOnDoes)
+{
+    const CampaignProgress before = withWins({0, 1, 2, 3, 4, 5, 7, 9});
+    CampaignProgress after = before;
+    after.recordWin(FINAL_LEVEL, 0, Easy);
+    const char* const card = achievementInfo(Achievement::CAMPAIGN_8_EASY).saveKey;
+
+    struct Ending {
+        const char* where;
+        Action reach;
+    };
+    const Ending endings[]{
+        {"going on to the map",
+         [this] {
+             game().tap("Next Level");
+             game().tap("Zorvanek_BTN_X");
+             game().waitUntilGone("Created By");
+         }},
+        {"on VICTORY", [] {}},
+        {"on the statistics",
+         [this] {
+             game().tap("View Stats");
+             game().wait("Leave Game");
+         }},
+        {"on the credits",
+         [this] {
+             game().tap("Next Level");
+             game().wait("Created By");
+         }},
+    };
+    std::optional<SaveStore::Value> goingOn;
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.where);
+        launch().save().remove(card);
+        openCampaign(before);
+        startLevel(FINAL_LEVEL);
+        playToVictory();
+        game().wait("Next Level");
+        ending.reach();
+
+        launch();  // as the window closes
+        EXPECT_EQ(savedProgress(), after);
+        EXPECT_EQ(game().save().getInt(card), Achievements::COMPLETE);
+        const std::optional<SaveStore::Value> stored = game().save().get(CampaignProgress::SAVE_KEY);
+        if (!goingOn)
+            goingOn = stored;
+        EXPECT_EQ(stored, goingOn) << "as going on writes it";
+    }
+}
+
+TEST_F(CampaignTest, ClosingBeforeTheEndOfAMatchRecordsNothing)
+{
+    const CampaignProgress before = withWins({0, 1, 2, 3, 4, 6, 8});
+    openCampaign(before);
+    startLevel(10);
+    playWell();
+    game().tap("Zorvanek_BTN_X");
+    game().wait("Retry");
+
+    launch();
+    EXPECT_EQ(savedProgress(), before);
+    EXPECT_FALSE(game().save().has(achievementInfo(Achievement::CAMPAIGN_7_2_EASY).saveKey));
 }
 
 }  // namespace zorvanek::test

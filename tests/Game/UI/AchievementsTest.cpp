@@ -90,6 +90,56 @@ TEST_F(AchievementsTest, ACardShowsOnceOnTheFirstOpenHost)
     EXPECT_TRUE(campaign.children().empty());
 }
 
+TEST_F(AchievementsTest, ACardWaitsUnderEveryWindowAndThenCoversNothingThatCanBeTapped)
+{
+    struct Window {
+        const char* name;
+        std::function<void()> open;
+        const char* close;
+        bool roomBeside = true;
+    };
+    const Window windows[]{
+        {"the level window", [this] { game().tap("1"); }, "Zorvanek_BTN_X"},
+        {"the credits", [this] { game().game().main().openCredits(); }, "Zorvanek_BTN_X"},
+        {"How to Play",
+         [this] {
+             game().tap("1");
+             game().tap("Start");
+             game().tap("Zorvanek_BTN_Help");
+         },
+         "Zorvanek_BTN_X", false},
+    };
+    const std::vector<std::string_view> CONTROLS{"Zorvanek_BTN_X",       "Zorvanek_BTN_Help",
+                                                 "Zorvanek_BTN_Options", "Zorvanek_BTN_Back",
+                                                 "Zorvanek_BTN_Undo",    "Zoom"};
+    const AchievementInfo& card = achievementInfo(Achievement::TIE_GAME);
+    for (const char* resolution : {PHONE, TABLET}) {
+        for (const Window& window : windows) {
+            SCOPED_TRACE(testing::Message() << window.name << " at " << resolution);
+            launchToMenu({.resolution = resolution}).save().remove(card.saveKey);
+            game().tap("Single Player");
+            window.open();
+            game().frames(FRAMES_PER_SECOND);
+            tracker().updateAchievementProgress(Achievement::TIE_GAME);
+            game().frames(2 * FRAMES_PER_SECOND);
+            EXPECT_FALSE(game().shows(card.title)) << "under the window";
+
+            game().tap(window.close);
+            game().frames(2 * FRAMES_PER_SECOND);
+            ASSERT_TRUE(game().shows(card.title));
+            // Beside a match's board there may be no room for it.
+            if (!window.roomBeside)
+                continue;
+            const Rect shown = game().find<AchievementPopUp>()->stageBounds();
+            for (const drive::Sighting& seen : drive::sightings()) {
+                const bool control = std::ranges::find(CONTROLS, seen.name) != CONTROLS.end();
+                EXPECT_FALSE(control && drive::reachablePoint(seen) && shown.overlaps(seen.box))
+                    << std::string(seen.name);
+            }
+        }
+    }
+}
+
 TEST_F(AchievementsTest, AnOnlineVictoryLeavesTheCardsThatItEarnsAsItOpensToTheMatch)
 {
     launchToMenu();

@@ -45,9 +45,10 @@ MatchSetup setupOf(const MatchConfig& config, const MatchModes& modes)
 
 }  // namespace
 
-GameManager::GameManager(MatchConfig config, std::function<void(MatchExit)> removeGameManager)
+GameManager::GameManager(MatchConfig config, std::function<void(MatchExit)> removeGameManager, Action won)
     : _config(std::move(config)),
       _removeGameManager(std::move(removeGameManager)),
+      _won(std::move(won)),
       _modes(_config, *saveDataObject),
       _match(setupOf(_config, _modes)),
       _ai(_config.ai, _match.seats(), _match.position()),
@@ -243,6 +244,9 @@ void GameManager::showResult()
 
 void GameManager::addVictoryScreen()
 {
+    // The overlay opens again when a replay reaches the end; the win is one.
+    if (const Action won = std::exchange(_won, {}))
+        won();
     const Action nextLevel = [this] { Quit(); };
     _resultScreen = add<VictoryScreen>(
         Verdict::of(*_match.result(), _match.seats()), [this] { addPostGameScreen(); },

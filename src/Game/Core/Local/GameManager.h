@@ -25,8 +25,10 @@ struct MatchExit {
 /// MatchView; it decides who may move when, and opens the overlays.
 class GameManager : public KX_UI {
 public:
-    /// `removeGameManager` is called once, when the player leaves, and must dispose the match.
-    GameManager(MatchConfig config, std::function<void(MatchExit)> removeGameManager);
+    /// `removeGameManager` is called once, when the player leaves, and must dispose the match. `won` is
+    /// called once, as soon as the match has been won, so that its owner keeps the win however the game
+    /// ends after that.
+    GameManager(MatchConfig config, std::function<void(MatchExit)> removeGameManager, Action won = {});
 
     const MatchConfig& config() const { return _config; }
     const Match& match() const { return _match; }
@@ -70,6 +72,7 @@ private:
 
     MatchConfig _config;
     std::function<void(MatchExit)> _removeGameManager;
+    Action _won;
     MatchModes _modes;
     Match _match;
     AI _ai;

@@ -1,12 +1,11 @@
 #include "Game/UI/Achievements/AchievementPopUp.h"
 
 #include "Engine/Scene/Stage.h"
-#include "Game/Utils/KX_Button.h"
-#include "Game/Utils/KX_SocialButton.h"
-#include "Game/Utils/KX_Window.h"
 #include "Game/Utils/PanelOutline.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
 
 namespace zorvanek {
 namespace {
@@ -18,19 +17,56 @@ constexpr Seconds RISE = 2s;
 constexpr Seconds FADE = 1s;
 constexpr Seconds SHOW = RISE + 2s + FADE;
 
-/// Whether a shown node below `node` passes the test.
-bool anyShown(const Node& node, const std::function<bool(const Node&)>& test)
+/// A quarter of a tenth: closer than the smallest control, so that none falls between two probes.
+constexpr double PROBES_PER_TENTH = 4;
+
+/// The node that a touch at `point` would reach first, as the touch router delivers it.
+const Node* listenerAt(Point point)
 {
-    if (!node.visible() || node.alpha() == 0)
-        return false;
-    if (test(node))
-        return true;
-    return std::ranges::any_of(node.children(), [&](const auto& child) { return anyShown(*child, test); });
+    const Node* node = Stage::current().root().hitTest(point);
+    while (node && !node->listensToTouch())
+        node = node->parent();
+    return node;
 }
 
-bool isButton(const Node& node)
+/// A listener this large in both directions is a surface, such as a board in the editor or a backdrop,
+/// which a card may lie over in part; a smaller one is a control, which the card would hide.
+bool isControl(const Node& listener)
 {
-    return dynamic_cast<const KX_Button*>(&node) || dynamic_cast<const KX_SocialButton*>(&node);
+    const Point size = listener.stageBounds().size();
+    return size.x < StageMetrics::stageWidth / 2.0 || size.y < StageMetrics::stageHeight / 2.0;
+}
+
+/// What a card over `area` would hide of the controls there: first how many it would hide whole, then at
+/// how many of the probes a touch would reach one.
+std::pair<int, int> controlsUnder(const Rect& area)
+{
+    const Point step = StageMetrics::tenths(1, 1) / PROBES_PER_TENTH;
+    std::set<const Node*> controls;
+    int probes = 0;
+    for (double y = area.y + step.y / 2; y < area.bottom(); y += step.y) {
+        for (double x = area.x + step.x / 2; x < area.right(); x += step.x) {
+            const Node* listener = listenerAt({x, y});
+            if (listener && isControl(*listener)) {
+                controls.insert(listener);
+                ++probes;
+            }
+        }
+    }
+    const auto whole = std::ranges::count_if(controls, [&](const Node* control) {
+        const Rect bounds = control->stageBounds();
+        return area.contains(bounds.origin()) && area.contains({bounds.right() - 1, bounds.bottom() - 1});
+    });
+    return {static_cast<int>(whole), probes};
+}
+
+/// Whether `bounds` take in the whole stage, but for what rounding leaves.
+bool spansStage(const Rect& bounds)
+{
+    constexpr double SLACK = 1;
+    const Point stage = StageMetrics::stageSize();
+    return bounds.x <= SLACK && bounds.y <= SLACK && bounds.right() >= stage.x - SLACK &&
+           bounds.bottom() >= stage.y - SLACK;
 }
 
 }  // namespace
@@ -76,29 +112,39 @@ Rect AchievementPopUp::shownAt(const Spot& spot)
     return {{spot.x, spot.top ? 0 : stageHeight - cardSize().y}, cardSize()};
 }
 
-std::optional<AchievementPopUp::Spot> AchievementPopUp::freeSpot() const
+AchievementPopUp::Spot AchievementPopUp::freeSpot() const
 {
     const double middle = stageCenter.x - cardSize().x / 2;
     const double right = stageWidth - cardSize().x;
-    for (const Spot spot : std::array<Spot, 6>{
-             {{middle, false}, {0, false}, {right, false}, {middle, true}, {0, true}, {right, true}}}) {
-        const bool covers = anyShown(Stage::current().root(), [&](const Node& node) {
-            return isButton(node) && node.onStage() && node.stageBounds().overlaps(shownAt(spot));
-        });
-        if (!covers)
-            return spot;
+    constexpr int SPOTS = 6;
+    const std::array<Spot, SPOTS> spots{
+        {{middle, false}, {0, false}, {right, false}, {middle, true}, {0, true}, {right, true}}};
+    // The first that hides no control, or else the one that hides the least of them, as where a board's
+    // squares lie along both edges: a control partly hidden can still be told.
+    return *std::ranges::min_element(spots, {},
+                                     [&](const Spot& spot) { return controlsUnder(shownAt(spot)); });
+}
+
+bool AchievementPopUp::underWindow() const
+{
+    const Node& host = *parent();
+    for (const Point corner : {Point(0, 0), Point(stageWidth - 1, 0), Point(0, stageHeight - 1),
+                               Point(stageWidth - 1, stageHeight - 1)}) {
+        const Node* hit = Stage::current().root().hitTest(corner);
+        const bool backdrop = hit && spansStage(hit->stageBounds());
+        // The host's own backdrop lies beneath the card, as does what is drawn before the host.
+        if (backdrop && hit->parent() != &host && host.drawnBefore(*hit))
+            return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 void AchievementPopUp::advance()
 {
-    const bool windowOpen = anyShown(Stage::current().root(), [](const Node& node) {
-        return dynamic_cast<const KX_Window*>(&node) != nullptr;
-    });
-    if (!_spot && !windowOpen)
+    const bool waiting = underWindow();
+    if (!_spot && !waiting)
         _spot = freeSpot();
-    setVisible(_spot && !windowOpen);
+    setVisible(_spot && !waiting);
     if (!visible())
         return;
     _elapsed += FRAME_TIME;

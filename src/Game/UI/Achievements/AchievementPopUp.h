@@ -11,8 +11,8 @@ public:
     AchievementPopUp(Achievement achievement, bool earned);
 
     /// Rises from the bottom of the stage, or drops from its top, stays, fades and disposes itself. It lets
-    /// touches through, and covers no button and no window: it waits while a window is open, and until it
-    /// finds a place along either edge where no button is.
+    /// touches through. It waits while a window covers the stage over its host, and stands where it
+    /// covers nothing that the player may tap, where there is such a place along either edge.
     void start();
 
 private:
@@ -23,7 +23,8 @@ private:
 
     static Point cardSize() { return tenths(6, 2); }
     static Rect shownAt(const Spot& spot);
-    std::optional<Spot> freeSpot() const;
+    Spot freeSpot() const;
+    bool underWindow() const;
     void advance();
     void showAt(Seconds elapsed);
 

@@ -40,11 +40,19 @@ bool Achievements::isComplete(Achievement achievement) const
 
 void Achievements::updateAchievementProgress(Achievement achievement)
 {
+    if (earn(achievement))
+        announce(achievement);
+}
+
+bool Achievements::earn(Achievement achievement)
+{
     if (isComplete(achievement))
-        return;
+        return false;
     _save.set(achievementInfo(achievement).saveKey, COMPLETE);
     _save.flush();
-    announce(achievement);
+    if (isIOS() && services->gamePlatform->isAuthenticated())
+        services->gamePlatform->reportAchievement(achievementInfo(achievement).identifier);
+    return true;
 }
 
 void Achievements::updatePlayerStatistics(Statistic kind, int count)
@@ -66,8 +74,6 @@ void Achievements::registerHost(AchievementHost::Kind kind, Node& screen)
 
 void Achievements::announce(Achievement achievement) const
 {
-    if (isIOS() && services->gamePlatform->isAuthenticated())
-        services->gamePlatform->reportAchievement(achievementInfo(achievement).identifier);
     if (!isAndroid())
         return;
     const auto first = std::ranges::find_if(_hosts, [](const auto& host) { return host.second.isOpen(); });

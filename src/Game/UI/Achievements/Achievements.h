@@ -22,6 +22,11 @@ public:
     /// Earns, saves and announces an achievement. Nothing happens for one that is already earned, so
     /// reporters need not ask first.
     void updateAchievementProgress(Achievement achievement);
+    /// Earns and saves an achievement, and reports it to the game platform, but shows no card yet. True
+    /// if it had not been earned before.
+    bool earn(Achievement achievement);
+    /// Shows the card of an earned achievement on the first open host, if there is one.
+    void announce(Achievement achievement) const;
 
     /// Adds to a lifetime total of cells, and earns whatever that total has reached.
     void updatePlayerStatistics(Statistic kind, int count);
@@ -30,8 +35,6 @@ public:
     void registerHost(AchievementHost::Kind kind, Node& screen);
 
 private:
-    void announce(Achievement achievement) const;
-
     SaveStore& _save;
     std::map<AchievementHost::Kind, AchievementHost> _hosts;
 };
