@@ -7,10 +7,10 @@ set -euo pipefail
 
 readonly NICKNAME='Window check'
 readonly PATIENCE=180  # seconds for each step, however busy the machine
-# Seconds from the start of the process to its first picture. That takes about half a second on an idle machine,
-# while a start that waited for the server would stay black for the 15 s that the game gives it: the bound leaves a
-# busy machine room and lets no such wait pass.
-readonly FIRST_PICTURE_LIMIT=3
+# Seconds from the start of the process to its first picture. That takes about half a second on an idle machine and
+# two with every core busy and the game held to two of them, while a start that waited for the server would stay
+# black for the 15 s that the game gives it: the bound leaves a busy machine room and lets no such wait pass.
+readonly FIRST_PICTURE_LIMIT=5
 
 scratch="$(mktemp -d)"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
