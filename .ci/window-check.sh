@@ -12,6 +12,10 @@ readonly PATIENCE=180  # seconds for each step, however busy the machine
 # black for the 15 s that the game gives it: the bound leaves a busy machine room and lets no such wait pass.
 readonly FIRST_PICTURE_LIMIT=5
 
+if (exec 3<>/dev/tcp/127.0.0.1/8470) 2>/dev/null; then
+    echo "Something holds 127.0.0.1:8470 already, so the game would not start a server of its own." >&2
+    exit 1
+fi
 scratch="$(mktemp -d)"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export HOME="$scratch/home"
