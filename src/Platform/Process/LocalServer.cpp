@@ -33,11 +33,13 @@ std::runtime_error systemError(std::string_view what)
     return std::runtime_error(fmt::format("{}: {}", what, std::generic_category().message(errno)));
 }
 
-/// Tries until the lock is had or the patience runs out.
-bool lock(int descriptor, int operation, const Patience& patience)
+/// Tries until the lock is had; false where another process holds it for longer than the patience.
+bool lock(int descriptor, int operation, const std::filesystem::path& file, const Patience& patience)
 {
     while (flock(descriptor, operation | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK || patience.over())
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            throw systemError(fmt::format("cannot lock {}", file));
+        if (patience.over())
             return false;
         std::this_thread::sleep_for(patience.step());
     }
@@ -122,7 +124,7 @@ std::string LocalServer::join(const Setup& setup, const std::string& listen, con
     const Descriptor folder(open(setup.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isOpen())
         throw systemError(fmt::format("cannot open {}", setup.folder));
-    if (!lock(folder.number(), LOCK_EX, patience))
+    if (!lock(folder.number(), LOCK_EX, setup.folder, patience))
         throw std::runtime_error(fmt::format("another process keeps {} locked", setup.folder));
 
     switch (probe(setup.url, listen, patience)) {
@@ -160,7 +162,7 @@ void LocalServer::holdLease(const std::filesystem::path& file, const Patience& p
     _lease.emplace(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!_lease->isOpen())
         throw systemError(fmt::format("cannot keep the server's files in {}", file.parent_path()));
-    if (!lock(_lease->number(), LOCK_SH, patience))
+    if (!lock(_lease->number(), LOCK_SH, file, patience))
         throw std::runtime_error(fmt::format("another process keeps {} locked", file));
 }
 
