@@ -12,8 +12,13 @@ readonly PATIENCE=180  # seconds for each step, however busy the machine
 # black for the 15 s that the game gives it: the bound leaves a busy machine room and lets no such wait pass.
 readonly FIRST_PICTURE_LIMIT=5
 
+# The game starts a server of its own only where nothing answers on its port, which other checks use for a while.
+for _ in $(seq "$PATIENCE"); do
+    (exec 3<>/dev/tcp/127.0.0.1/8470) 2>/dev/null || break
+    sleep 1
+done
 if (exec 3<>/dev/tcp/127.0.0.1/8470) 2>/dev/null; then
-    echo "Something holds 127.0.0.1:8470 already, so the game would not start a server of its own." >&2
+    echo "Something has held 127.0.0.1:8470 for $PATIENCE s, so the game would not start a server of its own." >&2
     exit 1
 fi
 scratch="$(mktemp -d)"
