@@ -145,7 +145,7 @@ void Main::checkInternetConnectivity(bool relaunch)
 {
     const Ref<MainMenu> asker = relaunch ? _mainMenu : Ref<MainMenu>();
     _serviceMonitor = std::make_unique<ReachabilityMonitor>(
-        _environment.http, _environment.backendUrl, [this, asker](bool available) {
+        _environment.http, _environment.backend.url().value_or(""), [this, asker](bool available) {
             _internet = _internet || available;
             // The answer can take seconds, and the player may have turned to something else.
             if (asker && !_mainOptions && !_credits && !_achievementScreen)

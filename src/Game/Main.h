@@ -60,7 +60,8 @@ public:
 
     // Reachability and sign-in
 
-    bool internet() const override { return _internet; }
+    /// This machine's own server needs no connection to the internet, even while it cannot be had.
+    bool internet() const override { return _internet || _environment.backend.isOnThisMachine(); }
     void checkInternetConnectivity(bool relaunch) override;
     void recheckInternetConnectivity() override;
     bool admitToOnlinePlay() override;

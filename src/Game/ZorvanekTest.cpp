@@ -51,13 +51,13 @@ ZorvanekTest::~ZorvanekTest()
     _main->disposeChildren();
     _stage.destroyDisposed();
     _environment.save.flush();
-    _main->signIn().connection().finish(EXIT_GRACE);
+    _main->signIn().finish(EXIT_GRACE);
 }
 
 void ZorvanekTest::frame()
 {
     _environment.http.pump();
-    _main->signIn().connection().update(std::chrono::round<std::chrono::milliseconds>(FRAME_TIME));
+    _main->signIn().update(std::chrono::round<std::chrono::milliseconds>(FRAME_TIME));
     if (_active)
         _stage.step();
 }

@@ -76,6 +76,15 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine)
     }
 }
 
+TEST_F(ProgramTest, WithoutASoundCardTheGameSaysSoInItsOwnLineAlone)
+{
+    const Outcome outcome = run(
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa zorvanek --data-dir data --backend '' & "
+        "for wait in $(seq 600); do grep -q 'without sound' errors && break; sleep 0.1; done; kill $!; wait");
+    for (const std::string& line : outcome.errors)
+        EXPECT_THAT(line, testing::StartsWith("zorvanek: "));
+}
+
 TEST_F(ProgramTest, TheDriverAnswersEveryLineAndOutlivesBadOnes)
 {
     const Outcome outcome = run("zorvanek-drive --resolution 800x480 --data-dir data", R"(set "AppOpens" 41

@@ -4,6 +4,7 @@
 #include "Support/HttpConnection.h"
 #include "Support/TempDir.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,25 @@ bool eventually(const std::function<bool()>& condition)
     return true;
 }
 
+/// A stand-in for the server: a script that keeps its process id in NAME.pid beside it and then runs the
+/// body.
+std::string standIn(const TempDir& folder, const std::string& name, const std::string& body)
+{
+    const std::filesystem::path script = folder / name;
+    std::ofstream(script) << "#!/bin/sh\necho $$ > '" << (folder / (name + ".pid")).string() << "'\n"
+                          << body << "\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return script;
+}
+
+/// Whether the process whose id the file holds has ended and been reaped: a zombie is still there.
+bool processIsGone(const std::filesystem::path& idFile)
+{
+    std::string id;
+    std::ifstream(idFile) >> id;
+    return !id.empty() && !std::filesystem::exists("/proc/" + id);
+}
+
 /// A loopback listener on a port of its own. It never accepts: the system queues connections meanwhile.
 class Listener {
 public:
@@ -76,11 +96,11 @@ int freePort()
     return Listener().port();
 }
 
-/// Another program on the port, which answers every request with 200.
-class ForeignServer {
+/// A program on the port which answers every request with 200 and the body, after a pause.
+class AnsweringServer {
 public:
-    ForeignServer()
-        : _answering([this](const std::stop_token& stop) {
+    explicit AnsweringServer(std::string body = "hello", std::chrono::milliseconds pause = {})
+        : _answering([this, body = std::move(body), pause](const std::stop_token& stop) {
               while (!stop.stop_requested()) {
                   pollfd waiting{.fd = _listener.socket(), .events = POLLIN};
                   if (poll(&waiting, 1, 10) != 1)
@@ -88,7 +108,9 @@ public:
                   const int client = accept4(_listener.socket(), nullptr, nullptr, SOCK_CLOEXEC);
                   std::array<char, 1024> request{};
                   if (read(client, request.data(), request.size()) > 0) {
-                      const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello";
+                      std::this_thread::sleep_for(pause);
+                      const std::string answer =
+                          fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
                       (void)!write(client, answer.data(), answer.size());
                   }
                   close(client);
@@ -106,7 +128,8 @@ private:
 /// A copy of the game, as far as the server on this machine is concerned.
 class Copy {
 public:
-    explicit Copy(const std::string& url, const std::filesystem::path& folder, const std::string& server = "")
+    explicit Copy(const std::string& url, const std::filesystem::path& folder, const std::string& server = "",
+                  std::optional<int> patienceInSeconds = {})
     {
         std::array<int, 2> input{};
         std::array<int, 2> output{};
@@ -115,8 +138,10 @@ public:
         std::vector<std::string> command{
             std::filesystem::read_symlink("/proc/self/exe").replace_filename("zorvanek-game-copy"), url,
             folder};
-        if (!server.empty())
+        if (!server.empty() || patienceInSeconds)
             command.push_back(server);
+        if (patienceInSeconds)
+            command.push_back(std::to_string(*patienceInSeconds));
         std::vector<char*> argv;
         for (std::string& word : command)
             argv.push_back(word.data());
@@ -247,12 +272,19 @@ TEST_F(LocalServerTest, ACopyThatIsKilledLeavesNoServer)
     EXPECT_TRUE(serverAnswers());
 }
 
-TEST_F(LocalServerTest, WhereNoServerOfOursCanBeHadTheCopyPlaysOfflineAndSaysWhyInOneLine)
+TEST_F(LocalServerTest, WhereNoServerOfOursCanBeHadTheCopyGivesUpInTimeAndSaysWhyInOneLine)
 {
-    const ForeignServer foreign;
+    constexpr int PATIENCE_IN_SECONDS = 3;
+    const AnsweringServer foreign;
     const Listener silent;
     const TempDir scratch;
     std::ofstream(scratch / "file") << "not a folder";
+    std::ofstream(scratch / "not-executable") << "#!/bin/sh\n";
+    const TempDir locked;
+    const int lock = open((locked / "server.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    const TempDir damaged;
+    std::ofstream(damaged / "server.db") << std::string(8192, 'x');
     struct Case {
         const char* name;
         int port;
@@ -262,15 +294,28 @@ TEST_F(LocalServerTest, WhereNoServerOfOursCanBeHadTheCopyPlaysOfflineAndSaysWhy
     };
     const auto cases = std::to_array<Case>({
         {"another program answers", foreign.port(), folder.path(), "", "another program holds"},
-        {"a listener never answers", silent.port(), folder.path(), "", "another program holds"},
+        {"a listener never answers", silent.port(), folder.path(), "",
+         "takes connections but does not answer within 3 s"},
         {"the server is missing", port, folder.path(), (scratch / "zorvanek-server").string(),
          "cannot start"},
+        {"the server is not executable", port, folder.path(), (scratch / "not-executable").string(),
+         "Permission denied"},
         {"the folder cannot be made", port, scratch / "file" / "zorvanek", "",
          "cannot keep the server's files"},
+        {"the server ends at once", port, folder.path(),
+         standIn(scratch, "ending", "echo 'zorvanek-server: out of luck' >&2; exit 1"),
+         "did not start: zorvanek-server: out of luck"},
+        {"the server never says that it listens", port, folder.path(),
+         standIn(scratch, "hanging",
+                 "sleep 600 & echo $! > '" + (scratch / "hanging.child").string() + "'; wait"),
+         "did not say within 3 s that it listens"},
+        {"its lock is held", port, locked.path(), "", "server.lock\" locked"},
+        {"its database is damaged", port, damaged.path(), "", "did not start: zorvanek-server: database: "},
     });
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        Copy copy("http://127.0.0.1:" + std::to_string(each.port), each.folder, each.server);
+        Copy copy("http://127.0.0.1:" + std::to_string(each.port), each.folder, each.server,
+                  PATIENCE_IN_SECONDS);
         EXPECT_EQ(copy.url(), "");
         const std::string errors = copy.errors();
         EXPECT_THAT(errors, StartsWith("zorvanek: playing offline: "));
@@ -278,7 +323,32 @@ TEST_F(LocalServerTest, WhereNoServerOfOursCanBeHadTheCopyPlaysOfflineAndSaysWhy
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
         EXPECT_TRUE(copy.end());
     }
+    close(lock);
     EXPECT_TRUE(serverIsGone());
+    // What it started and gave up on, it has ended, and none is left a zombie.
+    for (const char* started : {"ending.pid", "hanging.pid", "hanging.child"})
+        EXPECT_TRUE(eventually([&] { return processIsGone(scratch / started); })) << started;
+}
+
+TEST_F(LocalServerTest, OurOwnServerIsKnownByItsAnswerHoweverLateThatComes)
+{
+    const AnsweringServer slow(settings::SERVER_HEALTH, 1500ms);
+    Copy copy("http://127.0.0.1:" + std::to_string(slow.port()), folder.path());
+    EXPECT_EQ(copy.url(), "http://127.0.0.1:" + std::to_string(slow.port())) << copy.errors();
+    EXPECT_EQ(copy.errors(), "");
+}
+
+TEST_F(LocalServerTest, TheServerThatACopyStartedIsHeardAndReapedWhileTheCopyRuns)
+{
+    const TempDir scratch;
+    const std::string server =
+        standIn(scratch, "server", "echo 'Listening on somewhere'; echo 'zorvanek-server: a later word' >&2");
+    Copy copy(url, folder.path(), server);
+    EXPECT_EQ(copy.url(), url);
+    EXPECT_TRUE(eventually([&] { return processIsGone(scratch / "server.pid"); }));
+    EXPECT_TRUE(eventually([&] { return copy.errors() == "zorvanek-server: a later word\n"; }))
+        << copy.errors();
+    EXPECT_TRUE(copy.end());
 }
 
 TEST(LocalServerAddress, OnlyPlainHttpToThisMachineGetsAServerStarted)

@@ -48,7 +48,8 @@ ZorvanekTest& Driver::game()
                                  .camera = [this](const DrawList& frame) { return capture(frame); }},
             Environment{.save = _save,
                         .http = _http,
-                        .backendUrl = _options.backend,
+                        .backend = _options.ownServer ? BackendAddress::onThisMachine(_options.ownServer)
+                                                      : BackendAddress(_options.backend),
                         .services = _options.services ? recordingServices(_services) : DeviceServices()});
     return *_game;
 }

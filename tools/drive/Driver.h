@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Bitmap.h"
 #include "Game/ZorvanekTest.h"
+#include "Platform/BackendAddress.h"
 #include "Platform/HttpClient.h"
 #include "Platform/SaveStore.h"
 #include "Platform/Services/RecordingServices.h"
@@ -13,6 +14,8 @@ struct Options {
     std::string resolution = "1280x720";
     std::string dataDir;
     std::string backend;  ///< empty: unreachable
+    /// In place of `backend`, the search for this machine's own server, as the program makes it.
+    BackendAddress::Search ownServer;
     std::uint64_t seed = 1;
     std::string profile;    ///< a device name in place of the resolution's own
     bool services = false;  ///< recording stand-ins in place of the desktop's unsupported services

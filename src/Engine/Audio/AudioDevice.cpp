@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -15,10 +16,17 @@ constexpr int BUFFER_FRAMES = 1024;
 constexpr float CEILING = 0.95F;
 constexpr float RECOVERY_PER_SAMPLE = 1.0F / AudioDevice::SAMPLE_RATE;
 
+/// Where there is no sound card, ALSA writes a line for each place that it looks in. The one line that
+/// says that the game plays without sound is enough.
+void keepQuiet(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+               const char* /*format*/, ...)
+{}
+
 }  // namespace
 
 AudioDevice::AudioDevice()
 {
+    snd_lib_error_set_handler(&keepQuiet);
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     _opened =
         started && Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, CHANNELS, BUFFER_FRAMES, nullptr, 0) == 0;

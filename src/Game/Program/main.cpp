@@ -2,9 +2,10 @@
 #include "Engine/Audio/AudioDevice.h"
 #include "Game/Utils/BuiltIn.h"
 #include "Game/ZorvanekTest.h"
+#include "Platform/BackendAddress.h"
 #include "Platform/HttpClient.h"
 #include "Platform/MainLoop.h"
-#include "Platform/Process/LocalServer.h"
+#include "Platform/Process/LocalServerSearch.h"
 #include "Platform/Process/Spawn.h"
 #include "Platform/SaveStore.h"
 #include "Platform/Window.h"
@@ -12,7 +13,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include <future>
 #include <random>
 
 namespace zorvanek {
@@ -32,17 +32,18 @@ DeviceProfile profileFor(const Display& display)
     return large ? DeviceProfile::forResolution(1920, 1080) : DeviceProfile::forResolution(1280, 720);
 }
 
-std::unique_ptr<LocalServer> joinLocalServer()
+/// The server on this machine, found or started while the game shows its first screens.
+std::unique_ptr<LocalServerSearch> searchForLocalServer()
 {
-    std::filesystem::path folder;
     try {
-        folder = SaveStore::defaultFolder();
+        return std::make_unique<LocalServerSearch>(
+            LocalServer::Setup{.url = settings::BACKEND_URL,
+                               .folder = SaveStore::defaultFolder(),
+                               .program = programFolder() / "zorvanek-server"});
     } catch (const std::exception& error) {
         fmt::print(stderr, "zorvanek: playing offline: {}\n", error.what());
         return {};
     }
-    return std::make_unique<LocalServer>(LocalServer::Setup{
-        .url = settings::BACKEND_URL, .folder = folder, .program = programFolder() / "zorvanek-server"});
 }
 
 void play(const Options& options)
@@ -53,14 +54,16 @@ void play(const Options& options)
                   options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
     window.setIcon(Bitmap::decode(builtin::icon()));
 
-    // Found or started while the sound starts, once there is a window to play in.
-    std::future<std::unique_ptr<LocalServer>> joining;
-    if (!options.backend)
-        joining = std::async(std::launch::async, joinLocalServer);
+    // Only the sign-in waits for it; the search ends once the game does.
+    std::unique_ptr<LocalServerSearch> search;
+    BackendAddress backend(options.backend.value_or(""));
+    if (!options.backend) {
+        search = searchForLocalServer();
+        backend = BackendAddress::onThisMachine(
+            [&search]() -> std::optional<std::string> { return search ? search->url() : ""; });
+    }
 
     const AudioDevice audio;
-    const std::unique_ptr<LocalServer> server = joining.valid() ? joining.get() : nullptr;
-    const std::string backend = options.backend ? *options.backend : server ? server->url() : "";
     SaveStore save(options.dataDir.empty() ? SaveStore::defaultFolder()
                                            : std::filesystem::path(options.dataDir));
     HttpClient http;
@@ -69,7 +72,7 @@ void play(const Options& options)
          .pixelsPerInch = display.pixelsPerInch(),
          .seed = std::random_device()(),
          .camera = [&window](const DrawList& frame) { return window.renderer().capture(frame); }},
-        {.save = save, .http = http, .backendUrl = backend});
+        {.save = save, .http = http, .backend = std::move(backend)});
     runMainLoop(window, game);
 }
 

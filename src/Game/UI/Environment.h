@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Platform/BackendAddress.h"
 #include "Platform/Services/DeviceServices.h"
-
-#include <string>
 
 namespace zorvanek {
 
@@ -13,7 +12,7 @@ class SaveStore;
 struct Environment {
     SaveStore& save;
     HttpClient& http;
-    std::string backendUrl;  ///< empty: unreachable
+    BackendAddress backend;  ///< empty: unreachable
     DeviceServices services;
     /// Whether the player is looking at the game's window.
     bool inFront = true;

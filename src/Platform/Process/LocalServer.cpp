@@ -3,7 +3,6 @@
 #include "BuildSettings.h"
 #include "Engine/Owner.h"
 #include "Platform/HttpClient.h"
-#include "Platform/Process/Spawn.h"
 #include "System/Descriptor.h"
 
 #include <fmt/core.h>
@@ -11,12 +10,9 @@
 
 #include <fcntl.h>
 #include <netdb.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
-#include <array>
 #include <thread>
 #include <utility>
 
@@ -24,33 +20,28 @@ namespace zorvanek {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* LOCK_NAME = "server.lock";
 constexpr const char* DATABASE_NAME = "server.db";
-/// A server that is ending holds the lock until it has gone, which takes as long as its last saves.
-constexpr auto LEASE_PATIENCE = 10s;
-/// A program that takes connections and never answers them is no server of ours.
-constexpr auto PROBE_PATIENCE = 1s;
-/// A first start creates the database.
-constexpr auto START_PATIENCE = 15s;
-constexpr auto RETRY_STEP = 20ms;
 
-enum class Answer { Nobody, Ours, Other };
+/// Silent: it takes connections and does not answer within the patience, which a busy machine's own
+/// server may do as well as a program that is not ours.
+enum class Answer { Nobody, Ours, Other, Silent };
 
 std::runtime_error systemError(std::string_view what)
 {
     return std::runtime_error(fmt::format("{}: {}", what, std::generic_category().message(errno)));
 }
 
-/// Tries until the lock is had or the time is up.
-bool lock(int descriptor, int operation, Clock::duration patience)
+/// Tries until the lock is had; false where another process holds it for longer than the patience.
+bool lock(int descriptor, int operation, const std::filesystem::path& file, const Patience& patience)
 {
-    const auto deadline = Clock::now() + patience;
     while (flock(descriptor, operation | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK || Clock::now() >= deadline)
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            throw systemError(fmt::format("cannot lock {}", file));
+        if (patience.over())
             return false;
-        std::this_thread::sleep_for(RETRY_STEP);
+        std::this_thread::sleep_for(patience.step());
     }
     return true;
 }
@@ -79,43 +70,27 @@ bool somethingListens(const std::string& listen)
 
 /// Our server says who it is at its health address, so that another program on the port is never taken
 /// for it.
-Answer probe(const std::string& url, const std::string& listen)
+Answer probe(const std::string& url, const std::string& listen, const Patience& patience)
 {
     if (!somethingListens(listen))
         return Answer::Nobody;
     HttpClient http;
     const Owner owner;
-    HttpResponse answer;
-    http.send({.url = url + "/v1/health", .timeout = PROBE_PATIENCE}, owner,
+    std::optional<HttpResponse> answer;
+    // The request outlasts the patience, so that the patience alone decides.
+    const auto timeout = std::chrono::ceil<std::chrono::milliseconds>(patience.left()) + 1s;
+    http.send({.url = url + "/v1/health", .timeout = timeout}, owner,
               [&answer](const HttpResponse& response) { answer = response; });
-    http.waitUntilIdle(2 * PROBE_PATIENCE);
-    return answer.ok() && answer.body == settings::SERVER_HEALTH ? Answer::Ours : Answer::Other;
-}
-
-/// Waits for the line that the server prints once it listens; false if it ends first.
-bool waitUntilListening(const Spawned& server)
-{
-    const auto deadline = Clock::now() + START_PATIENCE;
-    std::string line;
-    while (Clock::now() < deadline) {
-        pollfd ready{.fd = server.output, .events = POLLIN};
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (poll(&ready, 1, static_cast<int>(left.count()) + 1) < 0 && errno != EINTR)
-            return false;
-        std::array<char, 256> bytes{};
-        const ssize_t read = ::read(server.output, bytes.data(), bytes.size());
-        if (read == 0 || (read < 0 && errno != EAGAIN && errno != EINTR))
-            return false;
-        line.append(bytes.data(), std::max<ssize_t>(read, 0));
-        if (line.find('\n') != std::string::npos)
-            return line.starts_with("Listening on ");
-    }
-    throw std::runtime_error(fmt::format("the server did not answer within {} s", START_PATIENCE.count()));
+    while (!answer && !patience.over())
+        http.waitUntilIdle(patience.step());
+    if (!answer)
+        return Answer::Silent;
+    return answer->ok() && answer->body == settings::SERVER_HEALTH ? Answer::Ours : Answer::Other;
 }
 
 }  // namespace
 
-LocalServer::LocalServer(const Setup& setup)
+LocalServer::LocalServer(const Setup& setup, std::stop_token stop)
 {
     const std::optional<std::string> listen = listenAddress(setup.url);
     if (!listen) {
@@ -123,64 +98,72 @@ LocalServer::LocalServer(const Setup& setup)
         return;
     }
     try {
-        _url = join(setup, *listen);
+        _url = join(setup, *listen, Patience(setup.patience, std::move(stop)));
+        return;
+    } catch (const CalledOff&) {  // the game is ending, and nobody waits for a reason
     } catch (const std::exception& error) {
         fmt::print(stderr, "zorvanek: playing offline: {}\n", error.what());
-        // A server that comes up too late then finds nobody to stay for.
-        if (_lease >= 0)
-            close(std::exchange(_lease, -1));
     }
+    // A server that comes up too late then finds nobody to stay for.
+    _started.reset();
+    _lease.reset();
 }
 
-LocalServer::~LocalServer()
-{
-    if (_lease >= 0)
-        close(_lease);
-}
+LocalServer::~LocalServer() = default;
 
-std::string LocalServer::join(const Setup& setup, const std::string& listen)
+std::string LocalServer::join(const Setup& setup, const std::string& listen, const Patience& patience)
 {
     std::error_code error;
     std::filesystem::create_directories(setup.folder, error);
     if (error)
         throw std::runtime_error(
             fmt::format("cannot keep the server's files in {}: {}", setup.folder, error.message()));
-    holdLease(setup.folder / LOCK_NAME);
+    holdLease(setup.folder / LOCK_NAME, patience);
 
     // One copy starts a server at a time; the others then find it.
     const Descriptor folder(open(setup.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.isOpen() || !lock(folder.number(), LOCK_EX, START_PATIENCE + PROBE_PATIENCE))
-        throw systemError(fmt::format("cannot lock {}", setup.folder));
+    if (!folder.isOpen())
+        throw systemError(fmt::format("cannot open {}", setup.folder));
+    if (!lock(folder.number(), LOCK_EX, setup.folder, patience))
+        throw std::runtime_error(fmt::format("another process keeps {} locked", setup.folder));
 
-    switch (probe(setup.url, listen)) {
+    switch (probe(setup.url, listen, patience)) {
     case Answer::Ours:
         return setup.url;
     case Answer::Other:
         throw std::runtime_error(fmt::format("another program holds {}", setup.url));
+    case Answer::Silent:
+        throw std::runtime_error(fmt::format("{} takes connections but does not answer within {} s",
+                                             setup.url, setup.patience.count()));
     case Answer::Nobody:
         break;
     }
 
-    const Spawned server = spawnDetached(
-        setup.program, {"--listen", listen, "--database", (setup.folder / DATABASE_NAME).string(),
-                        "--clients-lock", (setup.folder / LOCK_NAME).string()});
-    const Descriptor output(server.output);
-    if (waitUntilListening(server))
-        return setup.url;
-    hasEnded(server.pid);
-    // A copy kept elsewhere may have started one at the same moment.
-    if (probe(setup.url, listen) == Answer::Ours)
-        return setup.url;
-    throw std::runtime_error(fmt::format("{} did not start", setup.program));
+    _started = std::make_unique<StartedServer>(
+        setup.program,
+        std::vector<std::string>{"--listen", listen, "--database", (setup.folder / DATABASE_NAME).string(),
+                                 "--clients-lock", (setup.folder / LOCK_NAME).string()});
+    try {
+        _started->waitUntilListening(patience);
+    } catch (const CalledOff&) {
+        throw;
+    } catch (const std::runtime_error&) {
+        _started.reset();
+        // A copy kept elsewhere may have started one at the same moment.
+        if (probe(setup.url, listen, patience) == Answer::Ours)
+            return setup.url;
+        throw;
+    }
+    return setup.url;
 }
 
-void LocalServer::holdLease(const std::filesystem::path& file)
+void LocalServer::holdLease(const std::filesystem::path& file, const Patience& patience)
 {
-    _lease = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (_lease < 0)
+    _lease.emplace(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!_lease->isOpen())
         throw systemError(fmt::format("cannot keep the server's files in {}", file.parent_path()));
-    if (!lock(_lease, LOCK_SH, LEASE_PATIENCE))
-        throw systemError(fmt::format("cannot lock {}", file));
+    if (!lock(_lease->number(), LOCK_SH, file, patience))
+        throw std::runtime_error(fmt::format("another process keeps {} locked", file));
 }
 
 std::optional<std::string> LocalServer::listenAddress(std::string_view url)

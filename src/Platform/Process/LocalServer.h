@@ -1,7 +1,13 @@
 #pragma once
 
+#include "Platform/Process/StartedServer.h"
+#include "System/Descriptor.h"
+
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -14,16 +20,21 @@ namespace zorvanek {
 /// process ends, so a copy that crashes leaves no server behind, and none ends while a copy still runs.
 class LocalServer {
 public:
+    /// A first start creates the database, and a server that is ending holds its lock while it saves.
+    static constexpr std::chrono::seconds PATIENCE{15};
+
     struct Setup {
         std::string url;               ///< where every copy looks for it
         std::filesystem::path folder;  ///< for its database and the lock
         std::filesystem::path program;
+        std::chrono::seconds patience = PATIENCE;  ///< for all of the search together
     };
 
-    /// Joins the server that answers at the address, or starts one there when nothing does. Where neither
-    /// works, the game plays offline: `url` is empty, and one line on stderr says why. An address that is
-    /// not on this machine is taken as it is.
-    explicit LocalServer(const Setup& setup);
+    /// Joins the server that answers at the address, or starts one there when nothing does, and gives up
+    /// after the patience, whatever it waits for. Where no server can be had, the game plays offline:
+    /// `url` is empty, and one line on stderr says why. A search that is called off says nothing. An
+    /// address that is not on this machine is taken as it is.
+    explicit LocalServer(const Setup& setup, std::stop_token stop = {});
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
     ~LocalServer();
@@ -36,10 +47,11 @@ public:
     static std::optional<std::string> listenAddress(std::string_view url);
 
 private:
-    std::string join(const Setup& setup, const std::string& listen);
-    void holdLease(const std::filesystem::path& file);
+    std::string join(const Setup& setup, const std::string& listen, const Patience& patience);
+    void holdLease(const std::filesystem::path& file, const Patience& patience);
 
-    int _lease = -1;
+    std::optional<Descriptor> _lease;
+    std::unique_ptr<StartedServer> _started;  ///< the one that this copy started, if it did
     std::string _url;
 };
 

@@ -1,11 +1,8 @@
 #include "Platform/Process/Spawn.h"
 
-#include <fcntl.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <system_error>
 
 namespace zorvanek {
@@ -42,7 +39,8 @@ std::filesystem::path programFolder()
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
-Spawned spawnDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments)
+pid_t spawnDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                    int output)
 {
     std::vector<std::string> command{program.string()};
     command.insert(command.end(), arguments.begin(), arguments.end());
@@ -52,31 +50,18 @@ Spawned spawnDetached(const std::filesystem::path& program, const std::vector<st
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    std::array<int, 2> output{};
-    if (pipe2(output.data(), O_CLOEXEC) != 0)
-        fail(errno, "pipe");
-
     SpawnSetup setup;
-    posix_spawn_file_actions_adddup2(&setup.actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&setup.actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&setup.actions, output, STDERR_FILENO);
     // Windows, sockets and locks of this process are none of its business, whoever opened them.
     posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1);
     posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSID);
 
     pid_t pid = 0;
     const int error = posix_spawn(&pid, argv[0], &setup.actions, &setup.attributes, argv.data(), environ);
-    close(output[1]);
-    if (error != 0) {
-        close(output[0]);
+    if (error != 0)
         fail(error, "cannot start " + program.string());
-    }
-    return {.pid = pid, .output = output[0]};
-}
-
-bool hasEnded(pid_t child)
-{
-    int status = 0;
-    const pid_t reaped = waitpid(child, &status, WNOHANG);
-    return reaped == child || (reaped < 0 && errno == ECHILD);
+    return pid;
 }
 
 }  // namespace zorvanek

@@ -148,7 +148,7 @@ void Monkey::frame()
     Main& main = _game->game().main();
     if (_lag > 0) {
         --_lag;
-        main.signIn().connection().update(std::chrono::round<std::chrono::milliseconds>(FRAME_TIME));
+        main.signIn().update(std::chrono::round<std::chrono::milliseconds>(FRAME_TIME));
         stage().step();
     } else {
         _game->frames(1);

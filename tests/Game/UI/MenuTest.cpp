@@ -135,6 +135,14 @@ TEST_F(Menu, OnlinePlayNeedsASignedInPlayer)
     game().wait("Online is currently unavailable");
 }
 
+TEST_P(MenuOnEveryLayout, WhereTheServerOnThisMachineCannotBeHadOnlineIsUnavailableRatherThanTheInternet)
+{
+    launchToMenu({.resolution = GetParam(), .ownServer = [] { return std::string(); }}).tap("Multiplayer");
+    game().tap("Online Play");
+    game().wait("Online is currently unavailable");
+    EXPECT_FALSE(game().shows(NO_INTERNET));
+}
+
 TEST_F(Menu, ALateAnswerOpensNothingOnceThePlayerHasMovedOn)
 {
     launchToMenu().tap("Multiplayer");

@@ -61,6 +61,21 @@ TEST_F(SigningIn, AsksForANicknameOnceAndGreetsThePlayerAfterwards)
     EXPECT_THAT(storedPlayer(id).APNSTokenIDs, ElementsAre(game().save().getText("PushToken")));
 }
 
+TEST_F(SigningIn, WaitsForTheServerOnThisMachineWhileNothingElseDoes)
+{
+    std::optional<std::string> found;
+    launch({.resolution = PHONE, .ownServer = [&found] { return found; }});
+    game().save().set("sOnlineNickname", "Tester");
+    reachMenu();  // through the loader, the splashes and the greeting, with the search still going on
+    EXPECT_EQ(Main::entityManager, nullptr);
+    EXPECT_FALSE(admitted());
+
+    found = server.url();
+    game().frames(3);
+    EXPECT_TRUE(admitted());
+    EXPECT_EQ(storedPlayer(Main::entityManager->identity().id).nickname, "Tester");
+}
+
 TEST_F(SigningIn, TheNicknameIsWhatThePlayerTypedOrElseTheHint)
 {
     // Clicks on the hint, at its ends and behind it, before the keys, as a player might.
@@ -155,7 +170,7 @@ TEST_F(SigningIn, NotifiesOfPushesOnlyWhileTheWindowIsNotInFront)
 {
     launchToMenu(online()).frames(3);
     const auto receive = [this](const std::string& message) {
-        PushNotification& push = game().game().main().signIn().connection().push();
+        PushNotification& push = game().game().main().signIn().connection()->push();
         push.sendPush(push.tokenID(), message);
         game().frames(PushMailbox::POLL_INTERVAL.count() * FRAMES_PER_SECOND + 10);
     };

@@ -15,15 +15,18 @@ int main(int argc, char** argv)
 {
     using namespace zorvanek;
     constexpr int USAGE_ERROR = 2;
-    if (argc < 3 || argc > 4) {
-        fmt::print(stderr, "usage: zorvanek-game-copy URL FOLDER [SERVER]\n");
+    if (argc < 3 || argc > 5) {
+        fmt::print(stderr, "usage: zorvanek-game-copy URL FOLDER [SERVER [PATIENCE]]\n");
         return USAGE_ERROR;
     }
     const std::span arguments(argv, argc);
-    const LocalServer server({.url = arguments[1],
-                              .folder = arguments[2],
-                              .program = argc == 4 ? arguments[3] : programFolder() / "zorvanek-server"});
-    fmt::print("{}\n", server.url());
+    const std::string server = argc >= 4 ? arguments[3] : "";
+    const LocalServer found(
+        {.url = arguments[1],
+         .folder = arguments[2],
+         .program = server.empty() ? programFolder() / "zorvanek-server" : std::filesystem::path(server),
+         .patience = argc == 5 ? std::chrono::seconds(std::stoi(arguments[4])) : LocalServer::PATIENCE});
+    fmt::print("{}\n", found.url());
     std::fflush(stdout);
     for (std::string line; std::getline(std::cin, line);) {
     }

@@ -40,16 +40,41 @@ SignIn::SignIn(Node& screens, Environment& environment, OnlineHooks hooks)
     : _screens(screens),
       _environment(environment),
       _platform(*environment.services.gamePlatform),
-      _connection(environment.http, environment.backendUrl, environment.save, std::move(hooks),
-                  [this](const std::string& message) {
-                      if (!_environment.inFront)
-                          _notifier.show(message);
-                  })
-{}
+      _hooks(std::move(hooks))
+{
+    connectOnceFound();
+}
 
 SignIn::~SignIn()
 {
     entityManager = nullptr;
+}
+
+void SignIn::connectOnceFound()
+{
+    const std::optional<std::string>& url = _environment.backend.url();
+    if (!url)
+        return;
+    _connection = std::make_unique<OnlineConnection>(_environment.http, *url, _environment.save, _hooks,
+                                                     [this](const std::string& message) {
+                                                         if (!_environment.inFront)
+                                                             _notifier.show(message);
+                                                     });
+    if (_waitingLogin)
+        backendLogin(*std::exchange(_waitingLogin, std::nullopt));
+}
+
+void SignIn::update(std::chrono::milliseconds elapsed)
+{
+    if (!_connection)
+        connectOnceFound();
+    if (_connection)
+        _connection->update(elapsed);
+}
+
+bool SignIn::finish(std::chrono::milliseconds limit)
+{
+    return !_connection || _connection->finish(limit);
 }
 
 void SignIn::start()
@@ -105,10 +130,14 @@ void SignIn::loginAsThisInstallation(const std::string& nickname)
 
 void SignIn::backendLogin(OnlineConnection::Login login)
 {
+    if (!_connection) {
+        _waitingLogin = std::move(login);  // the latest, as a login replaces the one before
+        return;
+    }
     if (isIOS() || isAndroid())
         _environment.services.analytics->setUserId(login.identity.nickname);
-    _connection.backendLogin(std::move(login));
-    entityManager = _connection.entityManager();
+    _connection->backendLogin(std::move(login));
+    entityManager = _connection->entityManager();
 }
 
 void SignIn::setupGameCenter()

@@ -10,7 +10,8 @@ namespace zorvanek {
 
 class Node;
 
-/// Finds out who the player is, in the way of the device's family, and logs in to the backend.
+/// Finds out who the player is, in the way of the device's family, and logs in to the backend. Where the
+/// backend's address is still being found, the login waits for it.
 class SignIn : private Owner, private MainStatics {
 public:
     /// Its windows open on top of `screens`.
@@ -28,7 +29,13 @@ public:
     /// Shows the game platform's achievements, or its sign-in.
     void openGameCenter();
 
-    OnlineConnection& connection() { return _connection; }
+    /// Call once a frame, and while minimised.
+    void update(std::chrono::milliseconds elapsed);
+    /// At exit: gives what is not stored yet this much real time. False if that was not enough.
+    bool finish(std::chrono::milliseconds limit);
+
+    /// None until the backend's address is known.
+    OnlineConnection* connection() { return _connection.get(); }
 
 private:
     void greetOrAskForNickname();
@@ -36,12 +43,15 @@ private:
     void loginAsThisInstallation(const std::string& nickname);
     void loadFriendsThen(const std::function<void()>& next);
     void backendLogin(OnlineConnection::Login login);
+    void connectOnceFound();
 
     Node& _screens;
     Environment& _environment;
     GamePlatform& _platform;
     DesktopNotifier _notifier;
-    OnlineConnection _connection;
+    OnlineHooks _hooks;
+    std::unique_ptr<OnlineConnection> _connection;
+    std::optional<OnlineConnection::Login> _waitingLogin;
     std::vector<PlayerRecord> _platformFriends;
     Ref<Node> _window;
 };
