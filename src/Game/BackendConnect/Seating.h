@@ -24,10 +24,12 @@ public:
 
     void accept(const InviteEntity& invite);
     void reject(const InviteEntity& invite);
+    /// Deletes every link of the player to the game, and ends with the list reopened or a message.
     void removeGame(const std::string& gameID);
 
 private:
-    void withdraw(const GamePlayerEntity& link, const Attached<HubListener>& hub);
+    void withdraw(const std::string& gameID, const std::vector<GamePlayerEntity>& links,
+                  const Attached<HubListener>& hub);
     bool seatsMe(const Loaded<GameEntity>& game) const;
 
     OnlineContext& _context;

@@ -231,5 +231,43 @@ TEST_F(OnlineBooking, OnlyAFirstLeagueAndAStepUpAreNews)
     }
 }
 
+TEST_F(OnlineBooking, ResultsKeepBookingAtTheLargestCountsThatARecordHolds)
+{
+    constexpr auto LARGEST = static_cast<int>(records::LARGEST_NUMBER);
+    edit<PlayerEntity>("bo", [](PlayerEntity& player) {
+        player.customGamesPlayed = LARGEST;
+        player.numCellsCreatedCustom = LARGEST;
+        player.customLosses = LARGEST;
+    });
+    for (int game = 0; game < 2; ++game) {
+        startGame(ann, bo);
+        ann->endGame(firstSeatWins("ann", "bo"));
+        ann.settle();
+    }
+    const auto loser = stored<PlayerEntity>("bo");
+    EXPECT_EQ(std::tuple(loser.customGamesPlayed, loser.numCellsCreatedCustom, loser.customLosses),
+              std::tuple(LARGEST, LARGEST, LARGEST));
+    EXPECT_EQ(loser.nemeses.countOf("ann"), 2) << "the rest of each result is stored";
+}
+
+TEST_F(OnlineBooking, TheLadderHoldsTheMembersOfTheDivisionWhateverElseIsKeyedIntoIt)
+{
+    const LeagueRank division{LEAGUE_BRONZE_2_PLAYER, 0};
+    rate("ann", 1450, division);
+    rate("bo", 1400, division);
+    PlayerEntity odd{
+        .id = "mallory", .nickname = "Mallory", .league2Player = LEAGUE_GOLD_2_PLAYER, .division2Player = 3};
+    odd.scores[GAME_TYPE_2_PLAYER] = 5000;
+    plant(odd, division.key());
+    ann->refreshPlayerEntity();
+    ann.settle();
+    ann->generateCurrentLadder();
+    ann.settle();
+    std::vector<std::string> members;
+    for (const PlayerEntity& member : ann->currentLadder())
+        members.push_back(member.id);
+    EXPECT_THAT(members, ElementsAre("ann", "bo"));
+}
+
 }  // namespace
 }  // namespace zorvanek::test
