@@ -1,4 +1,6 @@
 #include "Game/BackendConnect/OnlineWorld.h"
+#include "Game/GameRecords/ServerEntity.h"
+#include "Records/Ids.h"
 
 namespace zorvanek::test {
 namespace {
@@ -248,6 +250,56 @@ TEST_F(OnlineBooking, ResultsKeepBookingAtTheLargestCountsThatARecordHolds)
     EXPECT_EQ(std::tuple(loser.customGamesPlayed, loser.numCellsCreatedCustom, loser.customLosses),
               std::tuple(LARGEST, LARGEST, LARGEST));
     EXPECT_EQ(loser.nemeses.countOf("ann"), 2) << "the rest of each result is stored";
+}
+
+TEST_F(OnlineBooking, AGameIsMarkedAsBookedOnlyOnceItsResultsAreStoredOrRefused)
+{
+    const std::string stopped = startGame(ann, bo);
+    // This copy of Ann's game never gets its results to the server, as if it were stopped first.
+    OnlineClient& annsPhone = join("ann");
+    annsPhone.gather();
+    annsPhone.heard();
+    annsPhone.openMatch(stopped);
+    annsPhone.link.inject({SAVE_PLAYER, Loss::Request, FaultyLink::ALWAYS});
+    annsPhone->endGame(firstSeatWins("ann", "bo"));
+    annsPhone.settle();
+    EXPECT_FALSE(stored<GameEntity>(stopped).ranksCalculated);
+    EXPECT_EQ(stored<PlayerEntity>("bo").customLosses, 0);
+
+    ann.gather();
+    ann.heard();
+    ann.openMatch(stopped);
+    ann->endGame(firstSeatWins("ann", "bo"));
+    ann.settle();
+    EXPECT_TRUE(stored<GameEntity>(stopped).ranksCalculated);
+    EXPECT_EQ(stored<PlayerEntity>("bo").customLosses, 1);
+
+    // A result that the server refuses is lost like any failed save, and the booking ends.
+    const std::string refused = startGame(ann, bo);
+    ann.link.inject({SAVE_PLAYER, Loss::NotFound});
+    ann->endGame(firstSeatWins("ann", "bo"));
+    ann.settle();
+    EXPECT_FALSE(ann->bookingPending());
+    EXPECT_TRUE(stored<GameEntity>(refused).ranksCalculated);
+    EXPECT_EQ(stored<PlayerEntity>("ann").customWins, 1) << "the first game's, not this one's";
+    EXPECT_EQ(stored<PlayerEntity>("bo").customLosses, 2);
+}
+
+TEST_F(OnlineBooking, APushGoesToNoMoreDevicesThanAPlayerMayList)
+{
+    PlayerEntity flooded = stored<PlayerEntity>("bo");
+    for (int i = 0; i < 20'000; ++i)
+        flooded.APNSTokenIDs.push_back("token-" + std::to_string(i));
+    plant(flooded, flooded.twoPlayer());  // as a server stored it that had no limit
+    // Cyd's pushes go by way of Cyd's own link, where they can be counted.
+    OnlineClient& cyd = clients.emplace_back(server.port(), OnlineIdentity{"cyd", "cyd"});
+    plant<ServerEntity>("1", R"({"id":"1","serverAddress":")" + cyd.link.url() + R"(/v1/push"})");
+    cyd.settle();
+
+    startGame(cyd, bo);
+    cyd.play(0, 37);
+    cyd.waitAWhile();
+    EXPECT_LE(cyd.link.count("POST /v1/push"), static_cast<int>(records::MOST_DEVICE_TOKENS));
 }
 
 TEST_F(OnlineBooking, TheLadderHoldsTheMembersOfTheDivisionWhateverElseIsKeyedIntoIt)
