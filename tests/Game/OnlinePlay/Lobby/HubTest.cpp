@@ -21,15 +21,13 @@ constexpr const char* REFRESHING = "Refreshing Online Data";
 constexpr int SETTLING_FRAMES = 20;
 constexpr const char* NO_SLOT = "Only 3 online games may \n be active at one time";
 
-/// A way to the server that loses every request for one game. It passes requests on from a thread of its
-/// own, for the driver waits for every answer before it runs a frame.
-class LinkLosingOneGame {
+/// A way to the server that strikes requests with a fault. It passes requests on from a thread of its own,
+/// for the driver waits for every answer before it runs a frame.
+class FaultyWay {
 public:
-    LinkLosingOneGame(int serverPort, const std::string& gameID) : _link(serverPort)
+    FaultyWay(int serverPort, FaultyLink::Fault fault) : _link(serverPort)
     {
-        _link.inject({.request = "GET /v1/records/GameEntity/" + gameID + ' ',
-                      .loss = FaultyLink::Loss::Request,
-                      .times = FaultyLink::ALWAYS});
+        _link.inject(std::move(fault));
         _passing = std::jthread([this](const std::stop_token& stop) {
             while (!stop.stop_requested()) {
                 _link.pump();
@@ -44,6 +42,15 @@ private:
     FaultyLink _link;
     std::jthread _passing;
 };
+
+/// Loses every request for one game.
+FaultyWay losingOneGame(int serverPort, const std::string& gameID)
+{
+    return {serverPort,
+            {.request = "GET /v1/records/GameEntity/" + gameID + ' ',
+             .loss = FaultyLink::Loss::Request,
+             .times = FaultyLink::ALWAYS}};
+}
 
 class OnlineHub : public LobbyTest {
 protected:
@@ -317,6 +324,27 @@ TEST_F(OnlineHub, RemovesAndForfeitsOnlyAfterYes)
     EXPECT_THAT(stored<GameEntity>("begun").surrenders, ElementsAre(false, true));
 }
 
+TEST_F(OnlineHub, ARemovalThatFailsClosesItsCardWithAMessage)
+{
+    list(finished(gameOf("over", {ME, "Ann"}, 2)));
+    // A proxy that answers the deletion of the link with its own 404 page.
+    const FaultyWay link(server.port(), {.request = "DELETE /v1/records/GamePlayerEntity/",
+                                         .loss = FaultyLink::Loss::NotFound,
+                                         .times = FaultyLink::ALWAYS});
+    openHub({.resolution = PHONE, .backend = link.url()});
+    openTab("Custom Play");
+    game().tap("- Game Over -");
+    game().tap("Remove Game");
+    game().tap("Yes");
+    game().wait("The game could not be removed \n please try again");
+    game().tap("OK");
+    game().waitUntilGone("OK");
+    EXPECT_FALSE(game().shows("Yes"));
+    game().tap("- Game Over -");
+    EXPECT_TRUE(game().shows("Remove Game")) << "the card answers again";
+    EXPECT_THAT(storedLinkIDs(), ElementsAre("link-over"));
+}
+
 TEST_F(OnlineHub, GamesThatCannotBeShownTakeNoSlotAndKeepNoInvitationAway)
 {
     for (const int mapID : {99, -5, 18}) {
@@ -379,7 +407,7 @@ TEST_F(OnlineHub, LinksThatLeadNowhereKeepNoOlderGameAwayAndOnlyThoseToGoneGames
         store(GamePlayerEntity{"link-" + game.id, game.id, ME});
     }
 
-    const LinkLosingOneGame link(server.port(), "lost");
+    const FaultyWay link = losingOneGame(server.port(), "lost");
     openHub({.resolution = PHONE, .backend = link.url()});
     openTab("Custom Play");
     EXPECT_THAT(textsLike("Ann|Bob"), ElementsAre("Ann")) << "the hub reads on past what it cannot list";
@@ -436,7 +464,7 @@ TEST_F(OnlineHub, InvitationsThatLeadNowhereKeepNoOlderOneAwayAndOnlyThoseToGone
     store(gameOf("lost", {"Bob"}));
     inviteAt("lost", BackendClient::QUERY_LIMIT);
 
-    const LinkLosingOneGame link(server.port(), "lost");
+    const FaultyWay link = losingOneGame(server.port(), "lost");
     openHub({.resolution = PHONE, .backend = link.url()});
     openTab("Custom Play");
     EXPECT_THAT(textsLike("Ann|Bob|Bad"), ElementsAre("Ann")) << "the hub reads on past what it cannot show";
