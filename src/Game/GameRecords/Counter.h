@@ -3,7 +3,6 @@
 #include "Records/Shape.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace zorvanek {
 
