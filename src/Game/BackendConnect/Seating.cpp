@@ -91,7 +91,7 @@ void Seating::takeSeat(const std::string& gameID, Join join, OnJoined done)
                     _games.link(*game.record);
             });
         }
-        done(seated, result.error);
+        done(seated, result);
     };
     _context.store.modify<GameEntity>(gameID, sitDown, Delivery::Confirmed, *this, onAnswer);
 }
@@ -99,17 +99,19 @@ void Seating::takeSeat(const std::string& gameID, Join join, OnJoined done)
 void Seating::accept(const InviteEntity& invite)
 {
     takeSeat(invite.gameID, Join::Invited,
-             [this, invite, hub = _context.hub](bool seated, const std::string& error) {
-                 if (!error.empty()) {
-                     if (hub && error == SERVICE_UNREACHABLE)
+             [this, invite, hub = _context.hub](bool seated, const Loaded<GameEntity>& game) {
+                 if (!game.error.empty()) {
+                     if (hub && game.error == SERVICE_UNREACHABLE)
                          hub->addInternetConnectivityError();
                      else if (hub)
                          hub->inviteNotAccepted(invite.gameID);
                      return;
                  }
-                 // An invitation that leads nowhere is closed too, or it would take up a slot for ever.
-                 answerInvite(_context.store, invite,
-                              seated ? INVITE_STATUS_ACCEPTED : INVITE_STATUS_REJECTED, *this);
+                 // An invitation to a game that is gone would take up a slot for ever. One to a game that
+                 // cannot be joined now stays as it is, for its game may yet be mended, and no list shows it.
+                 if (seated || !game.record)
+                     answerInvite(_context.store, invite,
+                                  seated ? INVITE_STATUS_ACCEPTED : INVITE_STATUS_REJECTED, *this);
                  if (hub && seated)
                      hub->launchGameInOnlinePlay(invite.gameID);
                  else if (hub)

@@ -10,8 +10,8 @@ namespace zorvanek {
 class Seating : private Owner {
 public:
     enum class Join { Invited, Random, Ranked };
-    /// Without an error and without a seat, the game is gone or full.
-    using OnJoined = std::function<void(bool seated, const std::string& error)>;
+    /// Without a seat, `game` is the game as stored, or nothing where it is gone, or an error.
+    using OnJoined = std::function<void(bool seated, const Loaded<GameEntity>& game)>;
 
     Seating(OnlineContext& context, PlayerAccount& account, GameList& games, PushSender& push)
         : _context(context), _account(account), _games(games), _push(push)

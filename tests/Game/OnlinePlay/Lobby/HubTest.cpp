@@ -510,6 +510,12 @@ TEST_F(OnlineHub, SaysSoWhenTheGameOfAnInvitationIsGone)
         game().frames(20);
     }
     EXPECT_THAT(cards(), IsEmpty());
+    std::vector<InviteStatus> statuses;
+    for (const auto& [id, end] : endings)
+        statuses.push_back(stored<InviteEntity>(std::string("invite-") + id).status);
+    EXPECT_THAT(statuses, ElementsAre(INVITE_STATUS_CREATED, INVITE_STATUS_CREATED, INVITE_STATUS_CREATED,
+                                      INVITE_STATUS_REJECTED))
+        << "only the invitation to a game that is gone is closed: the others may be mended";
 }
 
 TEST_F(OnlineHub, AcceptingRestsOnlyItsCardAndAnyFailureSaysSo)
