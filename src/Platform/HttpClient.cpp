@@ -62,13 +62,23 @@ public:
         long status = 0;
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         _response.status = static_cast<int>(status);
-        curl_header* etag = nullptr;
-        if (curl_easy_header(_easy.get(), "ETag", 0, CURLH_HEADER, -1, &etag) == CURLHE_OK)
-            _response.etag = etag->value;
+        _response.etag = header("ETag");
+        _response.cursor = header("Next-Cursor");
         _ended = true;
     }
 
 private:
+    std::string header(const char* name) const
+    {
+        curl_header* found = nullptr;
+        if (curl_easy_header(_easy.get(), name, 0, CURLH_HEADER, -1, &found) != CURLHE_OK)
+            return {};
+        // An empty value comes with the line's end.
+        std::string value = found->value;
+        value.erase(value.find_last_not_of(" \t\r\n") + 1);
+        return value;
+    }
+
     void fail(std::string reason)
     {
         _response = {.error = std::move(reason)};

@@ -25,7 +25,8 @@ struct HttpRequest {
 struct HttpResponse {
     int status = 0;  ///< 0 when no complete answer came; `error` then says why
     std::string body;
-    std::string etag;  ///< as sent, quotes included, ready for If-Match
+    std::string etag;    ///< as sent, quotes included, ready for If-Match
+    std::string cursor;  ///< the Next-Cursor header, which continues a query after a full page
     std::string error;
 
     bool answered() const { return status != 0; }

@@ -91,6 +91,15 @@ void FaultyLink::serve(const Caller& caller)
     const Fault fault = takeFaultFor(caller.received);
     if (fault.loss == Loss::Request)
         return;
+    if (fault.loss == Loss::NotFound) {
+        constexpr std::string_view PAGE = "<html><body>404 Not Found</body></html>";
+        const std::string text = fmt::format(
+            "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Type: text/html\r\nContent-Length: "
+            "{}\r\n\r\n{}",
+            PAGE.size(), PAGE);
+        send(caller.socket, text.data(), text.size(), MSG_NOSIGNAL);
+        return;
+    }
 
     HttpConnection server(_serverPort);
     const HttpAnswer answer = server.send(caller.received) ? server.receive() : HttpAnswer();

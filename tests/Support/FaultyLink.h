@@ -11,7 +11,9 @@ namespace zorvanek::test {
 /// requests pass only in pump(), so a fault's action may do anything that the test may.
 class FaultyLink {
 public:
-    enum class Loss { None, Request, Answer };
+    /// NotFound: the request does not reach the server, and the link answers 404 with a page of its own, as
+    /// a proxy may.
+    enum class Loss { None, Request, Answer, NotFound };
 
     struct Fault {
         /// It strikes requests that begin with this, such as "PUT /v1/records/GameEntity".

@@ -47,37 +47,52 @@ bool Booking::calculatingRanks() const
 
 void Booking::close(const Ending& ending)
 {
-    const auto mark = [me = _context.identity.id,
-                       surrenderedSeat = ending.surrenderedSeat](GameEntity& game) {
+    // The claim: the first client to mark its seat as having seen the end of an unbooked game books it.
+    const auto claim = [me = _context.identity.id,
+                        surrenderedSeat = ending.surrenderedSeat](GameEntity& game) {
         const int seat = game.seatOf(me);
-        if (seat == NOT_FOUND)
+        if (seat == NOT_FOUND || game.seenEndGame[seat])
             return false;
-        if (game.ranksCalculated && game.seenEndGame[seat])
-            return false;
+        if (game.ranksCalculated) {
+            game.seenEndGame[seat] = true;
+            return true;
+        }
         // The results are for the ending that the match saw, and a surrender may have crossed it.
-        if (!game.ranksCalculated &&
-            (game.status == GAME_STATUS_REJECTED || game.surrenderedSeat() != surrenderedSeat))
+        if (game.status == GAME_STATUS_REJECTED || game.surrenderedSeat() != surrenderedSeat ||
+            std::ranges::find(game.seenEndGame, true) != game.seenEndGame.end())
             return false;
         game.status = GAME_STATUS_COMPLETE;
         game.seenEndGame[seat] = true;
-        game.ranksCalculated = true;
         return true;
     };
-    ++_marksInFlight;
-    _games.change(ending.gameID, mark, Delivery::Queued, [this, ending](const Modified<GameEntity>& result) {
-        --_marksInFlight;
-        if (!result.changed() || result.before->ranksCalculated)
+    ++_bookingsInFlight;
+    _games.change(ending.gameID, claim, Delivery::Queued, [this, ending](const Modified<GameEntity>& result) {
+        if (!result.record || !claimedByMe(*result.record)) {
+            --_bookingsInFlight;
             return _account.refresh();
-        if (!result.before->ranked)
-            return bookCustomGame(ending.results);
+        }
+        if (!result.record->ranked)
+            return bookCustomGame(ending);
         _chains.emplace_back(
             _context, _account, _ladder, ending.results,
-            [this, gameID = ending.gameID](int change) { _match.reportChangeInScore(gameID, change); });
+            [this, gameID = ending.gameID](int change) { _match.reportChangeInScore(gameID, change); },
+            [this, gameID = ending.gameID] { markBooked(gameID); });
     });
 }
 
-void Booking::bookCustomGame(const std::vector<OnlinePlayerRankData>& results)
+bool Booking::claimedByMe(const GameEntity& game) const
 {
+    // Also where an earlier run of this client claimed the game and was stopped before it was booked.
+    const int seat = game.seatOf(_context.identity.id);
+    return seat != NOT_FOUND && !game.ranksCalculated && game.seenEndGame[seat];
+}
+
+void Booking::bookCustomGame(const Ending& ending)
+{
+    const std::vector<OnlinePlayerRankData>& results = ending.results;
+    if (results.empty())
+        return markBooked(ending.gameID);
+    const auto unstored = std::make_shared<std::size_t>(results.size());
     for (const OnlinePlayerRankData& own : results) {
         std::vector<OnlinePlayerRankData> opponents = results;
         opponents.erase(opponents.begin() + (&own - results.data()));
@@ -85,13 +100,24 @@ void Booking::bookCustomGame(const std::vector<OnlinePlayerRankData>& results)
             player.addCustomResult(own, opponents);
             return true;
         };
-        _account.change(
-            own.id, addResult,
-            [this, message = resultMessage(own, opponents)](const Modified<PlayerEntity>& result) {
-                if (result.record && result.record->id != _context.identity.id)
-                    _push.sendPushNotification(result.record->APNSTokenIDs, message);
-            });
+        _account.change(own.id, addResult,
+                        [this, unstored, gameID = ending.gameID,
+                         message = resultMessage(own, opponents)](const Modified<PlayerEntity>& result) {
+                            if (result.record && result.record->id != _context.identity.id)
+                                _push.sendPushNotification(result.record->APNSTokenIDs, message);
+                            if (--*unstored == 0)
+                                markBooked(gameID);
+                        });
     }
+}
+
+void Booking::markBooked(const std::string& gameID)
+{
+    // Only now, so that a client that stops before the results are stored books them at the next ending.
+    // A result that the store refused is lost, as any failed save.
+    const auto mark = [](GameEntity& game) { return !std::exchange(game.ranksCalculated, true); };
+    _games.change(gameID, mark, Delivery::Queued,
+                  [this](const Modified<GameEntity>&) { --_bookingsInFlight; });
 }
 
 }  // namespace zorvanek

@@ -7,7 +7,8 @@
 
 namespace zorvanek {
 
-/// Closes a finished game. The client whose mark on the game is stored first books it for every seat.
+/// Closes a finished game. The client that is first to mark its seat as having seen the end books it for
+/// every seat, and marks the game as booked once the results are stored.
 class Booking : private Owner {
 public:
     Booking(OnlineContext& context, PlayerAccount& account, GameList& games, MatchLink& match,
@@ -18,7 +19,7 @@ public:
     void endGame(std::vector<OnlinePlayerRankData> results);
     void update();
 
-    bool pending() const { return _waiting || _marksInFlight > 0; }
+    bool pending() const { return _waiting || _bookingsInFlight > 0; }
     bool calculatingRanks() const;
 
 private:
@@ -30,7 +31,9 @@ private:
     };
 
     void close(const Ending& ending);
-    void bookCustomGame(const std::vector<OnlinePlayerRankData>& results);
+    bool claimedByMe(const GameEntity& game) const;
+    void bookCustomGame(const Ending& ending);
+    void markBooked(const std::string& gameID);
 
     OnlineContext& _context;
     PlayerAccount& _account;
@@ -39,7 +42,7 @@ private:
     PushSender& _push;
     Ladder& _ladder;
     std::optional<Ending> _waiting;
-    int _marksInFlight = 0;
+    int _bookingsInFlight = 0;
     std::list<RatingChain> _chains;
 };
 

@@ -1,6 +1,7 @@
 #include "Game/BackendConnect/GameList.h"
 
 #include "Game/GameRecords/LinkRecords.h"
+#include "Platform/SecureRandom.h"
 
 #include <algorithm>
 
@@ -83,7 +84,22 @@ void GameList::link(const GameEntity& game)
 {
     const std::string& me = _context.identity.id;
     const GamePlayerEntity link{ownLinkID(game, me), game.id, me};
-    _context.store.create(link, Delivery::Queued, *this);
+    _context.store.create(link, Delivery::Queued, *this, [this, link](const std::string& error) {
+        if (!error.empty())
+            linkElsewhere(link);
+    });
+}
+
+void GameList::linkElsewhere(const GamePlayerEntity& link)
+{
+    // The id follows from the seat, and a waiting game is open to all: somebody may have taken the id first.
+    _context.store.load<GamePlayerEntity>(link.id, *this, [this, link](const Loaded<GamePlayerEntity>& held) {
+        const bool linked = held.record && held.record->gameID == link.gameID &&
+                            held.record->playerID == link.playerID;  // from another device, or a lost answer
+        if (!linked && held.error.empty())
+            _context.store.create(GamePlayerEntity{secureRandomHex(), link.gameID, link.playerID},
+                                  Delivery::Queued, *this);
+    });
 }
 
 }  // namespace zorvanek

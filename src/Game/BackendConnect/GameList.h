@@ -2,6 +2,7 @@
 
 #include "Game/BackendConnect/OnlineContext.h"
 #include "Game/GameRecords/GameEntity.h"
+#include "Game/GameRecords/LinkRecords.h"
 
 namespace zorvanek {
 
@@ -40,6 +41,9 @@ public:
     void link(const GameEntity& game);
 
 private:
+    /// Where the link's own id is taken by another record, stores it under a new one.
+    void linkElsewhere(const GamePlayerEntity& link);
+
     GameEntity* held(const std::string& gameID);
 
     OnlineContext& _context;

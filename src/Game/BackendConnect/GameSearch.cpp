@@ -96,7 +96,7 @@ void GameSearch::onClaims(const std::string& gameID, const std::vector<SeatClaim
     const SeatClaim* winner = winningClaim(claims, _context.now());
     if (!winner || winner->playerID != _context.identity.id)
         return end(false);
-    _seating.takeSeat(gameID, _kind, [this](bool seated, const std::string&) { end(seated); });
+    _seating.takeSeat(gameID, _kind, [this](bool seated, const Loaded<GameEntity>&) { end(seated); });
 }
 
 void GameSearch::end(bool found)

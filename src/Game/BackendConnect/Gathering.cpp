@@ -2,9 +2,9 @@
 
 #include "Game/BackendConnect/InviteAnswer.h"
 #include "Game/BackendConnect/Playable.h"
+#include "Records/Ids.h"
 
 #include <algorithm>
-#include <map>
 
 namespace zorvanek {
 namespace {
@@ -18,6 +18,12 @@ std::vector<std::string> gameIDsOf(const auto& records)
     return ids;
 }
 
+/// A load that the service answered by saying that there is no such game.
+bool isAbsent(const Loaded<GameEntity>& answer)
+{
+    return !answer.record && answer.error.empty();
+}
+
 }  // namespace
 
 void Gathering::start()
@@ -25,6 +31,9 @@ void Gathering::start()
     cancelCallbacks();
     _hub = _context.hub;
     _games.clear();
+    _loaded.clear();
+    _askedGames.clear();
+    _absentGames.clear();
     _waitingForPlayer = true;
     update();
 }
@@ -35,8 +44,8 @@ void Gathering::update()
     if (!_waitingForPlayer || !_account.record())
         return;
     _waitingForPlayer = false;
-    _context.store.query<GamePlayerEntity>("playerID", _context.identity.id, *this,
-                                           std::bind_front(&Gathering::onLinks, this));
+    _context.store.readPages<GamePlayerEntity>("playerID", _context.identity.id, *this,
+                                               std::bind_front(&Gathering::onLinks, this));
 }
 
 void Gathering::loadGames(const std::vector<std::string>& gameIDs,
@@ -61,26 +70,61 @@ void Gathering::loadGames(const std::vector<std::string>& gameIDs,
     }
 }
 
-void Gathering::onLinks(const Found<GamePlayerEntity>& links)
+bool Gathering::isOwnLink(const GamePlayerEntity& link) const
+{
+    return records::isId(link.gameID) && link.playerID == _context.identity.id;
+}
+
+void Gathering::onLinks(const Found<GamePlayerEntity>& page, const RecordStore::NextPage& next)
 {
     if (!_hub)
         return;
-    if (links.error.empty())
-        return loadGames(gameIDsOf(links.records), [this, links = links.records](const LoadedGames& loaded) {
-            dropDeadLinks(links, loaded);
-            dropDuplicateLinks(links, loaded);
-            doneGatheringGames(loaded);
-        });
-    _hub->setGamesFailed();
-    reportIfUnreachable(_hub, links.error);
+    if (!page.error.empty()) {
+        _hub->setGamesFailed();
+        return reportIfUnreachable(_hub, page.error);
+    }
+    std::vector<GamePlayerEntity> own;
+    std::vector<GamePlayerEntity> firsts;  // the first link of each game, which it is loaded by
+    std::ranges::copy_if(page.records, std::back_inserter(own), std::bind_front(&Gathering::isOwnLink, this));
+    for (const GamePlayerEntity& link : own) {
+        if (_askedGames.insert(link.gameID).second)
+            firsts.push_back(link);
+    }
+    loadGames(gameIDsOf(firsts), [this, own, firsts, next](const LoadedGames& loaded) {
+        for (std::size_t i = 0; i < loaded.size(); ++i) {
+            if (isAbsent(loaded[i]))
+                _absentGames.insert(firsts[i].gameID);
+            _loaded.push_back(loaded[i]);
+        }
+        dropLinksToAbsentGames(own);
+        // As many games as one page of links would list, if nothing were passed over.
+        if (next && countListed() < BackendClient::QUERY_LIMIT)
+            return next();
+        doneGatheringGames();
+    });
 }
 
-void Gathering::doneGatheringGames(const LoadedGames& loaded)
+void Gathering::dropLinksToAbsentGames(const std::vector<GamePlayerEntity>& links)
 {
-    int customSlots = _account.record()->customGames;
-    int rankedSlots = _account.record()->rankedGames;
+    for (const GamePlayerEntity& link : links) {
+        if (_absentGames.contains(link.gameID))
+            _context.store.remove(link, *this, {});
+    }
+}
+
+int Gathering::countListed() const
+{
+    return static_cast<int>(std::ranges::count_if(_loaded, [this](const Loaded<GameEntity>& answer) {
+        return answer.record && isListed(*answer.record);
+    }));
+}
+
+void Gathering::doneGatheringGames()
+{
+    int customSlots = _account.record()->customGameLimit();
+    int rankedSlots = _account.record()->rankedGameLimit();
     std::vector<GameEntity> kept;
-    for (const Loaded<GameEntity>& answer : loaded) {
+    for (const Loaded<GameEntity>& answer : _loaded) {
         const std::optional<GameEntity>& game = answer.record;
         if (!game || !isListed(*game) || findGame(kept, game->id))
             continue;
@@ -95,46 +139,22 @@ void Gathering::doneGatheringGames(const LoadedGames& loaded)
     gatherInvites();
 }
 
-void Gathering::dropDeadLinks(const std::vector<GamePlayerEntity>& links, const LoadedGames& loaded)
-{
-    for (std::size_t i = 0; i < links.size(); ++i) {
-        const auto& [game, error] = loaded[i];
-        if (error.empty() && !(game && isListed(*game)))
-            _context.store.remove(links[i], *this, {});
-    }
-}
-
-void Gathering::dropDuplicateLinks(const std::vector<GamePlayerEntity>& links, const LoadedGames& loaded)
-{
-    std::map<std::string, std::size_t> kept;  // by game id: the link that stays
-    for (std::size_t i = 0; i < links.size(); ++i) {
-        const std::optional<GameEntity>& game = loaded[i].record;
-        if (!game || !isListed(*game))
-            continue;
-        const auto [at, first] = kept.try_emplace(links[i].gameID, i);
-        if (first)
-            continue;
-        const std::string own = ownLinkID(*game, _context.identity.id);
-        const auto rank = [&own](const GamePlayerEntity& link) {
-            return std::pair(link.id != own, std::string_view(link.id));
-        };
-        std::size_t dropped = i;
-        if (rank(links[dropped]) < rank(links[at->second]))
-            std::swap(dropped, at->second);
-        _context.store.remove(links[dropped], *this, {});
-    }
-}
-
 bool Gathering::isListed(const GameEntity& game) const
 {
     return game.status != GAME_STATUS_REJECTED && isPlayable(game) &&
            game.seatOf(_context.identity.id) != NOT_FOUND;
 }
 
+bool Gathering::isJoinable(const GameEntity& game) const
+{
+    return game.isOpen() && game.hasFreeSeat() && isPlayable(game) &&
+           game.seatOf(_context.identity.id) == NOT_FOUND;
+}
+
 std::size_t Gathering::freeCustomSlots() const
 {
     const int inUse = _games.countIncomplete(/*ranked=*/false) + static_cast<int>(_invites.size());
-    return static_cast<std::size_t>(std::max(0, _account.record()->customGames - inUse));
+    return static_cast<std::size_t>(std::max(0, _account.record()->customGameLimit() - inUse));
 }
 
 void Gathering::gatherInvites()
@@ -142,39 +162,52 @@ void Gathering::gatherInvites()
     _invites.clear();
     _invitedGames.clear();
     _offered.clear();
+    _moreInvites = {};
     if (freeCustomSlots() == 0)
-        return onInvites({});
-    _context.store.query<InviteEntity>("invitedIDAndStatus",
-                                       queryKey(_context.identity.id, INVITE_STATUS_CREATED), *this,
-                                       std::bind_front(&Gathering::onInvites, this));
+        return _hub->setInvitesGathered();
+    _context.store.readPages<InviteEntity>("invitedIDAndStatus",
+                                           queryKey(_context.identity.id, INVITE_STATUS_CREATED), *this,
+                                           std::bind_front(&Gathering::onInvites, this));
 }
 
-void Gathering::onInvites(Found<InviteEntity> found)
+bool Gathering::isOpenToMe(const InviteEntity& invite) const
+{
+    return records::isId(invite.gameID) && invite.invitedID == _context.identity.id &&
+           invite.status == INVITE_STATUS_CREATED;
+}
+
+void Gathering::onInvites(Found<InviteEntity> page, RecordStore::NextPage next)
 {
     if (!_hub)
         return;
-    if (!found.error.empty())
+    if (!page.error.empty())
         return _hub->setInvitesFailed();
 
-    _offered = std::move(found.records);
-    std::ranges::stable_sort(_offered, std::greater(), &InviteEntity::dateTime);
-    takeInvites(0);
+    std::erase_if(page.records, std::not_fn(std::bind_front(&Gathering::isOpenToMe, this)));
+    std::ranges::stable_sort(page.records, std::greater(), &InviteEntity::dateTime);
+    const std::size_t first = _offered.size();
+    std::ranges::move(page.records, std::back_inserter(_offered));
+    _moreInvites = std::move(next);
+    takeInvites(first);
 }
 
 void Gathering::takeInvites(std::size_t next)
 {
     const std::size_t count = std::min(freeCustomSlots(), _offered.size() - next);
-    if (count == 0)
+    if (count == 0) {
+        if (freeCustomSlots() > 0 && _moreInvites)
+            return std::exchange(_moreInvites, {})();
         return _hub->setInvitesGathered();
+    }
     const std::vector batch(_offered.begin() + static_cast<std::ptrdiff_t>(next),
                             _offered.begin() + static_cast<std::ptrdiff_t>(next + count));
     loadGames(gameIDsOf(batch), [this, batch, next](const LoadedGames& games) {
         for (std::size_t i = 0; i < games.size(); ++i) {
-            const auto& [game, error] = games[i];
-            if (game && isPlayable(*game)) {
+            if (games[i].record && isJoinable(*games[i].record)) {
                 _invites.push_back(batch[i]);
-                _invitedGames.push_back(*game);
-            } else if (error.empty()) {
+                _invitedGames.push_back(*games[i].record);
+            } else if (isAbsent(games[i])) {
+                // It would take up a slot for ever, and its game can never come back.
                 answerInvite(_context.store, batch[i], INVITE_STATUS_REJECTED, *this);
             }
         }

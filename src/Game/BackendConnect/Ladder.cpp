@@ -10,17 +10,18 @@ namespace {
 constexpr const char* LEAGUE_KEY = "league2Player";
 constexpr const char* RANK_KEY = "rank2Player";
 
-static_assert(DIVISION_MAX <= BackendClient::QUERY_LIMIT, "one query must find a whole division");
-
 }  // namespace
 
 void Ladder::loadByRating(const LeagueRank& division, std::function<void(Members)> done)
 {
-    _context.store.query<PlayerEntity>(
-        "twoPlayer", division.key(), *this, [done = std::move(done)](Found<PlayerEntity> found) {
-            std::ranges::stable_sort(found.records, std::greater(), &PlayerEntity::rating);
-            done(std::move(found.records));
-        });
+    // Anyone may write a player record under any key, so only those that hold the division are its members.
+    const auto isMember = [division](const PlayerEntity& player) { return player.division() == division; };
+    _context.store.collect<PlayerEntity>("twoPlayer", division.key(), isMember, DIVISION_MAX, *this,
+                                         [done = std::move(done)](Found<PlayerEntity> found) {
+                                             std::ranges::stable_sort(found.records, std::greater(),
+                                                                      &PlayerEntity::rating);
+                                             done(std::move(found.records));
+                                         });
 }
 
 void Ladder::publishIfMine(Members members)

@@ -29,6 +29,8 @@ public:
     virtual void inviteNotAccepted(const std::string& gameID) = 0;
     /// A game has been removed from the player's list.
     virtual void returnToOnlineGamesList() = 0;
+    /// A game could not be removed from the player's list, for another reason than an unreachable service.
+    virtual void gameNotRemoved(const std::string& gameID) = 0;
 };
 
 class MatchListener {

@@ -3,6 +3,9 @@
 #include "BuildSettings.h"
 #include "Game/BackendConnect/PushNotification.h"
 #include "Game/GameRecords/ServerEntity.h"
+#include "Records/Ids.h"
+
+#include <algorithm>
 
 namespace zorvanek {
 namespace {
@@ -41,8 +44,10 @@ void PushSender::loadRelay(const char* id, std::function<void(const std::string&
 
 void PushSender::sendPushNotification(const std::vector<std::string>& tokens, const std::string& message)
 {
-    for (const std::string& token : tokens)
-        _context.push.sendPush(token, message);
+    // The newest, and no more than a player may list: each is a request of this client's.
+    const std::size_t from = tokens.size() - std::min(tokens.size(), records::MOST_DEVICE_TOKENS);
+    for (std::size_t i = from; i < tokens.size(); ++i)
+        _context.push.sendPush(tokens[i], message);
 }
 
 void PushSender::sendPushNotificationWithPlayerLoad(const std::string& playerID, const std::string& message)

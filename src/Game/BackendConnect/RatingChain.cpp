@@ -16,20 +16,24 @@ RecordStore::OnModified<Record> RatingChain::step(RecordStore::OnModified<Record
             return;
         for (const LeagueRank& division : _leaguesToRank)
             _ladder.rankLeague(division);
+        _onStored();
     });
 }
 
 RatingChain::RatingChain(OnlineContext& context, PlayerAccount& account, Ladder& ladder,
                          std::vector<OnlinePlayerRankData> results,
-                         std::function<void(int change)> onOwnChange)
+                         std::function<void(int change)> onOwnChange, std::function<void()> onStored)
     : _context(context),
       _account(account),
       _ladder(ladder),
       _results(std::move(results)),
-      _onOwnChange(std::move(onOwnChange))
+      _onOwnChange(std::move(onOwnChange)),
+      _onStored(std::move(onStored))
 {
-    if (_results.size() < 2)
+    if (_results.size() < 2) {
+        _onStored();
         return;
+    }
     // These answer in the order asked, and all before any rating moves.
     for (const OnlinePlayerRankData& seat : _results) {
         _context.store.loadPatiently<PlayerEntity>(

@@ -10,8 +10,10 @@ namespace zorvanek {
 /// stays put.
 class RatingChain : private Owner {
 public:
+    /// `onStored` is called once every seat's statistics, rating and league have been stored, or refused.
     RatingChain(OnlineContext& context, PlayerAccount& account, Ladder& ladder,
-                std::vector<OnlinePlayerRankData> results, std::function<void(int change)> onOwnChange);
+                std::vector<OnlinePlayerRankData> results, std::function<void(int change)> onOwnChange,
+                std::function<void()> onStored);
 
     bool finished() const { return _unanswered == 0; }
 
@@ -31,6 +33,7 @@ private:
     Ladder& _ladder;
     std::vector<OnlinePlayerRankData> _results;
     std::function<void(int change)> _onOwnChange;
+    std::function<void()> _onStored;
     std::vector<int> _ratingsBefore;  // by seat
     std::vector<LeagueRank> _leaguesToRank;
     int _unanswered = 0;

@@ -3,6 +3,7 @@
 #include "Game/GameRecords/RecordJson.h"
 #include "Platform/Backend/BackendClient.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace zorvanek {
@@ -17,7 +18,13 @@ template <class Record>
 struct Found {
     std::vector<Record> records;
     std::string error;
+    std::string cursor;  ///< continues the query after this page; empty after its last page
 };
+
+/// The pages of one query that a client reads at most on one occasion. Records that the reader passes over
+/// (forged, or of games that this version cannot show) must not keep it from older ones, and anyone can
+/// write records of most types, so the reader goes on past them; this bounds what that costs.
+inline constexpr int MOST_PAGES_READ = 4;
 
 template <class Record>
 struct Modified : Loaded<Record> {
@@ -50,15 +57,55 @@ public:
 
     template <class Record>
     void query(const char* property, const std::string& value, const Owner& owner,
-               std::function<void(Found<Record>)> done)
+               std::function<void(Found<Record>)> done, const std::string& after = {})
     {
-        _client.query(Record::TYPE, property, value, owner,
+        _client.query(Record::TYPE, property, value, after, owner,
                       [done = std::move(done)](const BackendReply& reply) {
                           if (auto records = decodeRecords<Record>(reply.json.value_or("")))
-                              done({.records = std::move(*records)});
+                              done({.records = std::move(*records), .cursor = reply.cursor});
                           else
                               done({.error = reply.error.empty() ? MALFORMED : reply.error});
                       });
+    }
+
+    /// Asks for the page after the one just read; empty where the query has ended or enough pages are read.
+    using NextPage = std::function<void()>;
+    template <class Record>
+    using OnPage = std::function<void(Found<Record> page, NextPage next)>;
+
+    /// Reads a query page by page, newest first, for as long as `onPage` asks for the next page and at most
+    /// MOST_PAGES_READ pages.
+    template <class Record>
+    void readPages(const char* property, const std::string& value, const Owner& owner, OnPage<Record> onPage,
+                   const std::string& after = {}, int pagesLeft = MOST_PAGES_READ)
+    {
+        auto onFound = [this, property, value, &owner, onPage, pagesLeft](Found<Record> page) {
+            NextPage next;
+            if (!page.cursor.empty() && pagesLeft > 1)
+                next = [this, property, value, &owner, onPage, pagesLeft, cursor = page.cursor] {
+                    readPages<Record>(property, value, owner, onPage, cursor, pagesLeft - 1);
+                };
+            onPage(std::move(page), std::move(next));
+        };
+        query<Record>(property, value, owner, std::move(onFound), after);
+    }
+
+    /// The records of a query that `keep` takes, read on past the others until `wanted` are kept.
+    template <class Record>
+    void collect(const char* property, const std::string& value, std::function<bool(const Record&)> keep,
+                 std::size_t wanted, const Owner& owner, std::function<void(Found<Record>)> done)
+    {
+        auto kept = std::make_shared<Found<Record>>();
+        readPages<Record>(property, value, owner, [=](Found<Record> page, const NextPage& next) {
+            std::ranges::copy_if(page.records, std::back_inserter(kept->records), keep);
+            kept->error = page.error;
+            if (kept->error.empty() && kept->records.size() < wanted && next)
+                return next();
+            if (kept->records.size() > wanted)
+                kept->records.erase(kept->records.begin() + static_cast<std::ptrdiff_t>(wanted),
+                                    kept->records.end());
+            done(std::move(*kept));
+        });
     }
 
     template <class Record>

@@ -4,6 +4,8 @@
 #include "Game/BackendConnect/Playable.h"
 #include "Platform/SecureRandom.h"
 
+#include <limits>
+
 namespace zorvanek {
 namespace {
 
@@ -14,6 +16,14 @@ void addStanding(GameEntity& game, const PlayerEntity& player)
         return;
     game.playerLeagues.push_back(player.league2Player);
     game.playerRanks.push_back(player.ranks[GAME_TYPE_2_PLAYER]);
+}
+
+void reportNotRemoved(const Attached<HubListener>& hub, const std::string& gameID, const std::string& error)
+{
+    if (hub && error == SERVICE_UNREACHABLE)
+        hub->addInternetConnectivityError();
+    else if (hub)
+        hub->gameNotRemoved(gameID);
 }
 
 }  // namespace
@@ -81,7 +91,7 @@ void Seating::takeSeat(const std::string& gameID, Join join, OnJoined done)
                     _games.link(*game.record);
             });
         }
-        done(seated, result.error);
+        done(seated, result);
     };
     _context.store.modify<GameEntity>(gameID, sitDown, Delivery::Confirmed, *this, onAnswer);
 }
@@ -89,17 +99,19 @@ void Seating::takeSeat(const std::string& gameID, Join join, OnJoined done)
 void Seating::accept(const InviteEntity& invite)
 {
     takeSeat(invite.gameID, Join::Invited,
-             [this, invite, hub = _context.hub](bool seated, const std::string& error) {
-                 if (!error.empty()) {
-                     if (hub && error == SERVICE_UNREACHABLE)
+             [this, invite, hub = _context.hub](bool seated, const Loaded<GameEntity>& game) {
+                 if (!game.error.empty()) {
+                     if (hub && game.error == SERVICE_UNREACHABLE)
                          hub->addInternetConnectivityError();
                      else if (hub)
                          hub->inviteNotAccepted(invite.gameID);
                      return;
                  }
-                 // An invitation that leads nowhere is closed too, or it would take up a slot for ever.
-                 answerInvite(_context.store, invite,
-                              seated ? INVITE_STATUS_ACCEPTED : INVITE_STATUS_REJECTED, *this);
+                 // An invitation to a game that is gone would take up a slot for ever. One to a game that
+                 // cannot be joined now stays as it is, for its game may yet be mended, and no list shows it.
+                 if (seated || !game.record)
+                     answerInvite(_context.store, invite,
+                                  seated ? INVITE_STATUS_ACCEPTED : INVITE_STATUS_REJECTED, *this);
                  if (hub && seated)
                      hub->launchGameInOnlinePlay(invite.gameID);
                  else if (hub)
@@ -122,39 +134,61 @@ void Seating::reject(const InviteEntity& invite)
 
 void Seating::removeGame(const std::string& gameID)
 {
-    _context.store.query<GamePlayerEntity>("gameIDAndPlayerID", queryKey(gameID, _context.identity.id), *this,
-                                           [this, hub = _context.hub](const Found<GamePlayerEntity>& links) {
-                                               if (links.records.size() == 1)
-                                                   withdraw(links.records.front(), hub);
-                                               reportIfUnreachable(hub, links.error);
-                                           });
+    const std::string& me = _context.identity.id;
+    // Anyone may write a link under any key: only the player's own links to the game are the player's.
+    const auto isMine = [gameID, me](const GamePlayerEntity& link) {
+        return link.gameID == gameID && link.playerID == me;
+    };
+    _context.store.collect<GamePlayerEntity>(
+        "gameIDAndPlayerID", queryKey(gameID, me), isMine, std::numeric_limits<std::size_t>::max(), *this,
+        [this, gameID, hub = _context.hub](const Found<GamePlayerEntity>& links) {
+            if (links.error.empty())
+                return withdraw(gameID, links.records, hub);
+            reportNotRemoved(hub, gameID, links.error);
+        });
 }
 
-void Seating::withdraw(const GamePlayerEntity& link, const Attached<HubListener>& hub)
+void Seating::withdraw(const std::string& gameID, const std::vector<GamePlayerEntity>& links,
+                       const Attached<HubListener>& hub)
 {
+    if (links.empty()) {  // removed from another device meanwhile
+        if (hub)
+            hub->returnToOnlineGamesList();
+        return;
+    }
     const auto callOff = [](GameEntity& game) {
         if (!game.isOpen())
             return false;
         game.status = GAME_STATUS_REJECTED;
         return true;
     };
-    _games.change(link.gameID, callOff, Delivery::Queued);
+    _games.change(gameID, callOff, Delivery::Queued);
 
-    _context.store.query<InviteEntity>(
-        "gameID", link.gameID, *this, [this](const Found<InviteEntity>& invites) {
-            const auto cancel = [](InviteEntity& invite) {
-                return std::exchange(invite.status, INVITE_STATUS_REJECTED) != INVITE_STATUS_REJECTED;
-            };
-            if (invites.records.size() == 1)
-                _context.store.modify<InviteEntity>(invites.records.front().id, cancel, Delivery::Queued,
-                                                    *this);
-        });
-
-    _context.store.remove(link, *this, [hub](const std::string& error) {
-        if (hub && error.empty())
-            hub->returnToOnlineGamesList();
-        reportIfUnreachable(hub, error);
+    _context.store.query<InviteEntity>("gameID", gameID, *this, [this](const Found<InviteEntity>& invites) {
+        const auto cancel = [](InviteEntity& invite) {
+            return std::exchange(invite.status, INVITE_STATUS_REJECTED) != INVITE_STATUS_REJECTED;
+        };
+        if (invites.records.size() == 1)
+            _context.store.modify<InviteEntity>(invites.records.front().id, cancel, Delivery::Queued, *this);
     });
+
+    struct Removal {
+        std::size_t unanswered;
+        std::string error;
+    };
+    const auto removal = std::make_shared<Removal>(Removal{links.size(), {}});
+    for (const GamePlayerEntity& link : links) {
+        _context.store.remove(link, *this, [gameID, hub, removal](const std::string& error) {
+            if (removal->error.empty())
+                removal->error = error;
+            if (--removal->unanswered > 0 || !hub)
+                return;
+            if (removal->error.empty())
+                hub->returnToOnlineGamesList();
+            else
+                reportNotRemoved(hub, gameID, removal->error);
+        });
+    }
 }
 
 }  // namespace zorvanek

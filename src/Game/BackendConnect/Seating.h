@@ -10,8 +10,8 @@ namespace zorvanek {
 class Seating : private Owner {
 public:
     enum class Join { Invited, Random, Ranked };
-    /// Without an error and without a seat, the game is gone or full.
-    using OnJoined = std::function<void(bool seated, const std::string& error)>;
+    /// Without a seat, `game` is the game as stored, or nothing where it is gone, or an error.
+    using OnJoined = std::function<void(bool seated, const Loaded<GameEntity>& game)>;
 
     Seating(OnlineContext& context, PlayerAccount& account, GameList& games, PushSender& push)
         : _context(context), _account(account), _games(games), _push(push)
@@ -24,10 +24,12 @@ public:
 
     void accept(const InviteEntity& invite);
     void reject(const InviteEntity& invite);
+    /// Deletes every link of the player to the game, and ends with the list reopened or a message.
     void removeGame(const std::string& gameID);
 
 private:
-    void withdraw(const GamePlayerEntity& link, const Attached<HubListener>& hub);
+    void withdraw(const std::string& gameID, const std::vector<GamePlayerEntity>& links,
+                  const Attached<HubListener>& hub);
     bool seatsMe(const Loaded<GameEntity>& game) const;
 
     OnlineContext& _context;

@@ -1,5 +1,8 @@
 #include "Game/GameRecords/PlayerEntity.h"
 
+#include "Game/GameRecords/Counter.h"
+#include "Records/Ids.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,7 +34,7 @@ void PlayerEntity::calculateScore(GameType type, int opponentScore, double resul
     const int own = static_cast<int>(scores[type]);
     const double lead = static_cast<double>(own) - opponentScore;
     const double expected = 1 / (1 + std::pow(10.0, -lead / SCORING_RATING_DISPARITY));
-    scores[type] += std::trunc(eloFactor(std::min(own, opponentScore)) * (result - expected));
+    addCapped(scores[type], std::trunc(eloFactor(std::min(own, opponentScore)) * (result - expected)));
 }
 
 bool PlayerEntity::isReadyForLeague(GameType type) const
@@ -51,10 +54,10 @@ void PlayerEntity::addRankedResult(const OnlinePlayerRankData& own, int opponent
     for (std::size_t type = 0; type < NUMBER_OF_LEAGUES; ++type)
         played += rankedGamesOf(*this, type);
     avgPercentBoardOwnedRanked = meanWith(avgPercentBoardOwnedRanked, played, own.percentBoardOwned);
-    numCellsCreatedRanked += own.numCellsCreated;
-    numCellsDestroyedRanked += own.numCellsDestroyed;
+    addCapped(numCellsCreatedRanked, own.numCellsCreated);
+    addCapped(numCellsDestroyedRanked, own.numCellsDestroyed);
 
-    ++(own.win ? wins : own.lose ? losses : ties)[GAME_TYPE_2_PLAYER];
+    addCapped((own.win ? wins : own.lose ? losses : ties)[GAME_TYPE_2_PLAYER], 1);
     calculateScore(GAME_TYPE_2_PLAYER, opponentScore,
                    own.win    ? SCORING_WIN
                    : own.lose ? SCORING_LOSS
@@ -66,11 +69,11 @@ void PlayerEntity::addCustomResult(const OnlinePlayerRankData& own,
 {
     avgPercentBoardOwnedCustom =
         meanWith(avgPercentBoardOwnedCustom, customGamesPlayed, own.percentBoardOwned);
-    ++customGamesPlayed;
-    numCellsCreatedCustom += own.numCellsCreated;
-    numCellsDestroyedCustom += own.numCellsDestroyed;
+    addCapped(customGamesPlayed, 1);
+    addCapped(numCellsCreatedCustom, own.numCellsCreated);
+    addCapped(numCellsDestroyedCustom, own.numCellsDestroyed);
 
-    ++(own.win ? customWins : own.lose ? customLosses : customTies);
+    addCapped(own.win ? customWins : own.lose ? customLosses : customTies, 1);
     for (const OnlinePlayerRankData& opponent : opponents) {
         if (own.win && opponent.lose)
             addToDominateeCount(opponent.id, opponent.nickname);
@@ -85,6 +88,9 @@ bool PlayerEntity::addTokenID(std::string token)
     if (std::ranges::find(APNSTokenIDs, token) != APNSTokenIDs.end())
         return false;
     APNSTokenIDs.push_back(std::move(token));
+    const auto over = std::ssize(APNSTokenIDs) - static_cast<std::ptrdiff_t>(records::MOST_DEVICE_TOKENS);
+    if (over > 0)  // the devices listed longest ago are the likeliest to be gone
+        APNSTokenIDs.erase(APNSTokenIDs.begin(), APNSTokenIDs.begin() + over);
     return true;
 }
 

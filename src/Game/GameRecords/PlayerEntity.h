@@ -6,6 +6,7 @@
 #include "Game/GameRecords/Rivals.h"
 #include "Records/Shapes.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -68,6 +69,10 @@ struct PlayerEntity {
     int rating() const { return static_cast<int>(scores[GAME_TYPE_2_PLAYER]); }
     LeagueRank division() const { return {league2Player, division2Player}; }
     bool hasDivision() const { return !league2Player.empty() && division2Player != NOT_FOUND; }
+    /// The limits of open games. Nothing lowers them, so a lower one, which only another player can have
+    /// written, counts as the first.
+    int customGameLimit() const { return std::max(customGames, INITIAL_MAX_CUSTOM_GAMES); }
+    int rankedGameLimit() const { return std::max(rankedGames, INITIAL_MAX_RANKED_GAMES); }
 
     /// Moves the rating by the Elo rule; `result` is SCORING_WIN, SCORING_TIE or SCORING_LOSS.
     void calculateScore(GameType type, int opponentScore, double result);
@@ -98,7 +103,8 @@ struct PlayerEntity {
     int getDominateeWins() const { return dominatees.top(DOMINATEE_COUNT).count; }
     int getDominateeLosses() const { return nemeses.countOf(getDominateeID()); }
 
-    /// Lists a device's push token, without spaces and angle brackets. False if it was there already.
+    /// Lists a device's push token, without spaces and angle brackets, and keeps the newest
+    /// records::MOST_DEVICE_TOKENS. False if it was there already.
     bool addTokenID(std::string token);
 };
 

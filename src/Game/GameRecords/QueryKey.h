@@ -9,6 +9,11 @@ inline std::string keyPart(const std::string& text)
 {
     return text;
 }
+/// Else a literal would be taken for a flag.
+inline std::string keyPart(const char* text)
+{
+    return text;
+}
 inline std::string keyPart(int number)
 {
     return std::to_string(number);

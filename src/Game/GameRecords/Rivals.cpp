@@ -1,5 +1,7 @@
 #include "Game/GameRecords/Rivals.h"
 
+#include "Game/GameRecords/Counter.h"
+
 #include <algorithm>
 
 namespace zorvanek {
@@ -9,7 +11,7 @@ void Rivals::add(const std::string& id, const std::string& nickname)
     if (id.empty() || nickname.empty())
         return;
     if (const auto known = std::ranges::find(ids, id); known != ids.end()) {
-        ++counts[known - ids.begin()];
+        addCapped(counts[known - ids.begin()], 1);
         return;
     }
     ids.push_back(id);

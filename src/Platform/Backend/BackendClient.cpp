@@ -11,6 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int NO_SUCH_RECORD = 404;
+constexpr const char* NO_SUCH_RECORD_TEXT = "no such record";
 constexpr int REVISION_CHANGED = 412;
 
 /// Every conflict is somebody else's success, so only a broken store gets anywhere near this.
@@ -26,11 +27,18 @@ bool mayPass(const HttpResponse& failure)
            failure.status == 429;
 }
 
+/// Only the service's own answer says that a record does not exist. A proxy, or another program on the
+/// service's address, may answer 404 for anything, and a record that is taken for absent may be deleted.
+bool saysNoSuchRecord(const HttpResponse& response)
+{
+    return response.status == NO_SUCH_RECORD && textField(response.body, "error") == NO_SUCH_RECORD_TEXT;
+}
+
 BackendReply replyOf(const HttpResponse& response)
 {
     if (response.ok())
-        return {.json = response.body};
-    return response.status == NO_SUCH_RECORD ? BackendReply{} : BackendReply{.error = backendError(response)};
+        return {.json = response.body, .cursor = response.cursor};
+    return saysNoSuchRecord(response) ? BackendReply{} : BackendReply{.error = backendError(response)};
 }
 
 }  // namespace
@@ -45,10 +53,13 @@ void BackendClient::load(const RecordPath& record, const Owner& owner, Callback 
 }
 
 void BackendClient::query(const std::string& type, const std::string& property, const std::string& value,
-                          const Owner& owner, Callback callback)
+                          const std::string& after, const Owner& owner, Callback callback)
 {
-    const std::string condition =
-        formEncode({{"property", property}, {"equals", value}, {"limit", std::to_string(QUERY_LIMIT)}});
+    std::vector<std::pair<std::string, std::string>> fields{
+        {"property", property}, {"equals", value}, {"limit", std::to_string(QUERY_LIMIT)}};
+    if (!after.empty())
+        fields.emplace_back("after", after);
+    const std::string condition = formEncode(fields);
     enqueue(
         Read{type, _session.url("/v1/records/" + type + '?' + condition), owner.guard(std::move(callback))});
 }

@@ -21,9 +21,11 @@ struct RecordPath {
 };
 
 struct BackendReply {
-    /// The record, or the array that a query found, as JSON. Nothing if the record does not exist.
+    /// The record, or the array that a query found, as JSON. Nothing if the service says that the record
+    /// does not exist.
     std::optional<std::string> json;
-    std::string error;  ///< empty on success
+    std::string error;   ///< empty on success
+    std::string cursor;  ///< continues a query after this page; empty after its last page
 };
 
 /// What becomes of a write while the service is out of reach.
@@ -50,9 +52,10 @@ public:
     BackendSession& session() { return _session; }
 
     void load(const RecordPath& record, const Owner& owner, Callback callback);
-    /// The newest QUERY_LIMIT records of a type whose property equals the value.
+    /// The newest QUERY_LIMIT records of a type whose property equals the value, or, given the cursor of
+    /// an earlier page, the next QUERY_LIMIT after that page.
     void query(const std::string& type, const std::string& property, const std::string& value,
-               const Owner& owner, Callback callback);
+               const std::string& after, const Owner& owner, Callback callback);
 
     /// Stores a new record. If the id is taken, that record stays as it is and the callback gets an error.
     void create(RecordPath record, std::string json, Delivery delivery, const Owner& owner,

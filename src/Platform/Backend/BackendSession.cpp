@@ -11,13 +11,6 @@ namespace {
 constexpr std::chrono::seconds REQUEST_TIMEOUT{8};
 constexpr int UNAUTHORIZED = 401;
 
-std::string textField(const std::string& body, const char* name)
-{
-    const auto object = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
-    const auto field = object.find(name);
-    return field != object.end() && field->is_string() ? field->get<std::string>() : std::string();
-}
-
 /// The token goes into a header line, so it must be one visible word.
 bool isToken(const std::string& text)
 {
@@ -103,6 +96,13 @@ void BackendSession::sendRepeatable(const HttpRequest& request, const Owner& own
                 done(response);
         });
     });
+}
+
+std::string textField(const std::string& body, const char* name)
+{
+    const auto object = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
+    const auto field = object.find(name);
+    return field != object.end() && field->is_string() ? field->get<std::string>() : std::string();
 }
 
 std::string backendError(const HttpResponse& response)

@@ -63,6 +63,8 @@ private:
     int _logins = 0;  // tells the answer to an abandoned login from the current one's
 };
 
+/// A text field of the JSON object that an answer holds, or "" where it has none.
+std::string textField(const std::string& body, const char* name);
 /// What went wrong with a request, as a text for the caller.
 std::string backendError(const HttpResponse& response);
 

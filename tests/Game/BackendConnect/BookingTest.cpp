@@ -1,4 +1,6 @@
 #include "Game/BackendConnect/OnlineWorld.h"
+#include "Game/GameRecords/ServerEntity.h"
+#include "Records/Ids.h"
 
 namespace zorvanek::test {
 namespace {
@@ -229,6 +231,94 @@ TEST_F(OnlineBooking, OnlyAFirstLeagueAndAStepUpAreNews)
         EXPECT_EQ(ann->checkForLeague(), LeagueNews::None) << league;
         EXPECT_EQ(SaveStore(ann.folder.path()).getText("league2Player"), league);
     }
+}
+
+TEST_F(OnlineBooking, ResultsKeepBookingAtTheLargestCountsThatARecordHolds)
+{
+    constexpr auto LARGEST = static_cast<int>(records::LARGEST_NUMBER);
+    edit<PlayerEntity>("bo", [](PlayerEntity& player) {
+        player.customGamesPlayed = LARGEST;
+        player.numCellsCreatedCustom = LARGEST;
+        player.customLosses = LARGEST;
+    });
+    for (int game = 0; game < 2; ++game) {
+        startGame(ann, bo);
+        ann->endGame(firstSeatWins("ann", "bo"));
+        ann.settle();
+    }
+    const auto loser = stored<PlayerEntity>("bo");
+    EXPECT_EQ(std::tuple(loser.customGamesPlayed, loser.numCellsCreatedCustom, loser.customLosses),
+              std::tuple(LARGEST, LARGEST, LARGEST));
+    EXPECT_EQ(loser.nemeses.countOf("ann"), 2) << "the rest of each result is stored";
+}
+
+TEST_F(OnlineBooking, AGameIsMarkedAsBookedOnlyOnceItsResultsAreStoredOrRefused)
+{
+    const std::string stopped = startGame(ann, bo);
+    // This copy of Ann's game never gets its results to the server, as if it were stopped first.
+    OnlineClient& annsPhone = join("ann");
+    annsPhone.gather();
+    annsPhone.heard();
+    annsPhone.openMatch(stopped);
+    annsPhone.link.inject({SAVE_PLAYER, Loss::Request, FaultyLink::ALWAYS});
+    annsPhone->endGame(firstSeatWins("ann", "bo"));
+    annsPhone.settle();
+    EXPECT_FALSE(stored<GameEntity>(stopped).ranksCalculated);
+    EXPECT_EQ(stored<PlayerEntity>("bo").customLosses, 0);
+
+    ann.gather();
+    ann.heard();
+    ann.openMatch(stopped);
+    ann->endGame(firstSeatWins("ann", "bo"));
+    ann.settle();
+    EXPECT_TRUE(stored<GameEntity>(stopped).ranksCalculated);
+    EXPECT_EQ(stored<PlayerEntity>("bo").customLosses, 1);
+
+    // A result that the server refuses is lost like any failed save, and the booking ends.
+    const std::string refused = startGame(ann, bo);
+    ann.link.inject({SAVE_PLAYER, Loss::NotFound});
+    ann->endGame(firstSeatWins("ann", "bo"));
+    ann.settle();
+    EXPECT_FALSE(ann->bookingPending());
+    EXPECT_TRUE(stored<GameEntity>(refused).ranksCalculated);
+    EXPECT_EQ(stored<PlayerEntity>("ann").customWins, 1) << "the first game's, not this one's";
+    EXPECT_EQ(stored<PlayerEntity>("bo").customLosses, 2);
+}
+
+TEST_F(OnlineBooking, APushGoesToNoMoreDevicesThanAPlayerMayList)
+{
+    PlayerEntity flooded = stored<PlayerEntity>("bo");
+    for (int i = 0; i < 20'000; ++i)
+        flooded.APNSTokenIDs.push_back("token-" + std::to_string(i));
+    plant(flooded, flooded.twoPlayer());  // as a server stored it that had no limit
+    // Cyd's pushes go by way of Cyd's own link, where they can be counted.
+    OnlineClient& cyd = clients.emplace_back(server.port(), OnlineIdentity{"cyd", "cyd"});
+    plant<ServerEntity>("1", R"({"id":"1","serverAddress":")" + cyd.link.url() + R"(/v1/push"})");
+    cyd.settle();
+
+    startGame(cyd, bo);
+    cyd.play(0, 37);
+    cyd.waitAWhile();
+    EXPECT_LE(cyd.link.count("POST /v1/push"), static_cast<int>(records::MOST_DEVICE_TOKENS));
+}
+
+TEST_F(OnlineBooking, TheLadderHoldsTheMembersOfTheDivisionWhateverElseIsKeyedIntoIt)
+{
+    const LeagueRank division{LEAGUE_BRONZE_2_PLAYER, 0};
+    rate("ann", 1450, division);
+    rate("bo", 1400, division);
+    PlayerEntity odd{
+        .id = "mallory", .nickname = "Mallory", .league2Player = LEAGUE_GOLD_2_PLAYER, .division2Player = 3};
+    odd.scores[GAME_TYPE_2_PLAYER] = 5000;
+    plant(odd, division.key());
+    ann->refreshPlayerEntity();
+    ann.settle();
+    ann->generateCurrentLadder();
+    ann.settle();
+    std::vector<std::string> members;
+    for (const PlayerEntity& member : ann->currentLadder())
+        members.push_back(member.id);
+    EXPECT_THAT(members, ElementsAre("ann", "bo"));
 }
 
 }  // namespace

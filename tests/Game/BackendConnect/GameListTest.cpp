@@ -1,12 +1,16 @@
 #include "Game/BackendConnect/OnlineWorld.h"
+#include "Game/BackendConnect/Playable.h"
 
 namespace zorvanek::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
 
 class OnlineGameList : public OnlineWorld {
 protected:
@@ -31,6 +35,22 @@ protected:
     InviteStatus inviteStatus(const std::string& gameID)
     {
         return storedWith<InviteEntity>("gameID", gameID).at(0).status;
+    }
+
+    /// A way around the game for one of its players, to write records by hand.
+    ApiClient writerAs(const std::string& name)
+    {
+        ApiClient writer(server.port());
+        EXPECT_EQ(writer.signIn(name, "the secret of " + name).status, 200);
+        return writer;
+    }
+
+    static std::vector<std::string> idsOf(const std::vector<GameEntity>& games)
+    {
+        std::vector<std::string> ids;
+        for (const GameEntity& game : games)
+            ids.push_back(game.id);
+        return ids;
     }
 
     OnlineClient& ann = join("ann");
@@ -183,6 +203,149 @@ TEST_F(OnlineGameList, StaleCardsActOnTheStoredStatus)
     EXPECT_EQ(stored<GameEntity>(id).status, GAME_STATUS_COMPLETE);
     EXPECT_THAT(stored<GameEntity>(id).surrenders, ElementsAre(false, true));
     EXPECT_EQ(storedWith<GamePlayerEntity>("playerID", "bo").size(), 1);
+}
+
+TEST_F(OnlineGameList, AGameRewrittenForAWhileIsHiddenAndThenShowsAgain)
+{
+    const std::string begun = startGame(ann, bo);
+    bo->addGame(2, {"ann"}, 7, false, false);
+    bo.settle();
+    const std::string invited = bo->currentGame().id;
+    const std::vector sound{stored<GameEntity>(begun), stored<GameEntity>(invited)};
+    // Bo is seated in both, so any server lets him rewrite them.
+    ApiClient bosHand = writerAs("bo");
+    const auto write = [&bosHand](const GameEntity& game) {
+        EXPECT_EQ(bosHand.put(pathOf<GameEntity>(game.id), encodeRecord(game)).status, 200);
+    };
+    using Rewrite = std::function<void(GameEntity&)>;
+    const std::vector<std::pair<const char*, Rewrite>> rewrites{
+        {"a map that a newer version adds", [](GameEntity& game) { game.mapID = 18; }},
+        {"rejected", [](GameEntity& game) { game.status = GAME_STATUS_REJECTED; }},
+        {"without Ann's seat",
+         [](GameEntity& game) { std::ranges::replace(game.players, std::string("ann"), std::string("cy")); }},
+        {"too long to replay",
+         [](GameEntity& game) {
+             while (game.currentTurnNumber <= MAX_ONLINE_TURNS)
+                 game.takeTurn(0, 0);
+         }},
+    };
+    for (const auto& [what, rewrite] : rewrites) {
+        SCOPED_TRACE(what);
+        for (GameEntity game : sound) {
+            rewrite(game);
+            write(game);
+        }
+        ann.gather();
+        EXPECT_THAT(ann.heard(), ElementsAre("games", "invites"));
+        EXPECT_THAT(idsOf(ann->games()), Not(Contains(begun)));
+
+        for (const GameEntity& game : sound)
+            write(game);
+        ann.gather();
+        ann.heard();
+        EXPECT_THAT(idsOf(ann->games()), ElementsAre(begun));
+        EXPECT_THAT(idsOf(ann->invitedGames()), ElementsAre(invited));
+    }
+
+    // Nor is a 404 that does not come from the server taken for a game that is gone.
+    ann.link.inject({LOAD_GAME, Loss::NotFound, 2});
+    ann.gather();
+    EXPECT_THAT(ann.heard(), ElementsAre("games", "invites"));
+    EXPECT_THAT(ann->games(), IsEmpty());
+    ann.gather();
+    ann.heard();
+    EXPECT_THAT(idsOf(ann->games()), ElementsAre(begun));
+    EXPECT_THAT(idsOf(ann->invitedGames()), ElementsAre(invited));
+    EXPECT_THAT(storedWith<GamePlayerEntity>("playerID", "ann"),
+                ElementsAre(Field(&GamePlayerEntity::gameID, begun)));
+    EXPECT_EQ(inviteStatus(invited), INVITE_STATUS_CREATED);
+}
+
+TEST_F(OnlineGameList, ReadsOnPastLinksAndInvitationsThatLeadNowhere)
+{
+    listForAnn("real", GAME_STATUS_BEGUN);
+    GameEntity invited{.id = "invited", .numOfPlayers = 2};
+    invited.addPlayer("cy", "Cy");
+    store(invited);
+    store(InviteEntity{"invite-real", "invited", "Cy", "ann", INVITE_STATUS_CREATED, Timestamp(1s)});
+    // Newer, and more than a page of each: records that no game can be loaded by, which a server that took
+    // the keys from the body stored as it was given them, and invitations keyed as open that are closed.
+    for (int i = 0; i <= BackendClient::QUERY_LIMIT; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string gameID = i % 2 == 0 ? "" : std::string(300, 'g');
+        plant(GamePlayerEntity{"bad-" + n, gameID, "ann"}, "ann", queryKey(gameID, "ann"));
+        const auto newer = Timestamp(std::chrono::minutes(i + 1));
+        plant(InviteEntity{"bad-" + n, gameID, "Mallory", "ann", INVITE_STATUS_CREATED, newer},
+              queryKey("ann", INVITE_STATUS_CREATED), gameID);
+        plant(InviteEntity{"closed-" + n, "invited", "Mallory", "ann", INVITE_STATUS_REJECTED, newer},
+              queryKey("ann", INVITE_STATUS_CREATED), "invited");
+    }
+    ann.gather();
+    EXPECT_THAT(ann.heard(), ElementsAre("games", "invites"));
+    EXPECT_THAT(idsOf(ann->games()), ElementsAre("real"));
+    EXPECT_THAT(ann->invites(), ElementsAre(Field(&InviteEntity::id, "invite-real")));
+    EXPECT_EQ(ann.link.count(LOAD_GAME), 2) << "no load is made that could only be refused";
+}
+
+TEST_F(OnlineGameList, RemovingAGameDeletesEveryLinkOfThePlayerToItAndSaysSoIfItCannot)
+{
+    listForAnn("over", GAME_STATUS_COMPLETE);
+    store(GamePlayerEntity{"over-copy", "over", "ann"});  // written by an older version
+    plant(GamePlayerEntity{"forged", "over", "mallory"}, "mallory", queryKey("over", "ann"));
+    ann.gather();
+    ann.heard();
+    ann->removeGame("over");
+    EXPECT_THAT(ann.heard(), ElementsAre("list"));
+    EXPECT_THAT(storedWith<GamePlayerEntity>("gameIDAndPlayerID", queryKey("over", "ann")),
+                ElementsAre(Field(&GamePlayerEntity::id, "forged")))
+        << "another player's link is not the player's to delete";
+    EXPECT_EQ(stored<GameEntity>("over").status, GAME_STATUS_COMPLETE);
+
+    listForAnn("open", GAME_STATUS_BEGUN);
+    ann.link.inject({"DELETE /v1/records/GamePlayerEntity/", Loss::NotFound});
+    ann->removeGame("open");
+    EXPECT_THAT(ann.heard(), ElementsAre("not removed open"));
+    ann->removeGame("open");
+    EXPECT_THAT(ann.heard(), ElementsAre("list"));
+    EXPECT_THAT(storedWith<GamePlayerEntity>("playerID", "ann"), IsEmpty());
+}
+
+TEST_F(OnlineGameList, AJoinEndsWithALinkThatTheHubFindsEvenWhereAStrangerTookItsID)
+{
+    ann->addGame(2, {}, 3, false, true);
+    ann.settle();
+    const std::string id = ann->currentGame().id;
+    // A waiting game is open to all, and the id of the joiner's link follows from the seat.
+    const GamePlayerEntity taken{id + "-1", id, "mallory"};
+    EXPECT_EQ(writerAs("mallory").put(pathOf<GamePlayerEntity>(taken.id), encodeRecord(taken)).status, 200);
+    bo->findRandomGames();
+    bo.settle();
+    ASSERT_EQ(bo->currentGame().id, id);
+
+    OnlineClient& bosRestart = join("bo");
+    bosRestart.gather();
+    bosRestart.heard();
+    EXPECT_THAT(idsOf(bosRestart->games()), ElementsAre(id));
+    EXPECT_EQ(stored<GamePlayerEntity>(taken.id).playerID, "mallory");
+}
+
+TEST_F(OnlineGameList, LimitsBelowTheFirstOnesCountAsTheFirst)
+{
+    listForAnn("custom", GAME_STATUS_BEGUN);
+    listForAnn("ranked", GAME_STATUS_BEGUN, /*ranked=*/true);
+    GameEntity invited{.id = "invited", .numOfPlayers = 2};
+    invited.addPlayer("cy", "Cy");
+    store(invited);
+    store(InviteEntity{"invite", "invited", "Cy", "ann", INVITE_STATUS_CREATED, Timestamp(1s)});
+    edit<PlayerEntity>("ann", [](PlayerEntity& player) {
+        player.customGames = 0;
+        player.rankedGames = 0;
+    });
+    OnlineClient& annsRestart = join("ann");
+    annsRestart.gather();
+    EXPECT_THAT(annsRestart.heard(), ElementsAre("games", "invites"));
+    EXPECT_THAT(idsOf(annsRestart->games()), UnorderedElementsAre("custom", "ranked"));
+    EXPECT_THAT(idsOf(annsRestart->invitedGames()), ElementsAre("invited"));
 }
 
 }  // namespace

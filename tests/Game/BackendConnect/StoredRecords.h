@@ -53,6 +53,18 @@ protected:
                  std::string_view(Record::TYPE), id, body);
     }
 
+    /// Puts a record in the database under the query keys given, as a server stored it that took the keys
+    /// from the body: the keys of a type are the values of its queried properties, in their order.
+    template <class Record>
+    void plant(const Record& record, const std::string& key0, const std::optional<std::string>& key1 = {})
+    {
+        server::Database(server.database(), server::Database::Access::ReadWrite)
+            .run("INSERT INTO records (type, id, revision, key0, key1, body) VALUES (?, ?, 1, ?, ?, ?) "
+                 "ON CONFLICT (type, id) DO UPDATE SET revision = revision + 1, key0 = excluded.key0, "
+                 "key1 = excluded.key1, body = excluded.body",
+                 std::string_view(Record::TYPE), record.id, key0, key1, encodeRecord(record));
+    }
+
     template <class Record>
     static std::string pathOf(const std::string& id)
     {

@@ -18,6 +18,7 @@ public:
 
     virtual void enterGame(const std::string& gameID) = 0;
     virtual void forfeitGame(const std::string& gameID) = 0;
+    /// Ends with the list reopened, or a message and removalFailed().
     virtual void removeGame(const std::string& gameID) = 0;
     /// Ends with the game open, or a message and acceptFailed().
     virtual void acceptInvite(const std::string& gameID) = 0;
@@ -25,6 +26,8 @@ public:
 
     /// The game's invitation was not accepted, and may be accepted again.
     Signal<const std::string&> acceptFailed;
+    /// The game was not removed, and may be removed again.
+    Signal<const std::string&> removalFailed;
 };
 
 }  // namespace zorvanek

@@ -17,6 +17,10 @@ GameCard::GameCard(GameActions& hub, GameSummary game, Point size)
         if (_menu && gameID == _game.id)
             _menu->setTouchable(true);
     });
+    _hub.removalFailed.connect(*this, [this](const std::string& gameID) {
+        if (gameID == _game.id)
+            _menu.dispose();
+    });
 }
 
 void GameCard::addFrame(Point center, Point size, Color color)

@@ -24,6 +24,11 @@ public:
     InviteNotAcceptedWindow() : MessageWindow("The invitation could not be accepted \n please try again") {}
 };
 
+class GameNotRemovedWindow : public MessageWindow {
+public:
+    GameNotRemovedWindow() : MessageWindow("The game could not be removed \n please try again") {}
+};
+
 class YouMustJoinLeagueWindow : public MessageWindow {
 public:
     YouMustJoinLeagueWindow() : MessageWindow("You must join a league \n before you can view the ladder") {}

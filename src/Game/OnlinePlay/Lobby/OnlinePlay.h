@@ -102,6 +102,7 @@ private:
     void launchGameInOnlinePlay(const std::string& gameID) override;
     void inviteNoLongerExists() override;
     void inviteNotAccepted(const std::string& gameID) override;
+    void gameNotRemoved(const std::string& gameID) override;
     void returnToOnlineGamesList() override;
 
     OnlineNavigation& _main;

@@ -38,7 +38,7 @@ void OnlinePlay::buildCustomList()
     const auto slotsInUse = std::ssize(online.invitedGames()) + online.getTotalNumberIncompleteGames();
     services->analytics->logEvent("Number of Online Games", {{"OnlineGames", std::to_string(slotsInUse)}});
 
-    const bool full = slotsInUse >= online.currentPlayerEntity()->customGames;
+    const bool full = slotsInUse >= online.currentPlayerEntity()->customGameLimit();
     const auto newGame = [this, full](const char* title, const Action& start) {
         return Offer::newGame(title, full ? opening<OnlineMaxSlotWindow>() : start);
     };
@@ -60,7 +60,7 @@ void OnlinePlay::buildRankedList()
                              .title = "View Ladder",
                              .action = player.hasDivision() ? [this] { viewLadder(); }
                                                             : opening<YouMustJoinLeagueWindow>()}};
-    if (online.getTotalNumberIncompleteRankedGames() < player.rankedGames)
+    if (online.getTotalNumberIncompleteRankedGames() < player.rankedGameLimit())
         offers.push_back(Offer::newGame("Ranked Match", [this] { findGame(/*ranked=*/true); }));
 
     std::vector<GameSummary> games = summariseGames(online, _main.mapManager());
@@ -184,6 +184,16 @@ void OnlinePlay::returnToOnlineGamesList()
     // A removal that answers late must not take away what the player has turned to since.
     if (takesInput() && !busy() && !_window)
         _main.returnToOnlineGamesList();
+}
+
+void OnlinePlay::gameNotRemoved(const std::string& gameID)
+{
+    if (closing() || _connectionError)
+        return;
+    removalFailed.emit(gameID);
+    auto& message = add<GameNotRemovedWindow>();
+    if (!_window)
+        _window = message;
 }
 
 // Invitations

@@ -15,20 +15,19 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 constexpr const char* REFRESHING = "Refreshing Online Data";
 constexpr int SETTLING_FRAMES = 20;
 constexpr const char* NO_SLOT = "Only 3 online games may \n be active at one time";
 
-/// A way to the server that loses every request for one game. It passes requests on from a thread of its
-/// own, for the driver waits for every answer before it runs a frame.
-class LinkLosingOneGame {
+/// A way to the server that strikes requests with a fault. It passes requests on from a thread of its own,
+/// for the driver waits for every answer before it runs a frame.
+class FaultyWay {
 public:
-    LinkLosingOneGame(int serverPort, const std::string& gameID) : _link(serverPort)
+    FaultyWay(int serverPort, FaultyLink::Fault fault) : _link(serverPort)
     {
-        _link.inject({.request = "GET /v1/records/GameEntity/" + gameID + ' ',
-                      .loss = FaultyLink::Loss::Request,
-                      .times = FaultyLink::ALWAYS});
+        _link.inject(std::move(fault));
         _passing = std::jthread([this](const std::stop_token& stop) {
             while (!stop.stop_requested()) {
                 _link.pump();
@@ -43,6 +42,15 @@ private:
     FaultyLink _link;
     std::jthread _passing;
 };
+
+/// Loses every request for one game.
+FaultyWay losingOneGame(int serverPort, const std::string& gameID)
+{
+    return {serverPort,
+            {.request = "GET /v1/records/GameEntity/" + gameID + ' ',
+             .loss = FaultyLink::Loss::Request,
+             .times = FaultyLink::ALWAYS}};
+}
 
 class OnlineHub : public LobbyTest {
 protected:
@@ -175,7 +183,8 @@ TEST_F(OnlineHub, RefreshesTheShownTabUnlessACardIsOpen)
 
 TEST_F(OnlineHub, RefreshesNothingAfterAMessageUntilATabIsTapped)
 {
-    store(PlayerEntity{.id = ME, .nickname = ME, .customGames = 0});
+    for (const char* id : {"a", "b", "c"})
+        list(gameOf(id, {ME, "Ann"}, 1));
     openHub();
     openTab("Custom Play");
     list(finished(gameOf("over", {ME, "Ann"}, 2)));
@@ -186,10 +195,10 @@ TEST_F(OnlineHub, RefreshesNothingAfterAMessageUntilATabIsTapped)
         game().frames(OnlinePlay::REFRESH_TIME + 20);
     }
     openTab("Custom Play");
-    EXPECT_THAT(cards(), IsEmpty());
+    EXPECT_THAT(cards(), SizeIs(3));
     game().wait(REFRESHING);
     game().waitUntilGone(REFRESHING);
-    EXPECT_THAT(cards(), SizeIs(1));
+    EXPECT_THAT(cards(), SizeIs(4));
 }
 
 TEST_F(OnlineHub, ReloadsWhenTheLadderDoesNotCome)
@@ -315,6 +324,27 @@ TEST_F(OnlineHub, RemovesAndForfeitsOnlyAfterYes)
     EXPECT_THAT(stored<GameEntity>("begun").surrenders, ElementsAre(false, true));
 }
 
+TEST_F(OnlineHub, ARemovalThatFailsClosesItsCardWithAMessage)
+{
+    list(finished(gameOf("over", {ME, "Ann"}, 2)));
+    // A proxy that answers the deletion of the link with its own 404 page.
+    const FaultyWay link(server.port(), {.request = "DELETE /v1/records/GamePlayerEntity/",
+                                         .loss = FaultyLink::Loss::NotFound,
+                                         .times = FaultyLink::ALWAYS});
+    openHub({.resolution = PHONE, .backend = link.url()});
+    openTab("Custom Play");
+    game().tap("- Game Over -");
+    game().tap("Remove Game");
+    game().tap("Yes");
+    game().wait("The game could not be removed \n please try again");
+    game().tap("OK");
+    game().waitUntilGone("OK");
+    EXPECT_FALSE(game().shows("Yes"));
+    game().tap("- Game Over -");
+    EXPECT_TRUE(game().shows("Remove Game")) << "the card answers again";
+    EXPECT_THAT(storedLinkIDs(), ElementsAre("link-over"));
+}
+
 TEST_F(OnlineHub, GamesThatCannotBeShownTakeNoSlotAndKeepNoInvitationAway)
 {
     for (const int mapID : {99, -5, 18}) {
@@ -353,11 +383,11 @@ TEST_F(OnlineHub, GamesThatCannotBeShownTakeNoSlotAndKeepNoInvitationAway)
         << "a new game, not the forged one";
 }
 
-TEST_F(OnlineHub, LinksToGamesThatAreGoneOrNeverListedMakeWayForOlderGames)
+TEST_F(OnlineHub, LinksThatLeadNowhereKeepNoOlderGameAwayAndOnlyThoseToGoneGamesAreDeleted)
 {
     list(gameOf("real", {ME, "Ann"}, 2));
     list(gameOf("lost", {ME, "Bob"}, 2));
-    // Another player fills the rest of the page of links that the hub reads, with newer links to games that
+    // Another player fills the page of links that the hub reads, and more, with newer links to games that
     // are gone or that no list takes.
     GameEntity noMap = gameOf("", {ME, "Bad"});
     noMap.mapID = 99;
@@ -366,47 +396,37 @@ TEST_F(OnlineHub, LinksToGamesThatAreGoneOrNeverListedMakeWayForOlderGames)
     GameEntity rejected = gameOf("", {ME, "Bad"});
     rejected.status = GAME_STATUS_REJECTED;
     const std::vector<GameEntity> forged{noMap, threeSeats, rejected, gameOf("", {"Bad"})};
-    std::vector<std::string> forgedGames;
-    for (int i = 1; i < BackendClient::QUERY_LIMIT; ++i) {
+    std::vector<std::string> kept{"link-real", "link-lost"};
+    for (int i = 1; i <= BackendClient::QUERY_LIMIT; ++i) {
         GameEntity game = forged[static_cast<std::size_t>(i / 2) % forged.size()];
         game.id = "forged-" + std::to_string(i);
         if (i % 2 == 0) {  // else it is gone
             store(game);
-            forgedGames.push_back(game.id);
+            kept.push_back("link-" + game.id);
         }
         store(GamePlayerEntity{"link-" + game.id, game.id, ME});
     }
 
-    const LinkLosingOneGame link(server.port(), "lost");
+    const FaultyWay link = losingOneGame(server.port(), "lost");
     openHub({.resolution = PHONE, .backend = link.url()});
     openTab("Custom Play");
-    EXPECT_THAT(textsLike("Ann|Bob"), IsEmpty()) << "the page held no link to a game that can be listed";
-    waitForRefresh();
-    EXPECT_THAT(textsLike("Ann|Bob"), ElementsAre("Ann"));
-
-    EXPECT_THAT(storedLinkIDs(), ElementsAre("link-lost", "link-real"))
-        << "a game that did not load may still be there";
-    for (const std::string& id : forgedGames)
-        EXPECT_EQ(stored<GameEntity>(id).id, id) << "games are never deleted";
+    EXPECT_THAT(textsLike("Ann|Bob"), ElementsAre("Ann")) << "the hub reads on past what it cannot list";
+    EXPECT_THAT(storedLinkIDs(), UnorderedElementsAreArray(kept))
+        << "a game that cannot be listed now may be listed later, and one that did not load may be there";
 }
 
-TEST_F(OnlineHub, CopiesOfALinkMakeWayForOlderGamesAndLetTheGameBeRemoved)
+TEST_F(OnlineHub, CopiesOfALinkKeepNoOlderGameAwayAndAreRemovedWithTheGame)
 {
     list(gameOf("older", {ME, "Ann"}, 2));
     store(finished(gameOf("copied", {ME, "Bob"}, 2)));
     store(GamePlayerEntity{"copied-0", "copied", ME});  // the one that the game writes itself
-    // Another player fills the page of links that the hub reads with newer copies.
+    // Newer copies fill the page of links that the hub reads, as an older version could write them.
     for (int i = 0; i < BackendClient::QUERY_LIMIT; ++i)
         store(GamePlayerEntity{"copy-" + std::to_string(i), "copied", ME});
 
     openHub();
     openTab("Custom Play");
-    EXPECT_THAT(textsLike("Ann|Bob"), ElementsAre("Bob"));
-    EXPECT_THAT(storedLinkIDs(), ElementsAre("copy-0", "copied-0", "link-older"))
-        << "one copy of the page stays";
-    waitForRefresh();
     EXPECT_THAT(textsLike("Ann|Bob"), UnorderedElementsAre("Ann", "Bob"));
-    EXPECT_THAT(storedLinkIDs(), ElementsAre("copied-0", "link-older")) << "the game's own link is kept";
 
     scrollOneCard();
     game().tap("- Game Over -");
@@ -419,7 +439,7 @@ TEST_F(OnlineHub, CopiesOfALinkMakeWayForOlderGamesAndLetTheGameBeRemoved)
     EXPECT_EQ(stored<GameEntity>("copied").status, GAME_STATUS_COMPLETE) << "games are never deleted";
 }
 
-TEST_F(OnlineHub, InvitationsThatLeadNowhereAreClosedToMakeWayForOlderOnes)
+TEST_F(OnlineHub, InvitationsThatLeadNowhereKeepNoOlderOneAwayAndOnlyThoseToGoneGamesAreClosed)
 {
     const auto inviteAt = [this](const std::string& gameID, int minute) {
         store(InviteEntity{.id = "invite-" + gameID,
@@ -431,29 +451,26 @@ TEST_F(OnlineHub, InvitationsThatLeadNowhereAreClosedToMakeWayForOlderOnes)
     inviteAt("real", 0);
     // Another player fills the page of invitations that the hub reads with newer ones to games that are gone
     // or cannot be played, and one whose game does not load.
-    std::vector<std::string> dead;
+    std::vector<std::pair<std::string, InviteStatus>> dead;
     for (int i = 1; i < BackendClient::QUERY_LIMIT; ++i) {
         GameEntity game = gameOf("dead-" + std::to_string(i), {"Bad"});
         game.mapID = 99;
-        if (i % 2 == 0)  // else it is gone
+        const bool gone = i % 2 != 0;
+        if (!gone)
             store(game);
         inviteAt(game.id, i);
-        dead.push_back("invite-" + game.id);
+        dead.emplace_back("invite-" + game.id, gone ? INVITE_STATUS_REJECTED : INVITE_STATUS_CREATED);
     }
     store(gameOf("lost", {"Bob"}));
     inviteAt("lost", BackendClient::QUERY_LIMIT);
 
-    const LinkLosingOneGame link(server.port(), "lost");
+    const FaultyWay link = losingOneGame(server.port(), "lost");
     openHub({.resolution = PHONE, .backend = link.url()});
     openTab("Custom Play");
-    EXPECT_THAT(textsLike("Ann|Bob|Bad"), IsEmpty()) << "the page held no invitation that can be shown";
-    waitForRefresh();
-    EXPECT_THAT(textsLike("Ann|Bob|Bad"), ElementsAre("Ann"));
+    EXPECT_THAT(textsLike("Ann|Bob|Bad"), ElementsAre("Ann")) << "the hub reads on past what it cannot show";
 
-    std::vector<InviteStatus> closed;
-    for (const std::string& id : dead)
-        closed.push_back(stored<InviteEntity>(id).status);
-    EXPECT_THAT(closed, Each(INVITE_STATUS_REJECTED));
+    for (const auto& [id, status] : dead)
+        EXPECT_EQ(stored<InviteEntity>(id).status, status) << id;
     EXPECT_EQ(stored<InviteEntity>("invite-lost").status, INVITE_STATUS_CREATED)
         << "a game that did not load may still be there";
     EXPECT_EQ(stored<InviteEntity>("invite-real").status, INVITE_STATUS_CREATED);
@@ -493,6 +510,12 @@ TEST_F(OnlineHub, SaysSoWhenTheGameOfAnInvitationIsGone)
         game().frames(20);
     }
     EXPECT_THAT(cards(), IsEmpty());
+    std::vector<InviteStatus> statuses;
+    for (const auto& [id, end] : endings)
+        statuses.push_back(stored<InviteEntity>(std::string("invite-") + id).status);
+    EXPECT_THAT(statuses, ElementsAre(INVITE_STATUS_CREATED, INVITE_STATUS_CREATED, INVITE_STATUS_CREATED,
+                                      INVITE_STATUS_REJECTED))
+        << "only the invitation to a game that is gone is closed: the others may be mended";
 }
 
 TEST_F(OnlineHub, AcceptingRestsOnlyItsCardAndAnyFailureSaysSo)

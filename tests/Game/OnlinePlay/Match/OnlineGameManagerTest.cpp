@@ -42,6 +42,7 @@ struct SilentHub : HubListener, Owner {
     void inviteNoLongerExists() override {}
     void inviteNotAccepted(const std::string&) override {}
     void returnToOnlineGamesList() override {}
+    void gameNotRemoved(const std::string&) override {}
 };
 
 class OnlineScreen : public OnlineWorld {
