@@ -177,13 +177,13 @@ void GameManager::triggerAIMove()
     _aiMove.cancel();
     if (!_match.currentSeat().computer || _match.result())
         return;
-    _ai.copyBoard(_match.position(), gameRandom());
+    _ai.copyBoard(_match.position());
     _aiMove = after(Seconds(AI::MOVE_DELAY_TIME), [this] { makeAIMove(); });
 }
 
 void GameManager::makeAIMove()
 {
-    if (const std::optional<Move> move = _ai.chooseMove(gameRandom()))
+    if (const std::optional<Move> move = _ai.chooseMove())
         playMove(*move);
     else
         triggerAIMove();
