@@ -1,6 +1,5 @@
 #include "Game/Core/Local/GameManager.h"
 
-#include "Engine/Random.h"
 #include "Game/Core/Hints/TutorialHooks.h"
 #include "Game/Core/HowToPlay/InGameTutorial.h"
 #include "Game/Core/Hud/LevelTitle.h"
@@ -40,7 +39,8 @@ MatchSetup setupOf(const MatchConfig& config, const MatchModes& modes)
             .infection = modes.infection,
             .movingCaptureZones = modes.movingCaptureZone,
             .roundLimit = modes.roundLimit,
-            .seed = static_cast<std::uint32_t>(gameRandom().below(std::numeric_limits<int>::max()))};
+            .seed =
+                static_cast<std::uint32_t>(MainStatics::matchSeeds.below(std::numeric_limits<int>::max()))};
 }
 
 }  // namespace
