@@ -32,13 +32,26 @@ while read -r layer used; do
 done <<<"$layers" | tsort >/dev/null || failed=1
 
 # Each include of a layer is of the layer itself or of one that its row names.
-while read -r layer used; do
-    while IFS=: read -r file line included; do
-        [ -d "src/$included" ] || continue
-        grep -qw "$included" <<<"$layer $used" ||
-            fail "$file:$line: $layer includes $included, which its row in docs/architecture.md does not name"
-    done < <(grep -rnE '^#include "[A-Za-z]+/' "src/$layer" | sed -E 's|^(.*):([0-9]+):#include "([A-Za-z]+)/.*|\1:\2:\3|')
-done <<<"$layers"
+grep -rnE '^#include "[A-Za-z]+/' src | awk -v layers="$layers" -v folders="$(ls src)" '
+    BEGIN {
+        for (i = split(layers, rows, "\n"); i > 0; i--)
+            for (j = split(rows[i], row, " "); j > 0; j--)
+                allowed[row[1], row[j]] = 1
+        for (i = split(folders, names, "\n"); i > 0; i--)
+            folder[names[i]] = 1
+    }
+    {
+        split($0, path, "/")
+        match($0, /#include "[A-Za-z]+\//)
+        included = substr($0, RSTART + 10, RLENGTH - 11)
+        if ((included in folder) && !((path[2], included) in allowed)) {
+            split($0, at, ":")
+            printf "%s:%s: %s includes %s, which its row in docs/architecture.md does not name\n",
+                   at[1], at[2], path[2], included
+            bad = 1
+        }
+    }
+    END { exit bad }' >&2 || failed=1
 
 cd src
 folder_pairs() {
