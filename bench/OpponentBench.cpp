@@ -36,8 +36,8 @@ public:
     {
         std::optional<AI>& opponent = _opponents[_match.currentPlayerNum()];
         if (opponent)
-            opponent->copyBoard(_match.position(), _random);
-        _match.playTurn(opponent ? opponent->chooseMove(_random).value() : anyLegalMove());
+            opponent->copyBoard(_match.position());
+        _match.playTurn(opponent ? opponent->chooseMove().value() : anyLegalMove());
     }
 
     void playOut()
@@ -72,10 +72,9 @@ void HardEvaluation(benchmark::State& state)
         midGames.emplace_back(AI({Difficulty::Hard}, duel.match().seats(), log.front()), log[log.size() / 2]);
     }
     std::size_t next = 0;
-    Random random;
     for ([[maybe_unused]] const auto iteration : state) {
         auto& [opponent, position] = midGames[next++ % midGames.size()];
-        opponent.copyBoard(position, random);
+        opponent.copyBoard(position);
         benchmark::DoNotOptimize(opponent.evaluation());
     }
 }

@@ -1,17 +1,63 @@
 #!/usr/bin/env bash
-# Fails if folders of src include one another in a cycle: each by itself, or taken with its subfolders.
+# Fails unless the includes of src keep to the table of layers in docs/architecture.md, which the build reads as
+# well, and unless no folders of src include one another in a cycle: each by itself, or taken with its subfolders.
 set -euo pipefail
-cd "$(dirname "$0")/../src"
+cd "$(dirname "$0")/.."
 
+# One line for each row of the table: a layer, then the layers that it may include.
+layers=$(sed -nE 's/^\| `([A-Za-z]+)` \|.*\|([^|]*)\|$/\1 \2/p' docs/architecture.md | tr -d '`,')
+failed=0
+fail() {
+    echo "$1" >&2
+    failed=1
+}
+uses() { awk -v layer="$1" '$1 == layer { $1 = ""; print }' <<<"$layers"; }
+has_row() { awk -v layer="$1" '$1 == layer { found = 1 } END { exit !found }' <<<"$layers"; }
+
+[ -n "$layers" ] || fail "docs/architecture.md has no table of layers"
+for folder in src/*/; do
+    has_row "$(basename "$folder")" || fail "$folder has no row in the table of layers"
+done
+while read -r layer used; do
+    [ -d "src/$layer" ] || fail "the table of layers names $layer, which src does not hold"
+    # A layer sees the headers of those that it includes, and so all that they include.
+    for each in $used; do
+        for below in $(uses "$each"); do
+            grep -qw "$below" <<<"$used" || fail "$layer may include $each, but not $below, which $each may include"
+        done
+    done
+done <<<"$layers"
+while read -r layer used; do
+    for each in $used; do echo "$layer $each"; done
+done <<<"$layers" | tsort >/dev/null || failed=1
+
+# Each include of a layer is of the layer itself or of one that its row names.
+grep -rnE '^#include "[A-Za-z]+/' src | awk -v layers="$layers" -v folders="$(ls src)" '
+    BEGIN {
+        for (i = split(layers, rows, "\n"); i > 0; i--)
+            for (j = split(rows[i], row, " "); j > 0; j--)
+                allowed[row[1], row[j]] = 1
+        for (i = split(folders, names, "\n"); i > 0; i--)
+            folder[names[i]] = 1
+    }
+    {
+        split($0, path, "/")
+        match($0, /#include "[A-Za-z]+\//)
+        included = substr($0, RSTART + 10, RLENGTH - 11)
+        if ((included in folder) && !((path[2], included) in allowed)) {
+            split($0, at, ":")
+            printf "%s:%s: %s includes %s, which its row in docs/architecture.md does not name\n",
+                   at[1], at[2], path[2], included
+            bad = 1
+        }
+    }
+    END { exit bad }' >&2 || failed=1
+
+cd src
 folder_pairs() {
     grep -rE '^#include "[A-Za-z]+/' . | sed -E 's|^\./(.*)/[^/]*:#include "(.*)/[^/]*".*|\1 \2|'
 }
+folder_pairs | tsort >/dev/null || failed=1
+folder_pairs | sed -E 's|([^ /]+/[^ /]+)/[^ ]*|\1|g' | tsort >/dev/null || failed=1
 
-folder_pairs | tsort >/dev/null
-folder_pairs | sed -E 's|([^ /]+/[^ /]+)/[^ ]*|\1|g' | tsort >/dev/null
-
-# The record shapes sit below both the game and the server, so they include neither, nor what the game is built on.
-if grep -rnE '^#include "(Engine|Platform|Rules|Game|Server)/' Records; then
-    echo "Records includes a folder above it" >&2
-    exit 1
-fi
+exit "$failed"

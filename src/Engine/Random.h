@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
-#include <utility>
 
 namespace zorvanek {
 
@@ -19,19 +17,12 @@ public:
     /// From 0 to last by rounding, so that the two ends are half as likely as the others.
     int roundedUpTo(int last);
 
-    /// Puts the items in an order drawn from this generator, the same for a seed on every platform.
-    template <class Item>
-    void shuffle(std::span<Item> items)
-    {
-        for (int last = static_cast<int>(items.size()) - 1; last > 0; --last)
-            std::swap(items[last], items[below(last + 1)]);
-    }
-
 private:
     std::uint64_t _state;
 };
 
-/// The one generator behind all of the game's randomness; the application seeds it at start.
+/// The generator behind what is only looked at or heard; the application seeds it at start. How often it is
+/// drawn on depends on the window, so nothing that decides a game may draw on it.
 Random& gameRandom();
 
 }  // namespace zorvanek

@@ -36,6 +36,7 @@ ZorvanekTest::ZorvanekTest(const Launch& launch, Environment environment)
 {
     setMetrics(launch.profile, launch.pixelsPerInch);
     gameRandom() = Random(launch.seed);
+    MainStatics::matchSeeds = Random(~launch.seed);
     Font::add(std::string(HEADING_FONT), builtin::headingFont());
     Font::add(std::string(BODY_FONT), builtin::bodyFont());
     Font::addFallback(builtin::fallbackFont());

@@ -10,6 +10,8 @@ namespace {
 
 /// Players are reminded of the capture zones when this many rounds or fewer are left.
 constexpr int REMINDER_ROUNDS = 3;
+/// Keeps the computer's dice apart from the zones', which start from the seed and from its complement.
+constexpr std::uint32_t COMPUTER_DICE = 0x9E3779B9;
 
 Position openingPosition(const MatchSetup& setup)
 {
@@ -19,7 +21,8 @@ Position openingPosition(const MatchSetup& setup)
                       .stocks = setup.stocks,
                       .roundsLeft = setup.roundLimit,
                       .captureZones = CaptureZones(setup.layout, setup.movingCaptureZones, setup.seed),
-                      .erosionZones = ErosionZones(setup.layout, ~setup.seed)};
+                      .erosionZones = ErosionZones(setup.layout, ~setup.seed),
+                      .dice = Dice(setup.seed ^ COMPUTER_DICE)};
     position.stocks.resize(setup.seats.size());
     position.stocks.front().incrementLvl();
     return position;
@@ -118,6 +121,7 @@ TurnReport Match::changePlayers(bool afterVirus)
         endRound(report);
     _position.currentPlayerNum = report.roundEnded ? 0 : mover + 1;
     _position.stocks[currentPlayerNum()].incrementLvl();
+    _position.dice = _position.dice.rolledOn();
     checkEndGame();
     return report;
 }

@@ -16,7 +16,7 @@ struct MatchSetup {
     bool infection = false;
     bool movingCaptureZones = false;
     std::optional<int> roundLimit;
-    /// For the zones' random choices.
+    /// For the zones' random choices and the computer's.
     std::uint32_t seed = 0;
 };
 

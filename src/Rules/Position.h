@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Rules/CaptureZones.h"
+#include "Rules/Dice.h"
 #include "Rules/ErosionZones.h"
 #include "Rules/Stock.h"
 
@@ -19,6 +20,8 @@ struct Position {
     std::optional<int> roundsLeft;
     CaptureZones captureZones;
     ErosionZones erosionZones;
+    /// What the computer draws on for this turn. Each turn rolls it on, so the same turns meet the same luck.
+    Dice dice;
 
     bool operator==(const Position&) const = default;
 };

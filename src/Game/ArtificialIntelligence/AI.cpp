@@ -50,21 +50,22 @@ AI::AI(AISettings settings, std::vector<Seat> seats, const Position& opening)
     }
 }
 
-void AI::copyBoard(const Position& position, Random& random)
+void AI::copyBoard(const Position& position)
 {
+    _dice = position.dice;
     noteOwners(position);
     const Situation situation{_settings, _seats, position, _tiles};
     _evaluation = {};
     readStock(position.stocks[situation.seat()], isDesperate(situation));
     assignWeights(situation, _evaluation);
-    selectBestMoves(situation.board(), _settings.difficultyLevel, _evaluation, random);
+    selectBestMoves(situation.board(), _settings.difficultyLevel, _evaluation, _dice);
     projectBestMoves(situation, _evaluation);
     sortBestMovesByDifferential(_settings.difficultyLevel, _evaluation);
 }
 
-std::optional<Move> AI::chooseMove(Random& random) const
+std::optional<Move> AI::chooseMove()
 {
-    return chooseAmongBestMoves(_evaluation, _settings.difficultyLevel, random);
+    return chooseAmongBestMoves(_evaluation, _settings.difficultyLevel, _dice);
 }
 
 void AI::noteOwners(const Position& position)

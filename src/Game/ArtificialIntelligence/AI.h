@@ -2,13 +2,12 @@
 
 #include "Game/ArtificialIntelligence/Evaluation.h"
 #include "Game/ArtificialIntelligence/Situation.h"
+#include "Rules/Dice.h"
 #include "Rules/Placement.h"
 
 #include <optional>
 
 namespace zorvanek {
-
-class Random;
 
 /// The computer opponent. One serves all the computer seats of a match.
 ///
@@ -21,10 +20,11 @@ public:
 
     AI(AISettings settings, std::vector<Seat> seats, const Position& opening);
 
-    /// Evaluates the turn of the seat to move. The generator decides among equally good squares.
-    void copyBoard(const Position& position, Random& random);
+    /// Evaluates the turn of the seat to move. The position's dice decide among equally good squares, and
+    /// then the choice, so the same position always brings the same move.
+    void copyBoard(const Position& position);
     /// A legal move for the turn last evaluated. There always is one while the board has an empty square.
-    std::optional<Move> chooseMove(Random& random) const;
+    std::optional<Move> chooseMove();
 
     const Evaluation& evaluation() const { return _evaluation; }
 
@@ -39,6 +39,8 @@ private:
     /// Squares that were neither void nor neutral Walls when the match began.
     int _gameBoardSize = 0;
     Evaluation _evaluation;
+    /// What is left of the evaluated position's dice.
+    Dice _dice;
 };
 
 }  // namespace zorvanek

@@ -1,6 +1,6 @@
 #include "Game/ArtificialIntelligence/MoveChoice.h"
 
-#include "Engine/Random.h"
+#include "Rules/Dice.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,36 +20,36 @@ constexpr int HIGHEST_DIFFERENTIAL_FACTOR = 5;
 constexpr std::array LEVEL_1_NOT_RANDOM_BLANK_PERCENT{95, 25, 50, 95};
 
 /// From -9 to 9.
-int wobble(Random& random)
+int wobble(Dice& dice)
 {
-    const int offset = random.below(10);
-    return random.below(100) < 50 ? -offset : offset;
+    const int offset = dice.below(10);
+    return dice.below(100) < 50 ? -offset : offset;
 }
 
 template <class Item>
-const Item& anyOf(const std::vector<Item>& items, Random& random)
+const Item& anyOf(const std::vector<Item>& items, Dice& dice)
 {
-    return items[random.roundedUpTo(static_cast<int>(items.size()) - 1)];
+    return items[dice.roundedUpTo(static_cast<int>(items.size()) - 1)];
 }
 
-const AIBestMove& pick(const Candidates& ranked, Random& random)
+const AIBestMove& pick(const Candidates& ranked, Dice& dice)
 {
     if (ranked.size() == 1 || ranked[0].differential >= HIGHEST_DIFFERENTIAL_FACTOR * ranked[1].differential)
         return ranked.front();
-    return anyOf(ranked, random);
+    return anyOf(ranked, dice);
 }
 
-const AIBestMove* rollFor(CellType type, const Evaluation& evaluation, Difficulty difficulty, Random& random)
+const AIBestMove* rollFor(CellType type, const Evaluation& evaluation, Difficulty difficulty, Dice& dice)
 {
     if (evaluation.stock[type] == 0)
         return nullptr;
-    const int offset = wobble(random);
+    const int offset = wobble(dice);
     const int roll = evaluation.chance[type] + (difficulty == Difficulty::Hard ? std::abs(offset) : offset);
     const Candidates& ranked = evaluation.bestMoves[type];
-    return roll >= PLAY_PERCENT && !ranked.empty() ? &pick(ranked, random) : nullptr;
+    return roll >= PLAY_PERCENT && !ranked.empty() ? &pick(ranked, dice) : nullptr;
 }
 
-std::optional<Move> chooseSpecialMove(const Evaluation& evaluation, Difficulty difficulty, Random& random)
+std::optional<Move> chooseSpecialMove(const Evaluation& evaluation, Difficulty difficulty, Dice& dice)
 {
     std::optional<Move> move;
     int bestDifferential = 0;
@@ -58,10 +58,10 @@ std::optional<Move> chooseSpecialMove(const Evaluation& evaluation, Difficulty d
         bestDifferential = candidate.differential;
     };
 
-    if (const AIBestMove* virus = rollFor(CellType::Virus, evaluation, difficulty, random))
+    if (const AIBestMove* virus = rollFor(CellType::Virus, evaluation, difficulty, dice))
         take(CellType::Virus, *virus);
     for (const auto& [type, cheaper] : {std::pair{CellType::C, CellType::B}, {CellType::B, CellType::A}}) {
-        const AIBestMove* picked = rollFor(type, evaluation, difficulty, random);
+        const AIBestMove* picked = rollFor(type, evaluation, difficulty, dice);
         if (!picked)
             continue;
         const Candidates& alternatives = evaluation.bestMoves[cheaper];
@@ -87,26 +87,26 @@ std::vector<int> preferredBlanks(const Evaluation& evaluation)
     return evaluation.blankTiles;
 }
 
-std::optional<Move> chooseACell(const Evaluation& evaluation, Difficulty difficulty, Random& random)
+std::optional<Move> chooseACell(const Evaluation& evaluation, Difficulty difficulty, Dice& dice)
 {
     const Candidates& ranked = evaluation.bestMoves[CellType::A];
-    const int offset = wobble(random);
-    const int roll = random.below(100) + offset;
+    const int offset = wobble(dice);
+    const int roll = dice.below(100) + offset;
     if (roll < LEVEL_1_NOT_RANDOM_BLANK_PERCENT.at(static_cast<int>(difficulty)) && !ranked.empty())
-        return Move{CellType::A, pick(ranked, random).location};
+        return Move{CellType::A, pick(ranked, dice).location};
     if (!evaluation.blankTiles.empty())
-        return Move{CellType::A, anyOf(preferredBlanks(evaluation), random)};
+        return Move{CellType::A, anyOf(preferredBlanks(evaluation), dice)};
     if (!ranked.empty())
-        return Move{CellType::A, anyOf(ranked, random).location};
+        return Move{CellType::A, anyOf(ranked, dice).location};
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Move> chooseAmongBestMoves(const Evaluation& evaluation, Difficulty difficulty, Random& random)
+std::optional<Move> chooseAmongBestMoves(const Evaluation& evaluation, Difficulty difficulty, Dice& dice)
 {
-    const std::optional<Move> special = chooseSpecialMove(evaluation, difficulty, random);
-    return special ? special : chooseACell(evaluation, difficulty, random);
+    const std::optional<Move> special = chooseSpecialMove(evaluation, difficulty, dice);
+    return special ? special : chooseACell(evaluation, difficulty, dice);
 }
 
 }  // namespace zorvanek

@@ -8,9 +8,9 @@
 
 namespace zorvanek {
 
-class Random;
+class Dice;
 
 /// Rolls for each type in stock, prefers a cheaper cell that does as well, and falls back on an A-Cell.
-std::optional<Move> chooseAmongBestMoves(const Evaluation& evaluation, Difficulty difficulty, Random& random);
+std::optional<Move> chooseAmongBestMoves(const Evaluation& evaluation, Difficulty difficulty, Dice& dice);
 
 }  // namespace zorvanek

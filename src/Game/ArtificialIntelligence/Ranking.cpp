@@ -1,6 +1,6 @@
 #include "Game/ArtificialIntelligence/Ranking.h"
 
-#include "Engine/Random.h"
+#include "Rules/Dice.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ void cut(Candidates& candidates, int percent)
 
 }  // namespace
 
-void selectBestMoves(const Board& board, Difficulty difficulty, Evaluation& evaluation, Random& random)
+void selectBestMoves(const Board& board, Difficulty difficulty, Evaluation& evaluation, Dice& dice)
 {
     for (int location = 0; location < board.size(); ++location) {
         if (board[location].state == CellState::Empty)
@@ -44,7 +44,7 @@ void selectBestMoves(const Board& board, Difficulty difficulty, Evaluation& eval
                 candidates.push_back({location, weight});
         }
         // Without the draw, ties went to the lowest square: the same opening and the same answers every game.
-        random.shuffle(std::span(candidates));
+        dice.shuffle(std::span(candidates));
         sortBy(candidates, &AIBestMove::weight);
         if (type == CellType::A || candidates.size() > MINIMUM_MOVES)
             cut(candidates, TOP_WEIGHT_PERCENT.at(static_cast<int>(difficulty)));

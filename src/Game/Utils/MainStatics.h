@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Graphics/Texture.h"
+#include "Engine/Random.h"
 
 #include <span>
 
@@ -32,6 +33,10 @@ struct MainStatics {
     static inline Achievements* achievements = nullptr;
     /// Null until loading has ended.
     static inline SoundController* sSoundController = nullptr;
+
+    /// Deals each match its seed. The application starts it from its own seed, apart from `gameRandom()`, so
+    /// that the same seed and the same moves give the same games whatever the window.
+    static inline Random matchSeeds{0};
 
     /// Frames a second of every clip made from now on.
     static inline int animationFramerate = ANIMATION_SPEED_NORMAL;

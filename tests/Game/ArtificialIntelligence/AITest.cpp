@@ -1,6 +1,5 @@
 #include "Game/ArtificialIntelligence/AI.h"
 
-#include "Engine/Random.h"
 #include "Game/ArtificialIntelligence/MoveChoice.h"
 #include "Game/ArtificialIntelligence/Ranking.h"
 #include "Game/Maps/MapGrid.h"
@@ -36,8 +35,7 @@ struct Scene {
     Evaluation evaluate(AISettings settings = {}) const
     {
         AI opponent(settings, {{Team::Green, true}, {Team::Red, true}}, position);
-        Random random;
-        opponent.copyBoard(position, random);
+        opponent.copyBoard(position);
         return opponent.evaluation();
     }
 
@@ -154,8 +152,7 @@ TEST(Opponent, ActiveCapturePointsAttractItOnTheZoneLevels)
     const int point = match.board().locationAt(3, 6);
     for (int level = 0; level < 12; ++level) {
         AI opponent(AISettings::forCampaign(level, Hard), match.seats(), match.position());
-        Random random;
-        opponent.copyBoard(match.position(), random);
+        opponent.copyBoard(match.position());
         EXPECT_EQ(opponent.evaluation().weights[point][A], level == 6 || level == 8 || level == 11 ? 20 : 10);
     }
 }
@@ -215,8 +212,8 @@ TEST(Opponent, DifficultyDecidesHowManyCandidatesSurvive)
             evaluation.weights.push_back({{weight, weight, weight, weight}});
         const Candidates& list = evaluation.bestMoves[c.type];
 
-        Random random;
-        selectBestMoves(board, c.difficulty, evaluation, random);
+        Dice dice;
+        selectBestMoves(board, c.difficulty, evaluation, dice);
         EXPECT_EQ(list.size(), c.tried);
         sortBestMovesByDifferential(c.difficulty, evaluation);
         ASSERT_EQ(list.size(), c.ranked);
@@ -240,10 +237,10 @@ Evaluation offering(const std::map<CellType, std::vector<int>>& offers)
 double shareOf(std::optional<Move> move, const Evaluation& evaluation, Difficulty difficulty = Medium)
 {
     constexpr int DRAWS = 4000;
-    Random random(7);
+    Dice dice(7);
     int count = 0;
     for (int draw = 0; draw < DRAWS; ++draw)
-        count += chooseAmongBestMoves(evaluation, difficulty, random) == move;
+        count += chooseAmongBestMoves(evaluation, difficulty, dice) == move;
     return static_cast<double>(count) / DRAWS;
 }
 
@@ -280,8 +277,8 @@ TEST(Opponent, RollsAndPicksWithTheRightOdds)
 
 TEST(Opponent, FindsNothingOnABoardOfWalls)
 {
-    Random random;
-    EXPECT_EQ(chooseAmongBestMoves(Scene({}).evaluate({Easy}), Easy, random), std::nullopt);
+    Dice dice;
+    EXPECT_EQ(chooseAmongBestMoves(Scene({}).evaluate({Easy}), Easy, dice), std::nullopt);
 }
 
 /// The seats take their settings in turn. Match throws on an illegal move.
@@ -289,14 +286,13 @@ Match playOut(const MatchSetup& setup, const std::vector<AISettings>& settings)
 {
     constexpr std::size_t STALLED = 2000;
     Match match(setup);
-    Random random(setup.seed);
     std::vector<AI> opponents;
     for (const AISettings& each : settings)
         opponents.emplace_back(each, match.seats(), match.position());
     while (!match.result() && match.turnList().size() < STALLED) {
         AI& opponent = opponents[match.currentPlayerNum() % opponents.size()];
-        opponent.copyBoard(match.position(), random);
-        match.playTurn(opponent.chooseMove(random).value());
+        opponent.copyBoard(match.position());
+        match.playTurn(opponent.chooseMove().value());
     }
     return match;
 }
@@ -322,15 +318,15 @@ TEST(Opponent, FourComputersFinishEveryMap)
 std::vector<Move> hardMoves(const std::string& mapName, std::uint32_t seed, std::vector<Move> moves,
                             int count)
 {
-    Match match(
-        {.layout = MapInfo::named(mapName).layout, .seats = {{Team::Green, true}, {Team::Red, true}}});
+    Match match({.layout = MapInfo::named(mapName).layout,
+                 .seats = {{Team::Green, true}, {Team::Red, true}},
+                 .seed = seed});
     for (const Move& move : moves)
         match.playTurn(move);
     AI opponent({Hard}, match.seats(), match.position());
-    Random random(seed);
     for (int turn = 0; turn < count; ++turn) {
-        opponent.copyBoard(match.position(), random);
-        moves.push_back(opponent.chooseMove(random).value());
+        opponent.copyBoard(match.position());
+        moves.push_back(opponent.chooseMove().value());
         match.playTurn(moves.back());
     }
     return moves;

@@ -64,9 +64,9 @@ void CampaignTest::playWell()
     AISettings settings = game().find<GameManager>()->config().ai;
     settings.difficultyLevel = Hard;
     AI adviser(settings, match().seats(), match().position());
-    adviser.copyBoard(match().position(), _dice);
+    adviser.copyBoard(match().position());
     const std::size_t turns = match().turnList().size();
-    drive::play(game(), adviser.chooseMove(_dice).value());
+    drive::play(game(), adviser.chooseMove().value());
     if (match().turnList().size() == turns)
         throw std::runtime_error("the match refused a move");
     awaitTurn();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Random.h"
 #include "Game/Campaign/CampaignProgress.h"
 #include "Game/Core/LocalMatchTest.h"
 
@@ -28,8 +27,6 @@ protected:
 
 private:
     void awaitStart();
-
-    Random _dice;
 };
 
 }  // namespace zorvanek::test

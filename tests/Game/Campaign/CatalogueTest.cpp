@@ -1,6 +1,5 @@
 #include "Game/Campaign/Catalogue.h"
 
-#include "Engine/Random.h"
 #include "Game/ArtificialIntelligence/AI.h"
 #include "Support/Boards.h"
 
@@ -118,7 +117,6 @@ TEST(CatalogueTest, EveryMapCanBePlayedToItsEnd)
 {
     constexpr int MORE_TURNS_THAN_ANY_MATCH = 1000;
     std::mt19937 player(1);
-    Random dice(1);
     int turnOfDifficulty = 0;
     for (const Row& row : MAPS) {
         SCOPED_TRACE(testing::Message() << row.level << "." << row.subLevel);
@@ -130,8 +128,8 @@ TEST(CatalogueTest, EveryMapCanBePlayedToItsEnd)
 
         for (int turn = 0; turn < MORE_TURNS_THAN_ANY_MATCH && !match.result(); ++turn) {
             if (match.currentSeat().computer) {
-                computer.copyBoard(match.position(), dice);
-                match.playTurn(computer.chooseMove(dice).value());
+                computer.copyBoard(match.position());
+                match.playTurn(computer.chooseMove().value());
             } else {
                 match.playTurn(randomMove(player, match));
             }

@@ -1,6 +1,5 @@
 #include "Game/Core/Local/GameManager.h"
 
-#include "Engine/Random.h"
 #include "Game/Core/Hints/TutorialHooks.h"
 #include "Game/Core/HowToPlay/InGameTutorial.h"
 #include "Game/Core/Hud/LevelTitle.h"
@@ -40,7 +39,8 @@ MatchSetup setupOf(const MatchConfig& config, const MatchModes& modes)
             .infection = modes.infection,
             .movingCaptureZones = modes.movingCaptureZone,
             .roundLimit = modes.roundLimit,
-            .seed = static_cast<std::uint32_t>(gameRandom().below(std::numeric_limits<int>::max()))};
+            .seed =
+                static_cast<std::uint32_t>(MainStatics::matchSeeds.below(std::numeric_limits<int>::max()))};
 }
 
 }  // namespace
@@ -178,13 +178,13 @@ void GameManager::triggerAIMove()
     _aiMove.cancel();
     if (!_match.currentSeat().computer || _match.result())
         return;
-    _ai.copyBoard(_match.position(), gameRandom());
+    _ai.copyBoard(_match.position());
     _aiMove = after(Seconds(AI::MOVE_DELAY_TIME), [this] { makeAIMove(); });
 }
 
 void GameManager::makeAIMove()
 {
-    if (const std::optional<Move> move = _ai.chooseMove(gameRandom()))
+    if (const std::optional<Move> move = _ai.chooseMove())
         playMove(*move);
     else
         triggerAIMove();
