@@ -193,6 +193,41 @@ TEST_F(ServerTest, AConditionalWriteNeedsTheStoredRevision)
     EXPECT_EQ(ann.put(GAME, gameBody(), {"If-Match: " + first}).status, 412);
 }
 
+TEST_F(ServerTest, APreconditionNamesTagsThatMatchExactly)
+{
+    using Header = std::function<std::string(const std::string& bare)>;
+    const auto header = [](std::string text) { return [text](const std::string&) { return text; }; };
+    const struct {
+        Header header;
+        int status;
+    } cases[] = {
+        {header("If-Match:"), 400},
+        {header("If-Match:  "), 400},
+        {header("If-Match: ,"), 400},
+        {[](const std::string& bare) { return "If-Match: \"" + bare + "\"x"; }, 400},
+        {[](const std::string& bare) { return "If-Match: " + bare; }, 400},
+        {[](const std::string& bare) { return "If-Match: \"" + bare; }, 400},
+        {[](const std::string& bare) { return "If-Match: *, \"" + bare + '"'; }, 400},
+        {[](const std::string& bare) { return "If-Match: \"" + bare + "x\""; }, 412},
+        {[](const std::string& bare) { return "If-Match: \"" + bare.substr(1) + '"'; }, 412},
+        {[](const std::string& bare) { return "If-Match: W/\"" + bare + '"'; }, 200},
+        {[](const std::string& bare) { return "If-Match: \"a,b\" , \"" + bare + "\" "; }, 200},
+        {header("If-None-Match:"), 400},
+        {header("If-None-Match: other"), 400},
+        {[](const std::string& bare) { return "If-None-Match: W/\"" + bare + '"'; }, 412},
+        {header("If-None-Match: \"other\""), 200},
+    };
+    ann.put(GAME, gameBody());
+    for (const auto& [precondition, status] : cases) {
+        const std::string tag = ann.get(GAME).etag;
+        const std::string sent = precondition(tag.substr(1, tag.size() - 2));
+        EXPECT_EQ(ann.put(GAME, gameBody(), {sent}).status, status) << sent;
+        EXPECT_EQ(ann.get(GAME).etag != tag, status == 200) << sent;
+    }
+    EXPECT_EQ(ann.request("DELETE", GAME, "", {"If-Match:"}).status, 400);
+    EXPECT_EQ(ann.get(GAME).status, 200);
+}
+
 TEST_F(ServerTest, ARepeatedSaveGetsItsFirstAnswerEvenAfterACrash)
 {
     const ApiClient::Headers once{"If-Match: " + ann.put(GAME, gameBody()).etag, "Idempotency-Key: k"};
