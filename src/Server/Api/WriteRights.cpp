@@ -17,9 +17,6 @@ using zorvanek::records::Writers;
 /// What an invited player who is not seated may change in rejecting the game: besides the status, the
 /// dates of the change.
 constexpr std::array REJECTION_CHANGES = {"status", "updateDate", "dateSortVal"};
-constexpr int WAITING = 0;
-constexpr int REJECTED = 3;
-constexpr int INVITATION_OPEN = 0;
 
 Json storedRecord(const records::Stored* stored)
 {
@@ -40,7 +37,7 @@ const Json& property(const Json& record, std::string_view name)
 int statusOf(const Json& game)
 {
     const Json& status = property(game, "status");
-    return status.is_number() ? status.get<int>() : WAITING;
+    return status.is_number() ? status.get<int>() : zorvanek::records::GAME_WAITING;
 }
 
 std::vector<std::string> seatsOf(const Json& game)
@@ -62,9 +59,9 @@ bool takesFreeSeat(const Write& write, const Json& stored, const std::vector<std
 {
     std::vector<std::string> joined = seats;
     joined.push_back(write.player);
-    const Json seatsStored = property(stored, "numOfPlayers");
+    const Json& seatCount = property(stored, "numOfPlayers");
     const bool wasFree =
-        !write.stored || (seatsStored.is_number() && std::ssize(seats) < seatsStored.get<double>());
+        !write.stored || (seatCount.is_number() && std::ssize(seats) < seatCount.get<double>());
     return wasFree && seatsOf(*write.record) == joined;
 }
 
@@ -72,7 +69,9 @@ bool takesFreeSeat(const Write& write, const Json& stored, const std::vector<std
 bool isInvited(Database& database, const Write& write, const std::vector<std::string>& seats)
 {
     const auto& invitations = *zorvanek::records::findShape(zorvanek::records::INVITE_ENTITY);
-    Json wanted{{"gameID", write.address.id}, {"invitedID", write.player}, {"status", INVITATION_OPEN}};
+    Json wanted{{"gameID", write.address.id},
+                {"invitedID", write.player},
+                {"status", zorvanek::records::INVITE_OPEN}};
     const records::Keys keys = records::indexed(invitations, wanted, "").keys;
     return std::ranges::any_of(
         seats, [&](const std::string& seat) { return records::existsBy(database, invitations, keys, seat); });
@@ -81,7 +80,8 @@ bool isInvited(Database& database, const Write& write, const std::vector<std::st
 /// A waiting game set to rejected, and nothing else of it changed.
 bool onlyRejects(const Write& write, const Json& stored)
 {
-    if (statusOf(stored) != WAITING || statusOf(*write.record) != REJECTED)
+    if (statusOf(stored) != zorvanek::records::GAME_WAITING ||
+        statusOf(*write.record) != zorvanek::records::GAME_REJECTED)
         return false;
     return std::ranges::all_of(write.address.type->fields, [&](const zorvanek::records::Field& field) {
         return std::ranges::find(REJECTION_CHANGES, field.name) != REJECTION_CHANGES.end() ||
