@@ -18,9 +18,11 @@ using zorvanek::records::Writers;
 /// dates of the change.
 constexpr std::array REJECTION_CHANGES = {"status", "updateDate", "dateSortVal"};
 
-Json storedRecord(const records::Stored* stored)
+/// Only the types whose rights read it load it: a body may be large.
+Json storedRecord(Database& database, const Write& write)
 {
-    return stored ? Json::parse(stored->body, nullptr, /*allow_exceptions=*/false) : Json::object();
+    const auto loaded = write.stored ? records::load(database, write.address) : std::nullopt;
+    return loaded ? Json::parse(loaded->body, nullptr, /*allow_exceptions=*/false) : Json::object();
 }
 
 /// The property, or null where the record lacks it or is no object.
@@ -93,7 +95,7 @@ std::optional<std::string> forbiddenGame(Database& database, const Write& write)
 {
     if (!write.stored && !write.record)
         return std::nullopt;  // nothing to remove
-    const Json stored = storedRecord(write.stored);
+    const Json stored = storedRecord(database, write);
     const std::vector<std::string> seats = seatsOf(stored);
     if (isSeated(seats, write.player))
         return std::nullopt;
@@ -105,23 +107,23 @@ std::optional<std::string> forbiddenGame(Database& database, const Write& write)
     return "only a player seated in the game, or one who takes its free seat, may change it";
 }
 
-std::optional<std::string> forbiddenClaimOrLink(const Write& write)
+std::optional<std::string> forbiddenClaimOrLink(Database& database, const Write& write)
 {
     const auto namesAnother = [&](const Json& record) {
         return property(record, "playerID") != write.player;
     };
-    if ((write.stored && namesAnother(storedRecord(write.stored))) ||
+    if ((write.stored && namesAnother(storedRecord(database, write))) ||
         (write.record && namesAnother(*write.record)))
         return "the record names another player";
     return std::nullopt;
 }
 
-std::optional<std::string> forbiddenInvitation(const Write& write)
+std::optional<std::string> forbiddenInvitation(Database& database, const Write& write)
 {
     if (!write.stored)
         return std::nullopt;  // the server keeps its writer as the inviter
     if (write.stored->creator == write.player ||
-        property(storedRecord(write.stored), "invitedID") == write.player)
+        property(storedRecord(database, write), "invitedID") == write.player)
         return std::nullopt;
     return "only the inviter or the invited player may change an invitation";
 }
@@ -134,9 +136,9 @@ std::optional<std::string> forbidden(Database& database, const Write& write)
     case Writers::Anyone:
         return std::nullopt;
     case Writers::NamedPlayer:
-        return forbiddenClaimOrLink(write);
+        return forbiddenClaimOrLink(database, write);
     case Writers::InviterOrGuest:
-        return forbiddenInvitation(write);
+        return forbiddenInvitation(database, write);
     case Writers::Seated:
         return forbiddenGame(database, write);
     case Writers::Provided:

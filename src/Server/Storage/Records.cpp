@@ -50,15 +50,14 @@ std::optional<Loaded> load(Database& database, const Address& address)
 
 std::optional<Stored> stored(Database& database, const Address& address)
 {
-    Rows rows = database.query(
-        "SELECT created, revision, key0, key1, body, creator FROM records WHERE type = ? AND id = ?",
-        address.type->type, address.id);
+    Rows rows =
+        database.query("SELECT created, revision, key0, key1, creator FROM records WHERE type = ? AND id = ?",
+                       address.type->type, address.id);
     if (!rows.next())
         return std::nullopt;
     return Stored{{rows.integer(0), rows.integer(1)},
                   {optionalText(rows, 2), optionalText(rows, 3)},
-                  rows.text(4),
-                  optionalText(rows, 5)};
+                  optionalText(rows, 4)};
 }
 
 Revision create(Database& database, const Address& address, const Content& content,

@@ -40,7 +40,6 @@ struct Content {
 struct Stored {
     Revision revision;
     Keys keys;
-    std::string body;
     /// The player who created it, where the server has kept one: an invitation's inviter.
     std::optional<std::string> creator;
 };
