@@ -135,7 +135,8 @@ TEST_F(Forgery, OnlyTheirOwnPlayersWriteLinksInvitationsAndGames)
          notSeated},  // an invitation of one's own is no invitation
         {bo, "PUT", "GameEntity/h", withChange(rejected, {{"mapID", 3}}), 403, notSeated},
         {bo, "PUT", "GameEntity/h", withChange(guestGame, {{"status", 2}}), 403, notSeated},
-        {bo, "PUT", "GameEntity/h", rejected, 200},  // the guest rejects the game, and changes nothing else
+        // The guest rejects the game, and changes nothing else: an empty list is what a missing one reads as.
+        {bo, "PUT", "GameEntity/h", withChange(rejected, {{"turnPlayers", Json::array()}}), 200},
         {bo, "PUT", "InviteEntity/i", withChange(invitation, {{"status", 2}}), 200},
         {ann, "PUT", "InviteEntity/i", withChange(invitation, {{"status", 2}}), 200},
         {bo, "PUT", "GameEntity/h", withChange(rejected, {{"status", 0}}), 403, notSeated},

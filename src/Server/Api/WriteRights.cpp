@@ -79,6 +79,13 @@ bool isInvited(Database& database, const Write& write, const std::vector<std::st
         seats, [&](const std::string& seat) { return records::existsBy(database, invitations, keys, seat); });
 }
 
+/// The field as the game reads it, where that is plain from the shape: a missing list is an empty one.
+Json asRead(const zorvanek::records::Field& field, const Json& record)
+{
+    const Json& value = property(record, field.name);
+    return value.is_null() && field.form == zorvanek::records::Field::Form::List ? Json::array() : value;
+}
+
 /// A waiting game set to rejected, and nothing else of it changed.
 bool onlyRejects(const Write& write, const Json& stored)
 {
@@ -87,7 +94,7 @@ bool onlyRejects(const Write& write, const Json& stored)
         return false;
     return std::ranges::all_of(write.address.type->fields, [&](const zorvanek::records::Field& field) {
         return std::ranges::find(REJECTION_CHANGES, field.name) != REJECTION_CHANGES.end() ||
-               property(stored, field.name) == property(*write.record, field.name);
+               asRead(field, stored) == asRead(field, *write.record);
     });
 }
 
