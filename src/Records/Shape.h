@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Records/Ids.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -86,7 +84,7 @@ enum class Writers {
 };
 
 struct Shape {
-    /// The properties that have an index, in the order of their columns in the server's database.
+    /// At most this many properties of a type have an index.
     static constexpr std::size_t MOST_QUERIED = 2;
 
     std::string_view type;
@@ -94,7 +92,8 @@ struct Shape {
     std::span<const Field> fields;
     std::span<const Rule> rules = {};
     std::span<const DerivedKey> keys = {};
-    /// Fields or derived keys. An empty name stands for no index.
+    /// The fields or derived keys that have an index, in the order of their columns in the server's database.
+    /// An empty name stands for none.
     std::array<std::string_view, MOST_QUERIED> queried = {};
     Writers writers = Writers::Anyone;
 };

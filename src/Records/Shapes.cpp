@@ -1,5 +1,7 @@
 #include "Records/Shapes.h"
 
+#include "Records/Ids.h"
+
 #include <algorithm>
 #include <array>
 

@@ -1,6 +1,7 @@
 #include "Server/Storage/Indexing.h"
 
 #include "Records/Check.h"
+#include "Records/Ids.h"
 #include "Records/Keys.h"
 
 #include <nlohmann/json.hpp>
