@@ -1,4 +1,4 @@
-// Every type of record that the server hands out. Any player can write any of them.
+// Every type of record that the server hands out, as any player may write them.
 
 #include "Fuzz.h"
 #include "Game/GameRecords/GameEntity.h"
@@ -8,7 +8,10 @@
 #include "Game/GameRecords/RecordJson.h"
 #include "Game/GameRecords/ServerEntity.h"
 #include "Records/Check.h"
+#include "Records/Keys.h"
 #include "Records/Shapes.h"
+
+#include <nlohmann/json.hpp>
 
 namespace zorvanek {
 namespace {
@@ -25,6 +28,9 @@ void decodeAs(std::string_view text)
         const std::string written = encodeRecord(*record);
         const std::optional<Record> reread = decodeRecord<Record>(written);
         fuzz::require(reread && encodeRecord(*reread) == written, "a record reads back as written");
+        nlohmann::json keyed = nlohmann::json::parse(written);
+        fuzz::require(!records::writeKeys(*records::findShape(Record::TYPE), keyed),
+                      "the game writes the derived keys that the server derives");
     }
     decodeRecords<Record>(text);
 }

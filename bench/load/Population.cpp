@@ -53,11 +53,14 @@ Seconds Population::queryDivisions(int requests)
 std::string Population::record(int player, int version) const
 {
     const std::string_view end = "\"\"]}";
-    const std::string opponent = fmt::format(R"("{:032}",)", version);
-    std::string body = fmt::format(R"({{"id":"player-{}","twoPlayer":"bronze_2|{}","APNSTokenIDs":[)", player,
-                                   divisionOf(player));
-    while (body.size() + opponent.size() + end.size() <= RECORD_BYTES)
-        body += opponent;
+    const std::string filler = fmt::format(R"("{:032}",)", version);
+    // With the keys that its fields give, so that the server stores it as it stands.
+    std::string body =
+        fmt::format(R"({{"id":"player-{0}","league2Player":"bronze_2","division2Player":{1},)"
+                    R"("twoPlayer":"bronze_2|{1}","threePlayer":"|-1","fourPlayer":"|-1","notes":[)",
+                    player, divisionOf(player));
+    while (body.size() + filler.size() + end.size() <= RECORD_BYTES)
+        body += filler;
     body += end;
     body.resize(RECORD_BYTES, ' ');
     return body;

@@ -209,7 +209,8 @@ void runRaces(int port, Report& report)
     const std::string game = "/v1/records/GameEntity/raced";
     const auto seated = [](const std::string& players, const std::string& colors, const std::string& flags) {
         return fmt::format(R"({{"id":"raced","numOfPlayers":2,"players":[{0}],"playerNicknames":[{0}],)"
-                           R"("colors":[{1}],"seenEndGame":[{2}],"surrenders":[{2}]}})",
+                           R"("colors":[{1}],"seenEndGame":[{2}],"surrenders":[{2}],)"
+                           R"("statusAndRankedAndRandom":"0|false|false","statusAndRanked":"0|false"}})",
                            players, colors, flags);
     };
     const std::string waiting = seated(R"("host")", "0", "false");

@@ -1,5 +1,7 @@
 #include "Records/Check.h"
 
+#include "Records/Ids.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -9,6 +11,12 @@ namespace zorvanek::records {
 namespace {
 
 using Json = nlohmann::json;
+
+/// What every id must be, in the words of a refusal.
+std::string anId()
+{
+    return "an id of 1 to " + std::to_string(LONGEST_ID) + " bytes";
+}
 
 bool isWithin(const Json& value, double limit)
 {
@@ -29,6 +37,11 @@ bool fits(const Field& field, const Json& value)
         return isWithin(value, LARGEST_DATE);
     case Kind::Text:
         return value.is_string();
+    case Kind::Id:
+        return value.is_string() && isId(value.get_ref<const std::string&>());
+    case Kind::IdOrEmpty:
+        return value.is_string() &&
+               (value.get_ref<const std::string&>().empty() || isId(value.get_ref<const std::string&>()));
     case Kind::Anything:
         return true;
     }
@@ -48,6 +61,10 @@ std::string describe(const Field& field)
         return "a date in milliseconds";
     case Kind::Text:
         return "a text";
+    case Kind::Id:
+        return anId();
+    case Kind::IdOrEmpty:
+        return anId() + " or empty";
     case Kind::Anything:
         return "anything";
     }
@@ -65,6 +82,8 @@ std::optional<std::string> problemOf(const Field& field, const Json& value)
         return "must be a list";
     if (field.entries != 0 && value.size() != field.entries)
         return "must have " + std::to_string(field.entries) + " entries";
+    if (field.mostEntries != 0 && value.size() > field.mostEntries)
+        return "must have at most " + std::to_string(field.mostEntries) + " entries";
     for (std::size_t index = 0; index < value.size(); ++index) {
         if (!fits(field, value[index]))
             return "entry " + std::to_string(index) + " must be " + describe(field);
@@ -140,13 +159,16 @@ std::optional<Fault> findFault(const Shape& shape, const Json& record)
     if (!record.is_object())
         return Fault{{}, "the record is not a JSON object"};
     const auto id = record.find("id");
-    if (id == record.end() || !id->is_string() || id->get_ref<const std::string&>().empty())
-        return Fault{"id", "must be a text that is not empty"};
+    if (id == record.end() || !id->is_string() || !isId(id->get_ref<const std::string&>()))
+        return Fault{"id", "must be " + anId()};
 
     for (const Field& field : shape.fields) {
         const auto value = record.find(field.name);
-        if (value == record.end() || value->is_null())
+        if (value == record.end() || value->is_null()) {
+            if (field.kind == Kind::Id && field.form == Field::Form::One)
+                return Fault{field.name, "must be " + anId()};
             continue;  // the default serves
+        }
         if (auto problem = problemOf(field, *value))
             return Fault{field.name, std::move(*problem)};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,7 +22,9 @@ enum class Kind {
     Number,   ///< any number up to LARGEST_NUMBER either way
     Date,     ///< milliseconds since 1970, up to LARGEST_DATE either way
     Text,
-    Anything,  ///< any JSON value at all
+    Id,         ///< a text that names a record or a player (`isId`); a record without it is refused
+    IdOrEmpty,  ///< an id, or "" where the game names none (a league key before the first league)
+    Anything,   ///< any JSON value at all
 };
 
 /// One stored property. A property that is missing or null keeps the record's default, which is always
@@ -34,6 +37,8 @@ struct Field {
     Form form = Form::One;
     /// A list's fixed number of entries; 0 for any number.
     std::size_t entries = 0;
+    /// The most entries that a list may have; 0 for no limit.
+    std::size_t mostEntries = 0;
     std::int64_t least = -LARGEST_NUMBER;
     std::int64_t most = LARGEST_NUMBER;
 };
@@ -53,11 +58,44 @@ struct Rule {
     std::string_view other;
 };
 
+/// One of the texts that a derived key joins: a field's value, or `absent` where the record lacks it. A flag
+/// reads as true or false, a whole number in decimal and a text as it stands.
+struct KeyPart {
+    std::string_view field;
+    std::string_view absent;
+};
+
+/// A query key that is no field of its own: the texts of some fields joined by "|", such as "0|false|true".
+/// The store derives it from the record, whatever the record says of it.
+struct DerivedKey {
+    std::string_view name;
+    std::span<const KeyPart> parts;
+};
+
+/// Who may write a type's records. The server checks what it can without the rules of the game; the
+/// rest is for the players' copies, which any player may write as they like.
+enum class Writers {
+    Anyone,          ///< any signed-in player: opponents book each other's results
+    NamedPlayer,     ///< only the player whom its `playerID` names, old and new
+    InviterOrGuest,  ///< created by anyone, who is kept as its inviter; changed by the inviter or `invitedID`
+    Seated,    ///< a player seated in it, one who takes a free seat, and the narrow rejection of a guest
+    Provided,  ///< the server creates them; players change them but create or delete none
+    Server,    ///< only the server writes them
+};
+
 struct Shape {
+    /// At most this many properties of a type have an index.
+    static constexpr std::size_t MOST_QUERIED = 2;
+
     std::string_view type;
     /// Besides "id", a text that every record has.
     std::span<const Field> fields;
-    std::span<const Rule> rules;
+    std::span<const Rule> rules = {};
+    std::span<const DerivedKey> keys = {};
+    /// The fields or derived keys that have an index, in the order of their columns in the server's database.
+    /// An empty name stands for none.
+    std::array<std::string_view, MOST_QUERIED> queried = {};
+    Writers writers = Writers::Anyone;
 };
 
 }  // namespace zorvanek::records

@@ -1,5 +1,7 @@
 #include "Records/Shapes.h"
 
+#include "Records/Ids.h"
+
 #include <algorithm>
 #include <array>
 
@@ -23,6 +25,14 @@ constexpr Field listOf(Field entry, std::size_t entries = 0)
     return entry;
 }
 
+/// A list of entries of the field's kind, and of at most `most` entries.
+constexpr Field mostOf(Field entry, std::size_t most)
+{
+    entry.form = Field::Form::List;
+    entry.mostEntries = most;
+    return entry;
+}
+
 /// The wins, ratings and ranks of a player: one entry for each game type.
 constexpr std::size_t PER_TYPE = GAME_TYPES;
 
@@ -32,14 +42,14 @@ constexpr auto GAME_FIELDS = std::to_array<Field>({
     {"version", Text},
     whole("numOfPlayers", 0, MOST_SEATS),
     whole("status", 0, GAME_STATUSES - 1),
-    {"league", Text},
+    {"league", IdOrEmpty},
     {"ranked", Boolean},
     {"creationDate", Date},
     {"updateDate", Date},
     whole("activePlayerIndex", 0, MOST_SEATS - 1),
     whole("mode"),
     whole("currentTurnNumber"),
-    listOf({"players", Text}),
+    listOf({"players", Id}),
     listOf(whole("turnPlayers")),
     // A turn that is no move is a pass, and spoils no more than itself.
     listOf({"turnLocations", Anything}),
@@ -53,7 +63,7 @@ constexpr auto GAME_FIELDS = std::to_array<Field>({
     listOf({"playerScores", Number}),
     {"random", Boolean},
     listOf({"playerNicknames", Text}),
-    listOf({"playerLeagues", Text}),
+    listOf({"playerLeagues", IdOrEmpty}),
     listOf(whole("playerRanks")),
 });
 
@@ -79,11 +89,11 @@ constexpr auto PLAYER_FIELDS = std::to_array<Field>({
     listOf(whole("losses", 0), PER_TYPE),
     listOf(whole("ties", 0), PER_TYPE),
     listOf({"scores", Number}, PER_TYPE),
-    {"league2Player", Text},
+    {"league2Player", IdOrEmpty},
     whole("division2Player"),
-    {"league3Player", Text},
+    {"league3Player", IdOrEmpty},
     whole("division3Player"),
-    {"league4Player", Text},
+    {"league4Player", IdOrEmpty},
     whole("division4Player"),
     whole("rankedGames", 0),
     whole("numCellsCreatedRanked"),
@@ -98,13 +108,13 @@ constexpr auto PLAYER_FIELDS = std::to_array<Field>({
     whole("customWins"),
     whole("customLosses"),
     whole("customTies"),
-    listOf({"nemesesID", Text}),
+    listOf({"nemesesID", Id}),
     listOf({"nemesesNickname", Text}),
     listOf(whole("nemesesCount")),
-    listOf({"dominateesID", Text}),
+    listOf({"dominateesID", Id}),
     listOf({"dominateesNickname", Text}),
     listOf(whole("dominateesCount")),
-    listOf({"APNSTokenIDs", Text}),
+    mostOf({"APNSTokenIDs", Text}, MOST_DEVICE_TOKENS),
 });
 
 constexpr auto PLAYER_RULES = std::to_array<Rule>({
@@ -114,32 +124,66 @@ constexpr auto PLAYER_RULES = std::to_array<Rule>({
     {"dominateesCount", InStep, "dominateesID"},
 });
 
-constexpr auto LINK_FIELDS = std::to_array<Field>({{"gameID", Text}, {"playerID", Text}});
+constexpr auto LINK_FIELDS = std::to_array<Field>({{"gameID", Id}, {"playerID", Id}});
 
 constexpr auto INVITE_FIELDS = std::to_array<Field>({
-    {"gameID", Text},
-    {"invitingID", Text},
-    {"invitedID", Text},
+    {"gameID", Id},
+    {"invitingID", Text},  // a nickname
+    {"invitedID", Id},
     whole("status", 0, INVITE_STATUSES - 1),
     {"dateTime", Date},
 });
 
-constexpr auto CLAIM_FIELDS =
-    std::to_array<Field>({{"gameID", Text}, {"playerID", Text}, {"dateTime", Date}});
+constexpr auto CLAIM_FIELDS = std::to_array<Field>({{"gameID", Id}, {"playerID", Id}, {"dateTime", Date}});
 
 constexpr auto LEAGUE_FIELDS = std::to_array<Field>({listOf(whole("divisionTotals"))});
 
 constexpr auto SERVER_FIELDS = std::to_array<Field>({{"serverAddress", Text}});
 
+// The derived keys, with the defaults of the fields that they read.
+constexpr auto STATUS_RANKED_RANDOM =
+    std::to_array<KeyPart>({{"status", "0"}, {"ranked", "false"}, {"random", "false"}});
+constexpr auto STATUS_RANKED = std::to_array<KeyPart>({{"status", "0"}, {"ranked", "false"}});
+constexpr auto GAME_KEYS = std::to_array<DerivedKey>({
+    {"statusAndRankedAndRandom", STATUS_RANKED_RANDOM},
+    {"statusAndRanked", STATUS_RANKED},
+});
+
+constexpr auto GAME_AND_PLAYER = std::to_array<KeyPart>({{"gameID", ""}, {"playerID", ""}});
+constexpr auto LINK_KEYS = std::to_array<DerivedKey>({{"gameIDAndPlayerID", GAME_AND_PLAYER}});
+
+constexpr auto INVITED_AND_STATUS = std::to_array<KeyPart>({{"invitedID", ""}, {"status", "0"}});
+constexpr auto INVITE_KEYS = std::to_array<DerivedKey>({{"invitedIDAndStatus", INVITED_AND_STATUS}});
+
+// A player without a league reads |-1.
+constexpr auto TWO_PLAYER = std::to_array<KeyPart>({{"league2Player", ""}, {"division2Player", "-1"}});
+constexpr auto THREE_PLAYER = std::to_array<KeyPart>({{"league3Player", ""}, {"division3Player", "-1"}});
+constexpr auto FOUR_PLAYER = std::to_array<KeyPart>({{"league4Player", ""}, {"division4Player", "-1"}});
+constexpr auto PLAYER_KEYS = std::to_array<DerivedKey>({
+    {"twoPlayer", TWO_PLAYER},
+    {"threePlayer", THREE_PLAYER},
+    {"fourPlayer", FOUR_PLAYER},
+});
+
 constexpr auto SHAPES = std::to_array<Shape>({
-    {GAME_ENTITY, GAME_FIELDS, GAME_RULES},
-    {GAME_PLAYER_ENTITY, LINK_FIELDS},
-    {INVITE_ENTITY, INVITE_FIELDS},
-    {JOIN_RANDOM_GAME_ENTITY, CLAIM_FIELDS},
-    {JOIN_RANKED_GAME_ENTITY, CLAIM_FIELDS},
-    {LEAGUE_ENTITY, LEAGUE_FIELDS},
-    {PLAYER_ENTITY, PLAYER_FIELDS, PLAYER_RULES},
-    {SERVER_ENTITY, SERVER_FIELDS},
+    {GAME_ENTITY,
+     GAME_FIELDS,
+     GAME_RULES,
+     GAME_KEYS,
+     {"statusAndRankedAndRandom", "statusAndRanked"},
+     Writers::Seated},
+    {GAME_PLAYER_ENTITY, LINK_FIELDS, {}, LINK_KEYS, {"playerID", "gameIDAndPlayerID"}, Writers::NamedPlayer},
+    {INVITE_ENTITY,
+     INVITE_FIELDS,
+     {},
+     INVITE_KEYS,
+     {"invitedIDAndStatus", "gameID"},
+     Writers::InviterOrGuest},
+    {JOIN_RANDOM_GAME_ENTITY, CLAIM_FIELDS, {}, {}, {"gameID"}, Writers::NamedPlayer},
+    {JOIN_RANKED_GAME_ENTITY, CLAIM_FIELDS, {}, {}, {"gameID"}, Writers::NamedPlayer},
+    {LEAGUE_ENTITY, LEAGUE_FIELDS, {}, {}, {}, Writers::Provided},
+    {PLAYER_ENTITY, PLAYER_FIELDS, PLAYER_RULES, PLAYER_KEYS, {"twoPlayer"}, Writers::Anyone},
+    {SERVER_ENTITY, SERVER_FIELDS, {}, {}, {}, Writers::Server},
 });
 
 }  // namespace

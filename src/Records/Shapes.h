@@ -18,6 +18,11 @@ inline constexpr char SERVER_ENTITY[] = "ServerEntity";
 // The stored numbers of the enumerations run from 0 to one less than these.
 inline constexpr int GAME_STATUSES = 4;
 inline constexpr int INVITE_STATUSES = 3;
+
+// The few of them that the server reads, to tell an invited player's rejection of a game.
+inline constexpr int GAME_WAITING = 0;
+inline constexpr int GAME_REJECTED = 3;
+inline constexpr int INVITE_OPEN = 0;
 inline constexpr int GAME_TYPES = 3;
 
 inline constexpr int MOST_SEATS = 4;

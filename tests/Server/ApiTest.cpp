@@ -12,6 +12,15 @@ using Json = nlohmann::json;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The arguments of a query of records whose `property` equals `value`.
+std::string queryOf(std::string_view property, std::string_view value)
+{
+    std::string encoded;
+    for (const char character : value)
+        encoded += character == '|' ? std::string("%7C") : std::string(1, character);
+    return fmt::format("?property={}&equals={}", property, encoded);
+}
+
 std::vector<std::string> idsIn(const HttpAnswer& answer)
 {
     std::vector<std::string> ids;
@@ -30,7 +39,7 @@ TEST_F(ServerTest, TheFirstLoginBindsTheSecret)
     EXPECT_EQ(other.signIn("bob", "second").status, 401);
     EXPECT_EQ(other.signIn("bob", "first").status, 200);
     EXPECT_NE(other.token(), bob.token());
-    EXPECT_EQ(bob.put(GAME, gameBody()).status, 200);
+    EXPECT_EQ(bob.put("/v1/records/PlayerEntity/bob", R"({"id":"bob"})").status, 200);
 }
 
 TEST_F(ServerTest, RecordsAndPushNeedALiveToken)
@@ -74,24 +83,27 @@ TEST_F(ServerTest, SecretsAndTokensAreNeitherStoredNorLogged)
     EXPECT_EQ(status(server.database()).permissions(), perms::owner_read | perms::owner_write);
 }
 
-TEST_F(ServerTest, AnyPlayerLoadsReplacesAndDeletesARecord)
+TEST_F(ServerTest, AnyPlayerLoadsReplacesAndDeletesAPlayerRecord)
 {
     ApiClient bob(server.port(), "bob");
-    EXPECT_EQ(bob.get(GAME).status, 404);
+    const std::string player = "/v1/records/PlayerEntity/cy";
+    EXPECT_EQ(bob.get(player).status, 404);
 
-    const std::string first =
-        R"({"id":"g1","league":null,"version":"Аня","turnSurrenders":[],"updateDate":1798300000123})";
-    const HttpAnswer saved = ann.put(GAME, first);
-    EXPECT_EQ(bob.get(GAME).body, first);
-    EXPECT_EQ(bob.get(GAME).etag, saved.etag);
-    EXPECT_EQ(bob.get("/v1/records/InviteEntity/g1").status, 404);
+    // Kept as it was written, since its keys say what its fields give.
+    const std::string first = R"({"id":"cy","league2Player":null,"nickname":"Аня","APNSTokenIDs":[],)"
+                              R"("twoPlayer":"|-1","threePlayer":"|-1","fourPlayer":"|-1"})";
+    const HttpAnswer saved = ann.put(player, first);
+    EXPECT_EQ(bob.get(player).body, first);
+    EXPECT_EQ(bob.get(player).etag, saved.etag);
+    EXPECT_EQ(bob.get("/v1/records/InviteEntity/cy").status, 404);
 
-    EXPECT_NE(bob.put(GAME, R"({"id":"g1"})").etag, saved.etag);
-    EXPECT_EQ(ann.get(GAME).body, R"({"id":"g1"})");
+    EXPECT_NE(bob.put(player, R"({"id":"cy"})").etag, saved.etag);
+    EXPECT_EQ(Json::parse(ann.get(player).body),
+              Json::parse(R"({"id":"cy","twoPlayer":"|-1","threePlayer":"|-1","fourPlayer":"|-1"})"));
 
-    EXPECT_EQ(bob.remove(GAME).status, 200);
-    EXPECT_EQ(ann.get(GAME).status, 404);
-    EXPECT_EQ(bob.remove(GAME).status, 200);
+    EXPECT_EQ(bob.remove(player).status, 200);
+    EXPECT_EQ(ann.get(player).status, 404);
+    EXPECT_EQ(bob.remove(player).status, 200);
 }
 
 TEST_F(ServerTest, ARecordThatTheGameCouldNotReadIsRefusedByItsField)
@@ -108,8 +120,25 @@ TEST_F(ServerTest, ARecordThatTheGameCouldNotReadIsRefusedByItsField)
         {"GameEntity/g1", R"({"id":"g1","activePlayerIndex":1})", "activePlayerIndex"},
         {"PlayerEntity/p", R"({"id":"p","wins":[1,2]})", "wins"},
         {"PlayerEntity/p", R"({"id":"p","nemesesID":["a"]})", "nemesesNickname"},
-        {"InviteEntity/i", R"({"id":"i","dateTime":"today"})", "dateTime"},
+        {"InviteEntity/i", R"({"id":"i","gameID":"g1","invitedID":"bob","dateTime":"today"})", "dateTime"},
         {"GamePlayerEntity/l", R"({"gameID":"g1"})", "id"},
+        // Every field that names a record or a player has the form of an id.
+        {"GamePlayerEntity/l", R"({"id":"l","gameID":"","playerID":"ann"})", "gameID"},
+        {"GamePlayerEntity/l", R"({"id":"l","gameID":")" + std::string(300, 'g') + R"(","playerID":"ann"})",
+         "gameID"},
+        {"GamePlayerEntity/l", R"({"id":"l","gameID":"g1"})", "playerID"},
+        {"InviteEntity/i", R"({"id":"i","gameID":"g1","invitedID":null})", "invitedID"},
+        {"InviteEntity/i", R"({"id":"i","gameID":7,"invitedID":"bob"})", "gameID"},
+        {"JoinRandomGameEntity/c", R"({"id":"c","gameID":"g1","playerID":""})", "playerID"},
+        {"GameEntity/g1", R"({"id":"g1","numOfPlayers":2,"players":[""],"playerNicknames":["Ann"]})",
+         "players"},
+        {"GameEntity/g1", R"({"id":"g1","playerLeagues":[7],"playerRanks":[0]})", "playerLeagues"},
+        {"PlayerEntity/p", R"({"id":"p","league2Player":")" + std::string(257, 'l') + R"("})",
+         "league2Player"},
+        {"PlayerEntity/p",
+         R"({"id":"p","dominateesID":[""],"dominateesNickname":["x"],"dominateesCount":[1]})",
+         "dominateesID"},
+        {"PlayerEntity/" + std::string(256, 'p'), R"({"id":")" + std::string(257, 'p') + R"("})", "id"},
     };
     for (const auto& [path, body, field] : forged) {
         const HttpAnswer answer = ann.put("/v1/records/" + path, body);
@@ -119,8 +148,31 @@ TEST_F(ServerTest, ARecordThatTheGameCouldNotReadIsRefusedByItsField)
     EXPECT_EQ(ann.get(GAME).status, 404);
     EXPECT_EQ(Json::parse(ann.get("/v1/records/LeagueEntity/bronze_2").body)["divisionTotals"], Json{0});
 
-    // What the game takes for defaults, or does not know, is no reason to refuse.
+    // What the game takes for defaults, or does not know, is no reason to refuse; nor is a league key that
+    // names no league yet.
     EXPECT_EQ(ann.put(GAME, gameBody(R"("league":null,"turnLocations":null,"zone":[{}])")).status, 200);
+    EXPECT_EQ(ann.put(GAME, gameBody(R"("league":"","playerLeagues":[""],"playerRanks":[-1])")).status, 200);
+    EXPECT_EQ(ann.put("/v1/records/PlayerEntity/ann", R"({"id":"ann","league2Player":"","league3Player":""})")
+                  .status,
+              200);
+}
+
+TEST_F(ServerTest, APlayerListsAtMostTenPushTokens)
+{
+    const std::string player = "/v1/records/PlayerEntity/ann";
+    const auto tokens = [](std::size_t count) {
+        std::vector<std::string> listed(count);
+        for (std::size_t number = 0; number < count; ++number)
+            listed[number] = std::to_string(number);
+        return Json{{"id", "ann"}, {"APNSTokenIDs", listed}}.dump();
+    };
+    EXPECT_EQ(ann.put(player, tokens(10)).status, 200);
+    for (const std::size_t count : {11, 20'000}) {
+        const HttpAnswer answer = ann.put(player, tokens(count));
+        EXPECT_EQ(answer.status, 400);
+        EXPECT_EQ(Json::parse(answer.body)["error"], "APNSTokenIDs must have at most 10 entries");
+    }
+    EXPECT_EQ(Json::parse(ann.get(player).body)["APNSTokenIDs"].size(), 10);
 }
 
 TEST_F(ServerTest, AConditionalWriteNeedsTheStoredRevision)
@@ -139,6 +191,41 @@ TEST_F(ServerTest, AConditionalWriteNeedsTheStoredRevision)
     ann.remove(GAME);
     ann.put(GAME, gameBody());
     EXPECT_EQ(ann.put(GAME, gameBody(), {"If-Match: " + first}).status, 412);
+}
+
+TEST_F(ServerTest, APreconditionNamesTagsThatMatchExactly)
+{
+    using Header = std::function<std::string(const std::string& bare)>;
+    const auto header = [](std::string text) { return [text](const std::string&) { return text; }; };
+    const struct {
+        Header header;
+        int status;
+    } cases[] = {
+        {header("If-Match:"), 400},
+        {header("If-Match:  "), 400},
+        {header("If-Match: ,"), 400},
+        {[](const std::string& bare) { return "If-Match: \"" + bare + "\"x"; }, 400},
+        {[](const std::string& bare) { return "If-Match: " + bare; }, 400},
+        {[](const std::string& bare) { return "If-Match: \"" + bare; }, 400},
+        {[](const std::string& bare) { return "If-Match: *, \"" + bare + '"'; }, 400},
+        {[](const std::string& bare) { return "If-Match: \"" + bare + "x\""; }, 412},
+        {[](const std::string& bare) { return "If-Match: \"" + bare.substr(1) + '"'; }, 412},
+        {[](const std::string& bare) { return "If-Match: W/\"" + bare + '"'; }, 200},
+        {[](const std::string& bare) { return "If-Match: \"a,b\" , \"" + bare + "\" "; }, 200},
+        {header("If-None-Match:"), 400},
+        {header("If-None-Match: other"), 400},
+        {[](const std::string& bare) { return "If-None-Match: W/\"" + bare + '"'; }, 412},
+        {header("If-None-Match: \"other\""), 200},
+    };
+    ann.put(GAME, gameBody());
+    for (const auto& [precondition, status] : cases) {
+        const std::string tag = ann.get(GAME).etag;
+        const std::string sent = precondition(tag.substr(1, tag.size() - 2));
+        EXPECT_EQ(ann.put(GAME, gameBody(), {sent}).status, status) << sent;
+        EXPECT_EQ(ann.get(GAME).etag != tag, status == 200) << sent;
+    }
+    EXPECT_EQ(ann.request("DELETE", GAME, "", {"If-Match:"}).status, 400);
+    EXPECT_EQ(ann.get(GAME).status, 200);
 }
 
 TEST_F(ServerTest, ARepeatedSaveGetsItsFirstAnswerEvenAfterACrash)
@@ -161,59 +248,93 @@ TEST_F(ServerTest, ARepeatedSaveGetsItsFirstAnswerEvenAfterACrash)
     EXPECT_EQ(ann.put(GAME, gameBody(), once).status, 412);
 }
 
-TEST_F(ServerTest, EveryQueryOfTheGameHasAnIndex)
+TEST_F(ServerTest, EveryQueryOfTheGameHasAnIndexOnWhatTheFieldsSay)
 {
-    for (const auto& [type, property] :
-         std::vector<std::pair<std::string, std::string>>{{"InviteEntity", "invitedIDAndStatus"},
-                                                          {"InviteEntity", "gameID"},
-                                                          {"GamePlayerEntity", "playerID"},
-                                                          {"GamePlayerEntity", "gameIDAndPlayerID"},
-                                                          {"GameEntity", "statusAndRankedAndRandom"},
-                                                          {"GameEntity", "statusAndRanked"},
-                                                          {"JoinRandomGameEntity", "gameID"},
-                                                          {"JoinRankedGameEntity", "gameID"},
-                                                          {"PlayerEntity", "twoPlayer"}}) {
-        const std::string id = type + property;
-        ann.put(fmt::format("/v1/records/{}/{}", type, id), Json{{"id", id}, {property, "a|0"}}.dump());
-        EXPECT_THAT(idsIn(ann.get(fmt::format("/v1/records/{}?property={}&equals=a%7C0", type, property))),
-                    ElementsAre(id));
+    using Keys = std::vector<std::pair<std::string, std::string>>;
+    const Json claim{{"gameID", "g|1"}, {"playerID", "ann"}};
+    const struct {
+        std::string type;
+        Json record;
+        Keys keys;
+    } keyed[] = {
+        {"GameEntity",
+         Json::parse(gameBody(R"("ranked":true)")),
+         {{"statusAndRanked", "0|true"}, {"statusAndRankedAndRandom", "0|true|false"}}},
+        {"GameEntity",
+         Json::parse(gameBody(R"("random":true,"status":1)")),
+         {{"statusAndRanked", "1|false"}, {"statusAndRankedAndRandom", "1|false|true"}}},
+        {"GamePlayerEntity",
+         {{"gameID", "g|1"}, {"playerID", "ann"}},
+         {{"playerID", "ann"}, {"gameIDAndPlayerID", "g|1|ann"}}},
+        {"InviteEntity",
+         {{"gameID", "g|1"}, {"invitedID", "bob"}, {"status", 2}},
+         {{"invitedIDAndStatus", "bob|2"}, {"gameID", "g|1"}}},
+        {"InviteEntity", {{"gameID", "g|2"}, {"invitedID", "cy"}}, {{"invitedIDAndStatus", "cy|0"}}},
+        {"JoinRandomGameEntity", claim, {{"gameID", "g|1"}}},
+        {"JoinRankedGameEntity", claim, {{"gameID", "g|1"}}},
+        {"PlayerEntity", {{"league2Player", "gold_2"}, {"division2Player", 3}}, {{"twoPlayer", "gold_2|3"}}},
+        {"PlayerEntity", Json::object(), {{"twoPlayer", "|-1"}}},  // no league yet
+    };
+    int number = 0;
+    for (const auto& [type, fields, keys] : keyed) {
+        Json record = fields;
+        const std::string id = fmt::format("r{}", number++);
+        record["id"] = id;
+        ASSERT_EQ(ann.put(fmt::format("/v1/records/{}/{}", type, id), record.dump()).status, 200) << record;
+        for (const auto& [property, value] : keys) {
+            SCOPED_TRACE(type + ' ' + property + ' ' + value);
+            EXPECT_THAT(idsIn(ann.get(fmt::format("/v1/records/{}{}", type, queryOf(property, value)))),
+                        ElementsAre(id));
+            // What a load shows is what the index holds.
+            EXPECT_EQ(
+                Json::parse(ann.get(fmt::format("/v1/records/{}/{}", type, id)).body).value(property, ""),
+                value);
+        }
     }
+}
+
+/// A waiting game of ann's under that id, with the properties given.
+Json gameOfAnn(int number, const Json& properties = Json::object())
+{
+    Json game = Json::parse(gameBody());
+    game["id"] = std::to_string(number);
+    game.update(properties);
+    return game;
 }
 
 TEST_F(ServerTest, AQueryGivesTheNewestCreatedFirstAndFollowsChanges)
 {
-    const auto save = [&](int number, const Json& key) {
-        const std::string id = std::to_string(number);
-        const Json decoy{{"statusAndRanked", "open"}};
-        ann.put(GAMES + "/" + id, Json{{"id", id}, {"statusAndRanked", key}, {"zone", decoy}}.dump());
+    // Every body claims to be waiting, whatever its status says.
+    const auto save = [&](int number, const Json& status) {
+        ann.put(GAMES + "/" + std::to_string(number),
+                gameOfAnn(number, {{"status", status}, {"statusAndRanked", "0|false"}}).dump());
     };
-    const auto find = [&](const std::string& value) {
-        return idsIn(ann.get(GAMES + "?property=statusAndRanked&equals=" + value));
+    const auto find = [&](const std::string& value, const std::string& limit = "") {
+        return idsIn(ann.get(GAMES + queryOf("statusAndRanked", value) + limit));
     };
 
     for (int number = 0; number < 60; ++number)
-        save(number, "open");
-    EXPECT_EQ(find("open").size(), 50);
-    EXPECT_EQ(find("open&limit=1000").size(), 50);
+        save(number, 0);
+    EXPECT_EQ(find("0|false").size(), 50);
+    EXPECT_EQ(find("0|false", "&limit=1000").size(), 50);
 
-    save(0, "open");
-    save(59, 7);
-    save(58, nullptr);
-    save(57, "");
+    save(0, 0);
+    save(59, 1);
+    save(58, nullptr);  // waiting, as a game is by default
+    save(57, 2);
     ann.remove(GAMES + "/56");
-    EXPECT_THAT(find("open&limit=2"), ElementsAre("55", "54"));
-    EXPECT_THAT(find("7"), ElementsAre("59"));
-    EXPECT_THAT(find(""), ElementsAre("57"));
-    EXPECT_THAT(find("OPEN"), IsEmpty());
+    EXPECT_THAT(find("0|false", "&limit=2"), ElementsAre("58", "55"));
+    EXPECT_THAT(find("1|false"), ElementsAre("59"));
+    EXPECT_THAT(find("2|false"), ElementsAre("57"));
+    EXPECT_THAT(find("0|FALSE"), IsEmpty());
 }
 
 TEST_F(ServerTest, AFullPageNamesACursorThatContinuesTheQueryInTheSameOrder)
 {
     for (int number = 0; number < 7; ++number)
-        ann.put(GAMES + "/" + std::to_string(number),
-                Json{{"id", std::to_string(number)}, {"statusAndRanked", "open"}}.dump());
+        ann.put(GAMES + "/" + std::to_string(number), gameOfAnn(number).dump());
     ann.remove(GAMES + "/3");
-    const std::string query = GAMES + "?property=statusAndRanked&equals=open&limit=2";
+    const std::string query = GAMES + queryOf("statusAndRanked", "0|false") + "&limit=2";
 
     std::vector<std::string> seen;
     std::string cursor;
@@ -237,19 +358,19 @@ TEST_F(ServerTest, AFullPageNamesACursorThatContinuesTheQueryInTheSameOrder)
 
 TEST_F(ServerTest, AReplacementMovesTheKeysThatChangeAndKeepsTheOthers)
 {
+    const std::string invitations = "/v1/records/InviteEntity";
     const auto find = [&](std::string_view property, std::string_view value) {
-        return Json::parse(ann.get(fmt::format("{}?property={}&equals={}", GAMES, property, value)).body);
+        return Json::parse(ann.get(invitations + queryOf(property, value)).body);
     };
     // The first key, the second, both and neither change in turn.
-    for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{
+    for (const auto& [invited, game] : std::vector<std::pair<std::string, std::string>>{
              {"a1", "b1"}, {"a2", "b1"}, {"a2", "b2"}, {"a3", "b3"}, {"a3", "b3"}}) {
-        ann.put(GAME,
-                Json{{"id", "g1"}, {"statusAndRankedAndRandom", first}, {"statusAndRanked", second}}.dump());
-        for (const std::string_view other : {"a1", "a2", "a3"})
-            EXPECT_EQ(find("statusAndRankedAndRandom", other).size(), other == first ? 1 : 0)
-                << first << second;
+        ann.put(invitations + "/i", Json{{"id", "i"}, {"invitedID", invited}, {"gameID", game}}.dump());
+        for (const std::string other : {"a1", "a2", "a3"})
+            EXPECT_EQ(find("invitedIDAndStatus", other + "|0").size(), other == invited ? 1 : 0)
+                << invited << game;
         for (const std::string_view other : {"b1", "b2", "b3"})
-            EXPECT_EQ(find("statusAndRanked", other).size(), other == second ? 1 : 0) << first << second;
+            EXPECT_EQ(find("gameID", other).size(), other == game ? 1 : 0) << invited << game;
     }
 }
 
@@ -257,10 +378,13 @@ TEST_F(ServerTest, RequestTextIsOnlyEverData)
 {
     const std::string text = "a/b'; DROP TABLE records;-- %41+";
     const std::string encoded = "a%2Fb'%3B%20DROP%20TABLE%20records%3B--%20%2541%2B";
-    EXPECT_EQ(ann.put(GAMES + "/" + encoded, Json{{"id", text}, {"statusAndRanked", text}}.dump()).status,
+    const std::string invitations = "/v1/records/InviteEntity";
+    EXPECT_EQ(ann.put(invitations + "/" + encoded,
+                      Json{{"id", text}, {"gameID", text}, {"invitedID", "bob"}}.dump())
+                  .status,
               200);
 
-    const std::string query = GAMES + "?property=statusAndRanked&equals=";
+    const std::string query = invitations + "?property=gameID&equals=";
     EXPECT_THAT(idsIn(ann.get(query + encoded)), ElementsAre(text));
     EXPECT_THAT(idsIn(ann.get(query + "'+OR+'1'%3D'1")), IsEmpty());
     EXPECT_THAT(idsIn(ann.get(query + encoded + "%00")), IsEmpty());
@@ -329,8 +453,8 @@ TEST_F(ServerTest, BadRequestsAreRefusedAndChangeNothing)
         return body.dump();
     };
     const auto objectOfSize = [](std::size_t size) {
-        const std::string start = R"({"id":"g1")";
-        return start + std::string(size - start.size() - 1, ' ') + "}";
+        const std::string game = gameBody();
+        return game.substr(0, game.size() - 1) + std::string(size - game.size(), ' ') + "}";
     };
     const std::string query = GAMES + "?property=statusAndRanked&equals=x";
     const std::vector<Case> cases = {

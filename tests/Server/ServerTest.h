@@ -12,10 +12,14 @@ namespace zorvanek::test {
 inline const std::string GAMES = "/v1/records/GameEntity";
 inline const std::string GAME = GAMES + "/g1";
 
-/// A record at `GAME` that the game can read, with the properties given.
+/// A waiting game at `GAME` that the game can read, with ann in its first seat and the properties given.
 inline std::string gameBody(std::string_view properties = "")
 {
-    return fmt::format(R"({{"id":"g1"{}{}}})", properties.empty() ? "" : ",", properties);
+    return fmt::format(
+        R"({{"id":"g1","numOfPlayers":2,"players":["ann"],"playerNicknames":["Ann"],"colors":[0],)"
+        R"("seenEndGame":[false],"surrenders":[false],)"
+        R"("statusAndRankedAndRandom":"0|false|false","statusAndRanked":"0|false"{}{}}})",
+        properties.empty() ? "" : ",", properties);
 }
 
 /// A fresh server and a signed-in player.

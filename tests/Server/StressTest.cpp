@@ -18,9 +18,15 @@ using namespace std::chrono_literals;
 
 constexpr int RACERS = 20;
 
+/// Player records, which any player may write.
+const std::string PLAYERS = "/v1/records/PlayerEntity";
+
+/// A player record with its keys, so that it is stored as it stands.
 std::string numbered(int number, std::string_view id = "g1")
 {
-    return fmt::format(R"({{"id":"{}","number":{},"padding":"{:4000}"}})", id, number, "");
+    return fmt::format(R"({{"id":"{}","number":{},"padding":"{:4000}",)"
+                       R"("twoPlayer":"|-1","threePlayer":"|-1","fourPlayer":"|-1"}})",
+                       id, number, "");
 }
 
 int numberIn(const std::string& body)
@@ -40,7 +46,9 @@ std::string seated(const std::vector<std::string>& players)
                           {"playerNicknames", players},
                           {"colors", std::vector<int>(colors.begin(), colors.begin() + std::ssize(players))},
                           {"seenEndGame", flags},
-                          {"surrenders", flags}}
+                          {"surrenders", flags},
+                          {"statusAndRankedAndRandom", "0|false|false"},
+                          {"statusAndRanked", "0|false"}}
         .dump();
 }
 
@@ -56,7 +64,7 @@ TEST_F(ServerTest, RacersForOneSeatLeaveOneJoiner)
 
 TEST_F(ServerTest, RacersForOneCounterLoseNoUpdate)
 {
-    const std::string player = "/v1/records/PlayerEntity/ann";
+    const std::string player = PLAYERS + "/ann";
     ann.put(player, numbered(0, "ann"));
     const auto addOne = [](const std::string& body, const std::string&) {
         return numbered(numberIn(body) + 1, "ann");
@@ -74,7 +82,7 @@ TEST_F(ServerTest, EndingItUnderLoadLosesNoAcknowledgedWrite)
         const auto id = [round = round++](int writer, int number) {
             return fmt::format("{}-{}-{}", round, writer, number);
         };
-        const auto address = [&id](int writer, int number) { return GAMES + '/' + id(writer, number); };
+        const auto address = [&id](int writer, int number) { return PLAYERS + '/' + id(writer, number); };
         std::atomic<int> saves = 0;
         std::vector<std::future<int>> acknowledged;
         for (int writer = 0; writer < WRITERS; ++writer)
@@ -107,15 +115,16 @@ TEST_F(ServerTest, AFullDiskFailsTheSaveAndNothingElse)
         const rlimit limit{.rlim_cur = bytes, .rlim_max = RLIM_INFINITY};
         ASSERT_EQ(prlimit(server.pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
     };
-    ann.put(GAME, numbered(1));
+    const std::string player = PLAYERS + "/g1";
+    ann.put(player, numbered(1));
 
     limitFileSize(4096);
-    EXPECT_EQ(ann.put(GAME, numbered(2), {"Idempotency-Key: k"}).status, 503);
-    EXPECT_EQ(ann.get(GAME).body, numbered(1));
+    EXPECT_EQ(ann.put(player, numbered(2), {"Idempotency-Key: k"}).status, 503);
+    EXPECT_EQ(ann.get(player).body, numbered(1));
 
     limitFileSize(RLIM_INFINITY);
-    EXPECT_EQ(ann.put(GAME, numbered(2), {"Idempotency-Key: k"}).status, 200);
-    EXPECT_EQ(ann.get(GAME).body, numbered(2));
+    EXPECT_EQ(ann.put(player, numbered(2), {"Idempotency-Key: k"}).status, 200);
+    EXPECT_EQ(ann.get(player).body, numbered(2));
 }
 
 TEST_F(ServerTest, BrokenHttpGetsARefusalOrAClosedConnection)
@@ -168,12 +177,13 @@ TEST_F(ServerTest, ItServesOnBesideIdleAndVanishingClients)
 TEST_F(ServerTest, AFloodOfLargeBodiesIsTurnedAwayWhileSmallOnesAreServed)
 {
     const auto large = [](const auto& id) {
-        return fmt::format(R"({{"id":"{}","statusAndRanked":"large","padding":"{:250000}"}})", id, "");
+        return fmt::format(R"({{"id":"{}","league2Player":"large","padding":"{:250000}"}})", id, "");
     };
     for (int number = 0; number < 50; ++number)
-        ASSERT_EQ(ann.put(fmt::format("{}/{}", GAMES, number), large(number)).status, 200);
-    const std::string query = GAMES + "?property=statusAndRanked&equals=large";
-    const std::string upload = ann.compose("PUT", GAME, large("g1"));
+        ASSERT_EQ(ann.put(fmt::format("{}/{}", PLAYERS, number), large(number)).status, 200);
+    const std::string query = PLAYERS + "?property=twoPlayer&equals=large%7C-1";
+    const std::string player = PLAYERS + "/g1";
+    const std::string upload = ann.compose("PUT", player, large("g1"));
 
     // Answers that nobody reads, and uploads that never end.
     for (const auto& [wave, bytes] :
@@ -184,8 +194,8 @@ TEST_F(ServerTest, AFloodOfLargeBodiesIsTurnedAwayWhileSmallOnesAreServed)
             for (int count = 0; count < wave; ++count)
                 flood.emplace_back(server.port()).send(bytes);
         }
-        EXPECT_EQ(ann.put(GAME, numbered(wave)).status, 200);
-        EXPECT_EQ(ann.get(GAME).body, numbered(wave));
+        EXPECT_EQ(ann.put(player, numbered(wave)).status, 200);
+        EXPECT_EQ(ann.get(player).body, numbered(wave));
 
         flood.clear();
         for (int attempts = 0; ann.get(query).status != 200; ++attempts) {

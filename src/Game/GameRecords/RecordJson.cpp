@@ -15,6 +15,8 @@ namespace {
 using Json = nlohmann::json;
 
 static_assert(GAME_STATUS_REJECTED + 1 == records::GAME_STATUSES);
+static_assert(GAME_STATUS_WAITING == records::GAME_WAITING && GAME_STATUS_REJECTED == records::GAME_REJECTED);
+static_assert(INVITE_STATUS_CREATED == records::INVITE_OPEN);
 static_assert(INVITE_STATUS_REJECTED + 1 == records::INVITE_STATUSES);
 static_assert(GAME_TYPE_4_PLAYER + 1 == records::GAME_TYPES);
 static_assert(NUMBER_OF_LEAGUES == records::GAME_TYPES);

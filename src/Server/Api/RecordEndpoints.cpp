@@ -1,8 +1,11 @@
 #include "Server/Api/RecordEndpoints.h"
 
 #include "Records/Check.h"
+#include "Server/Api/Precondition.h"
+#include "Server/Api/WriteRights.h"
 #include "Server/Http/Json.h"
 #include "Server/Http/Url.h"
+#include "Server/Storage/Indexing.h"
 #include "Server/Storage/Receipts.h"
 #include "Server/Storage/Records.h"
 #include "Server/Storage/Secrets.h"
@@ -22,9 +25,9 @@ constexpr std::int64_t MAX_RESULTS = 50;
 /// The argument that continues a query after the page whose answer named it.
 constexpr std::string_view CURSOR = "after";
 
-const RecordType& typeOf(const Request& request)
+const records::Shape& typeOf(const Request& request)
 {
-    const RecordType* type = findRecordType(request.path[TYPE_SEGMENT]);
+    const records::Shape* type = zorvanek::records::findShape(request.path[TYPE_SEGMENT]);
     if (!type)  // not 404, which clients take for a record that does not exist yet
         throw Refusal(Status::BadRequest, "unknown record type");
     return *type;
@@ -51,65 +54,38 @@ std::optional<std::int64_t> countOf(const Request& request, std::string_view nam
     return count;
 }
 
-/// Refuses what the game could not read, for nobody could mend it there.
-void checkShape(const nlohmann::json& record, const records::Address& address)
+/// The record as it is written, refused where the game could not read it, for nobody could mend it there.
+nlohmann::json recordOf(const std::string& body, const records::Address& address)
 {
-    const auto* shape = zorvanek::records::findShape(address.type->name);
-    if (const auto fault = zorvanek::records::findFault(*shape, record))
+    nlohmann::json record = readJsonTree(body);
+    if (const auto fault = zorvanek::records::findFault(*address.type, record))
         throw Refusal(Status::BadRequest, fault->text());
-}
-
-records::Content contentOf(std::string body, const records::Address& address)
-{
-    const nlohmann::json record = readJsonTree(body);
-    checkShape(record, address);
-    JsonFields json = topLevelOf(record);
-    Fields& values = json.texts;
-    values.merge(json.literals);
-    if (const auto id = values.find("id"); id != values.end() && id->second != address.id)
+    if (record.at("id") != address.id)
         throw Refusal(Status::BadRequest, "the record's id differs from its address");
-
-    records::Content content{std::move(body)};
-    for (const auto& [property, value] : values)
-        if (const auto index = address.type->indexOf(property))
-            content.keys[*index] = value;
-    return content;
+    return record;
 }
-
-/// Without quotes, and without the mark that a compressing proxy puts in front.
-std::string_view bareTag(std::string_view tag)
-{
-    tag.remove_prefix(std::min(tag.find_first_not_of(" \tW/\""), tag.size()));
-    return tag.substr(0, tag.find_first_of(" \t\""));
-}
-
-/// The If-Match and If-None-Match headers: each a list of tags, or "*" for any revision.
-struct Precondition {
-    std::string ifMatch;
-    std::string ifNoneMatch;
-
-    static bool lists(std::string_view tags, const std::optional<records::Revision>& stored)
-    {
-        return stored && std::ranges::any_of(split(tags, ','), [&](std::string_view tag) {
-                   return tag == "*" || bareTag(tag) == bareTag(stored->tag());
-               });
-    }
-
-    bool holdsFor(const std::optional<records::Revision>& stored) const
-    {
-        return (ifMatch.empty() || lists(ifMatch, stored)) && !lists(ifNoneMatch, stored);
-    }
-};
 
 Response revisionConflict()
 {
     return errorResponse(Status::PreconditionFailed, "the record is at another revision");
 }
 
+/// The answer to a write that the precondition and the rights allow, or else why not.
+std::optional<Response> refusalOf(Database& database, const Precondition& precondition, const Write& write)
+{
+    if (!precondition.holdsFor(write.stored ? std::optional(write.stored->revision) : std::nullopt))
+        return revisionConflict();
+    if (const auto reason = forbidden(database, write))
+        return errorResponse(Status::Forbidden, *reason);
+    return std::nullopt;
+}
+
 struct Save {
     records::Address address;
     Precondition precondition;
+    nlohmann::json record;  ///< with its derived keys
     records::Content content;
+    std::string player;
     std::string receipt;  ///< empty where the client asked for none
 
     Response operator()(Database& database) const
@@ -127,13 +103,12 @@ struct Save {
     Response apply(Database& database) const
     {
         const auto stored = records::stored(database, address);
-        if (!stored && address.type->rights != Rights::Everything)
-            return errorResponse(Status::Forbidden, "players cannot create records of this type");
-        if (!precondition.holdsFor(stored ? std::optional(stored->revision) : std::nullopt))
-            return revisionConflict();
+        const Write write{player, address, &record, stored ? &*stored : nullptr};
+        if (auto refusal = refusalOf(database, precondition, write))
+            return std::move(*refusal);
 
         const records::Revision saved = stored ? records::replace(database, *stored, content)
-                                               : records::create(database, address, content);
+                                               : records::create(database, address, content, player);
         return {.etag = saved.tag()};
     }
 };
@@ -142,7 +117,7 @@ struct Save {
 std::string receiptName(const Call& call, const records::Address& address)
 {
     const std::string& key = call.request.idempotencyKey;
-    return key.empty() ? "" : digest({call.player, address.type->name, address.id, key});
+    return key.empty() ? "" : digest({call.player, address.type->type, address.id, key});
 }
 
 }  // namespace
@@ -158,25 +133,30 @@ Outcome loadRecord(const Call& call)
 Outcome saveRecord(const Call& call)
 {
     const records::Address address = addressOf(call.request);
-    if (address.type->rights == Rights::None)
+    if (address.type->writers == zorvanek::records::Writers::Server)
         throw Refusal(Status::Forbidden, "players cannot write records of this type");
 
+    Precondition precondition(call.request.ifMatch, call.request.ifNoneMatch);
+    nlohmann::json record = recordOf(call.request.body, address);
+    // The stored body says what the index holds, whatever the writer said.
+    records::Content content = records::indexed(*address.type, record, std::move(call.request.body));
     return call.store.commit(Save{.address = address,
-                                  .precondition = {call.request.ifMatch, call.request.ifNoneMatch},
-                                  .content = contentOf(std::move(call.request.body), address),
+                                  .precondition = std::move(precondition),
+                                  .record = std::move(record),
+                                  .content = std::move(content),
+                                  .player = call.player,
                                   .receipt = receiptName(call, address)});
 }
 
 Outcome deleteRecord(const Call& call)
 {
     const records::Address address = addressOf(call.request);
-    if (address.type->rights != Rights::Everything)
-        throw Refusal(Status::Forbidden, "players cannot delete records of this type");
-
-    const Precondition precondition{call.request.ifMatch, call.request.ifNoneMatch};
-    return call.store.commit([address, precondition](Database& database) {
-        if (!precondition.holdsFor(records::revision(database, address)))
-            return revisionConflict();
+    const Precondition precondition(call.request.ifMatch, call.request.ifNoneMatch);
+    return call.store.commit([address, precondition, player = call.player](Database& database) {
+        const auto stored = records::stored(database, address);
+        if (auto refusal =
+                refusalOf(database, precondition, {player, address, nullptr, stored ? &*stored : nullptr}))
+            return std::move(*refusal);
         records::remove(database, address);
         return Response{};
     });
@@ -185,8 +165,8 @@ Outcome deleteRecord(const Call& call)
 Outcome queryRecords(const Call& call)
 {
     const Request& request = call.request;
-    const RecordType& type = typeOf(request);
-    const auto index = type.indexOf(requiredField(request.arguments, "property"));
+    const records::Shape& type = typeOf(request);
+    const auto index = records::columnOf(type, requiredField(request.arguments, "property"));
     if (!index)
         throw Refusal(Status::BadRequest, "that property has no index");
 

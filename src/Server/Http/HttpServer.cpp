@@ -34,10 +34,15 @@ unsigned connectionLimit()
     return std::max(files.rlim_cur, 2 * RESERVED_FILES) - RESERVED_FILES;
 }
 
-std::string header(MHD_Connection* connection, const char* name)
+std::optional<std::string> optionalHeader(MHD_Connection* connection, const char* name)
 {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
-    return value ? value : "";
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::string header(MHD_Connection* connection, const char* name)
+{
+    return optionalHeader(connection, name).value_or("");
 }
 
 MHD_Result addArgument(void* fields, MHD_ValueKind, const char* name, const char* value)
@@ -52,8 +57,8 @@ Request readHead(MHD_Connection* connection, const char* method, const char* pat
     Request request{.method = method,
                     .path = readPath(path),
                     .authorization = header(connection, MHD_HTTP_HEADER_AUTHORIZATION),
-                    .ifMatch = header(connection, MHD_HTTP_HEADER_IF_MATCH),
-                    .ifNoneMatch = header(connection, MHD_HTTP_HEADER_IF_NONE_MATCH),
+                    .ifMatch = optionalHeader(connection, MHD_HTTP_HEADER_IF_MATCH),
+                    .ifNoneMatch = optionalHeader(connection, MHD_HTTP_HEADER_IF_NONE_MATCH),
                     .idempotencyKey = header(connection, "Idempotency-Key")};
     MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, addArgument, &request.arguments);
     return request;

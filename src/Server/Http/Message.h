@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,14 +25,15 @@ enum class Status : unsigned {
 /// Named texts: the arguments of a URL, the fields of a form, or the top level of a JSON object.
 using Fields = std::map<std::string, std::string, std::less<>>;
 
-/// A whole request, already decoded. A header that was not sent is empty.
+/// A whole request, already decoded. A header that was not sent is empty, or nothing where an empty one
+/// means something else.
 struct Request {
     std::string method;
     std::vector<std::string> path;
     Fields arguments;
     std::string authorization;
-    std::string ifMatch;
-    std::string ifNoneMatch;
+    std::optional<std::string> ifMatch;
+    std::optional<std::string> ifNoneMatch;
     std::string idempotencyKey;
     std::string body;
 };

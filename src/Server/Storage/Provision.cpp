@@ -17,20 +17,21 @@ constexpr std::array RELAY_IDS = {"1", "3", "4"};
 /// would be closed for good, and its counts are lost already.
 void provisionLeague(Database& database, const char* id)
 {
-    const records::Address address{&LEAGUE_TYPE, id};
+    const auto& league = *zorvanek::records::findShape(zorvanek::records::LEAGUE_ENTITY);
+    const records::Address address{&league, id};
     const records::Content empty{fmt::format(R"({{"id":"{}","divisionTotals":[0]}})", id)};
     if (const auto stored = records::load(database, address); !stored)
-        records::create(database, address, empty);
-    else if (zorvanek::records::findFault(*zorvanek::records::findShape(LEAGUE_TYPE.name), stored->body))
+        records::create(database, address, empty, std::nullopt);
+    else if (zorvanek::records::findFault(league, stored->body))
         records::replace(database, *records::stored(database, address), empty);
 }
 
 void provisionRelay(Database& database, const char* id, std::string_view url)
 {
-    const records::Address address{&RELAY_TYPE, id};
+    const records::Address address{zorvanek::records::findShape(zorvanek::records::SERVER_ENTITY), id};
     const records::Content content{fmt::format(R"({{"id":"{}","serverAddress":{}}})", id, jsonText(url))};
     if (const auto stored = records::load(database, address); !stored)
-        records::create(database, address, content);
+        records::create(database, address, content, std::nullopt);
     else if (stored->body != content.body)
         records::replace(database, *records::stored(database, address), content);
 }

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace zorvanek::server::records {
 
-constexpr std::array<Sql, RecordType::MAX_QUERIED> FIND_BY_KEY = {
+constexpr std::array<Sql, Shape::MOST_QUERIED> FIND_BY_KEY = {
     "SELECT created, body FROM records WHERE type = ? AND key0 = ? AND created < ? ORDER BY created DESC "
     "LIMIT ?",
     "SELECT created, body FROM records WHERE type = ? AND key1 = ? AND created < ? ORDER BY created DESC "
@@ -24,6 +26,14 @@ std::optional<std::string> optionalText(const Rows& rows, int column)
     return rows.isNull(column) ? std::nullopt : std::optional(rows.text(column));
 }
 
+std::optional<std::size_t> columnOf(const Shape& type, std::string_view property)
+{
+    const auto* found = std::ranges::find(type.queried, property);
+    if (property.empty() || found == type.queried.end())
+        return std::nullopt;
+    return found - type.queried.begin();
+}
+
 std::string Revision::tag() const
 {
     return fmt::format(R"("{}-{}")", created, number);
@@ -32,35 +42,39 @@ std::string Revision::tag() const
 std::optional<Loaded> load(Database& database, const Address& address)
 {
     Rows rows = database.query("SELECT created, revision, body FROM records WHERE type = ? AND id = ?",
-                               address.type->name, address.id);
+                               address.type->type, address.id);
     if (!rows.next())
         return std::nullopt;
     return Loaded{{rows.integer(0), rows.integer(1)}, rows.text(2)};
 }
 
-std::optional<Revision> revision(Database& database, const Address& address)
-{
-    Rows rows = database.query("SELECT created, revision FROM records WHERE type = ? AND id = ?",
-                               address.type->name, address.id);
-    if (!rows.next())
-        return std::nullopt;
-    return Revision{rows.integer(0), rows.integer(1)};
-}
-
 std::optional<Stored> stored(Database& database, const Address& address)
 {
-    Rows rows = database.query("SELECT created, revision, key0, key1 FROM records WHERE type = ? AND id = ?",
-                               address.type->name, address.id);
+    Rows rows =
+        database.query("SELECT created, revision, key0, key1, creator FROM records WHERE type = ? AND id = ?",
+                       address.type->type, address.id);
     if (!rows.next())
         return std::nullopt;
-    return Stored{{rows.integer(0), rows.integer(1)}, {optionalText(rows, 2), optionalText(rows, 3)}};
+    return Stored{{rows.integer(0), rows.integer(1)},
+                  {optionalText(rows, 2), optionalText(rows, 3)},
+                  optionalText(rows, 4)};
 }
 
-Revision create(Database& database, const Address& address, const Content& content)
+Revision create(Database& database, const Address& address, const Content& content,
+                const std::optional<std::string>& creator)
 {
-    database.run("INSERT INTO records (type, id, revision, key0, key1, body) VALUES (?, ?, 1, ?, ?, ?)",
-                 address.type->name, address.id, content.keys[0], content.keys[1], content.body);
+    database.run(
+        "INSERT INTO records (type, id, revision, key0, key1, body, creator) VALUES (?, ?, 1, ?, ?, ?, ?)",
+        address.type->type, address.id, content.keys[0], content.keys[1], content.body, creator);
     return {database.lastInsertedRow(), 1};
+}
+
+bool existsBy(Database& database, const Shape& type, const Keys& keys, std::string_view creator)
+{
+    Rows rows = database.query("SELECT 1 FROM records WHERE type = ? AND key0 = ? AND key1 = ? "
+                               "AND (creator = ? OR creator IS NULL) LIMIT 1",
+                               type.type, keys[0], keys[1], creator);
+    return rows.next();
 }
 
 Revision replace(Database& database, const Stored& current, const Content& content)
@@ -80,13 +94,13 @@ Revision replace(Database& database, const Stored& current, const Content& conte
 
 void remove(Database& database, const Address& address)
 {
-    database.run("DELETE FROM records WHERE type = ? AND id = ?", address.type->name, address.id);
+    database.run("DELETE FROM records WHERE type = ? AND id = ?", address.type->type, address.id);
 }
 
 Page find(Database& database, const Query& query)
 {
     Page page;
-    for (Rows rows = database.query(FIND_BY_KEY.at(query.index), query.type->name, query.value, query.before,
+    for (Rows rows = database.query(FIND_BY_KEY.at(query.index), query.type->type, query.value, query.before,
                                     query.limit);
          rows.next();) {
         page.last = rows.integer(0);

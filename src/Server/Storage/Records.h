@@ -1,15 +1,21 @@
 #pragma once
 
+#include "Records/Shapes.h"
 #include "Server/Storage/Database.h"
-#include "Server/Storage/RecordType.h"
 
+#include <array>
 #include <limits>
 #include <vector>
 
 namespace zorvanek::server::records {
 
+using Shape = zorvanek::records::Shape;
+
+/// The column of a queried property's index, or nothing where it has none.
+std::optional<std::size_t> columnOf(const Shape& type, std::string_view property);
+
 struct Address {
-    const RecordType* type;
+    const Shape* type;
     std::string id;
 };
 
@@ -22,18 +28,20 @@ struct Revision {
 };
 
 /// The values of a record's queried properties, in its type's order.
-using Keys = std::array<std::optional<std::string>, RecordType::MAX_QUERIED>;
+using Keys = std::array<std::optional<std::string>, Shape::MOST_QUERIED>;
 
-/// A record as it is written: the client's JSON, and its keys.
+/// A record as it is written: its JSON, and its keys.
 struct Content {
     std::string body;
     Keys keys;
 };
 
-/// What a replacement needs to know of the record that it replaces.
+/// What a replacement needs to know of the record that it replaces, and the rights of its writers.
 struct Stored {
     Revision revision;
     Keys keys;
+    /// The player who created it, where the server has kept one: an invitation's inviter.
+    std::optional<std::string> creator;
 };
 
 struct Loaded {
@@ -42,16 +50,21 @@ struct Loaded {
 };
 
 std::optional<Loaded> load(Database& database, const Address& address);
-std::optional<Revision> revision(Database& database, const Address& address);
 std::optional<Stored> stored(Database& database, const Address& address);
-Revision create(Database& database, const Address& address, const Content& content);
+/// `creator` is the signed-in player, or nothing for a record that the server writes.
+Revision create(Database& database, const Address& address, const Content& content,
+                const std::optional<std::string>& creator);
 /// Leaves the index of a key that keeps its value alone.
 Revision replace(Database& database, const Stored& current, const Content& content);
 void remove(Database& database, const Address& address);
 
+/// Whether a record of the type has both keys and was created by `creator`, or before the server kept
+/// creators.
+bool existsBy(Database& database, const Shape& type, const Keys& keys, std::string_view creator);
+
 /// The records whose queried property number `index` equals `value`, created before `before`.
 struct Query {
-    const RecordType* type;
+    const Shape* type;
     std::size_t index;
     std::string value;
     std::int64_t limit;

@@ -1,15 +1,20 @@
 #include "Server/Storage/Schema.h"
 
+#include "Server/Storage/Indexing.h"
+
 #include <stdexcept>
 
 namespace zorvanek::server {
 namespace {
 
-constexpr std::int64_t SCHEMA_VERSION = 1;
+/// 1 had no creators, and kept the keys that the writers gave.
+constexpr std::int64_t FIRST_VERSION = 1;
+constexpr std::int64_t SCHEMA_VERSION = 2;
 
 constexpr Sql SCHEMA = R"(
     -- `created` orders the queries. It is never reused, so neither is a revision tag.
-    -- The two keys are the values of the type's queried properties.
+    -- The two keys are the values of the type's queried properties, derived from the body.
+    -- `creator` is the player who created the record, unknown for those from before version 2.
     CREATE TABLE records (
         created  INTEGER PRIMARY KEY AUTOINCREMENT,
         type     TEXT NOT NULL,
@@ -18,6 +23,7 @@ constexpr Sql SCHEMA = R"(
         key0     TEXT,
         key1     TEXT,
         body     TEXT NOT NULL,
+        creator  TEXT,
         UNIQUE (type, id));
     CREATE INDEX records_by_key0 ON records (type, key0) WHERE key0 IS NOT NULL;
     CREATE INDEX records_by_key1 ON records (type, key1) WHERE key1 IS NOT NULL;
@@ -39,7 +45,12 @@ constexpr Sql SCHEMA = R"(
     CREATE TABLE messages (number INTEGER PRIMARY KEY, device_hash TEXT NOT NULL, message TEXT NOT NULL);
     CREATE INDEX messages_by_device ON messages (device_hash);
 
-    PRAGMA user_version = 1;
+    PRAGMA user_version = 2;
+)";
+
+constexpr Sql FROM_FIRST_VERSION = R"(
+    ALTER TABLE records ADD COLUMN creator TEXT;
+    PRAGMA user_version = 2;
 )";
 
 std::int64_t number(Database& database, Sql sql)
@@ -57,12 +68,18 @@ Database openForWriting(const std::filesystem::path& file)
     Database database(file, Database::Access::ReadWrite);
 
     const bool isNew = number(database, "SELECT count(*) FROM sqlite_schema") == 0;
-    if (!isNew && number(database, "PRAGMA user_version") != SCHEMA_VERSION)
+    const std::int64_t version = isNew ? 0 : number(database, "PRAGMA user_version");
+    if (!isNew && version != SCHEMA_VERSION && version != FIRST_VERSION)
         throw std::runtime_error("the database belongs to another program or another version");
 
     database.runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     if (isNew)
         database.transact([&database] { database.runScript(SCHEMA); });
+    if (version == FIRST_VERSION)
+        database.transact([&database] {
+            database.runScript(FROM_FIRST_VERSION);
+            records::reindexAll(database);
+        });
     return database;
 }
 

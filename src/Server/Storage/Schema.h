@@ -4,7 +4,8 @@
 
 namespace zorvanek::server {
 
-/// Opens the server's file for durable writing, and creates it and its tables if need be.
+/// Opens the server's file for durable writing, and creates it and its tables if need be, or brings those of
+/// an earlier version up to date.
 /// Throws, and leaves the file alone, where it belongs to another program or to a later version.
 Database openForWriting(const std::filesystem::path& file);
 

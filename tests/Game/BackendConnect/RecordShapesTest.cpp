@@ -13,13 +13,16 @@ using namespace std::chrono_literals;
 
 class RecordShapes : public testing::Test, protected StoredRecords {
 protected:
-    /// Stores the record through the server, which would throw at a refusal, and reads it back.
+    /// Stores the record through the server, as the player who may write it, and reads it back.
     template <class Record>
-    void expectKept(const Record& record)
+    void expectKept(const Record& record, ApiClient& writer)
     {
-        store(record);
+        ASSERT_EQ(writer.put(pathOf<Record>(record.id), encodeRecord(record)).status, 200) << Record::TYPE;
         EXPECT_EQ(encodeRecord(stored<Record>(record.id)), encodeRecord(record)) << Record::TYPE;
     }
+
+    ApiClient ann{server.port(), "ann"};
+    ApiClient bo{server.port(), "bo"};
 
     const Timestamp now = Timestamp(1'800'000'000'000ms);
 };
@@ -32,13 +35,13 @@ TEST_F(RecordShapes, TheServerKeepsEveryRecordAsTheGameWritesIt)
     game.playerScores = {1450.5, 1610};
     game.playerLeagues = {LEAGUE_BRONZE_2_PLAYER, LEAGUE_SILVER_2_PLAYER};
     game.playerRanks = {NOT_FOUND, 3};
-    expectKept(game);
+    expectKept(game, ann);
     game.addPlayer("bo", "Bo");
     for (int turn = 0; turn < 5; ++turn)
         game.takeTurn(turn % 4, 40 + turn);
     game.surrender(1);
     game.seenEndGame[0] = game.ranksCalculated = true;
-    expectKept(game);
+    expectKept(game, ann);
 
     PlayerEntity player{
         .id = "ann", .nickname = "Ann \xff", .league2Player = LEAGUE_GOLD_2_PLAYER, .division2Player = 4};
@@ -47,16 +50,16 @@ TEST_F(RecordShapes, TheServerKeepsEveryRecordAsTheGameWritesIt)
                            {{.id = "bo", .nickname = "Bo", .win = true}});
     player.addTokenID("<ab cd>");
     player.ranks = player.lastRanks = {2, NOT_FOUND, NOT_FOUND};
-    expectKept(player);
+    expectKept(player, bo);
 
     LeagueEntity league{.id = LEAGUE_GOLD_2_PLAYER, .divisionTotals = {DIVISION_MAX}};
     league.addToNextAvailableDivision();
-    expectKept(league);
+    expectKept(league, bo);
 
-    expectKept(GamePlayerEntity{"link", "g", "ann"});
-    expectKept(InviteEntity{"invite", "g", "Ann", "bo", INVITE_STATUS_ACCEPTED, now});
-    expectKept(JoinRandomGameEntity{{"random", "g", "bo", now}});
-    expectKept(JoinRankedGameEntity{{"ranked", "g", "bo", now}});
+    expectKept(GamePlayerEntity{"link", "g", "ann"}, ann);
+    expectKept(InviteEntity{"invite", "g", "Ann", "bo", INVITE_STATUS_ACCEPTED, now}, ann);
+    expectKept(JoinRandomGameEntity{{"random", "g", "bo", now}}, bo);
+    expectKept(JoinRankedGameEntity{{"ranked", "g", "bo", now}}, bo);
 }
 
 }  // namespace

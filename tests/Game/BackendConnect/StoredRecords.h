@@ -2,9 +2,13 @@
 
 #include "Game/GameRecords/RecordJson.h"
 #include "Platform/HttpClient.h"
+#include "Records/Check.h"
 #include "Server/Storage/Database.h"
+#include "Server/Storage/Indexing.h"
 #include "Support/ApiClient.h"
 #include "Support/ServerProcess.h"
+
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
@@ -27,11 +31,35 @@ protected:
             .value();
     }
 
+    /// Stores the record as the server would from the player whom it concerns. The fixture stands for all the
+    /// players at once, so it writes past their rights, into the server's file.
     template <class Record>
     void store(const Record& record)
     {
-        if (api.put(pathOf<Record>(record.id), encodeRecord(record)).status != 200)
-            throw std::runtime_error("the server has not stored " + pathOf<Record>(record.id));
+        const std::string body = encodeRecord(record);
+        const records::Shape& type = *records::findShape(Record::TYPE);
+        nlohmann::json json = nlohmann::json::parse(body);
+        if (const auto fault = records::findFault(type, json))
+            throw std::runtime_error("the server would refuse " + pathOf<Record>(record.id) + ": " +
+                                     fault->text());
+
+        const server::records::Address address{&type, record.id};
+        const server::records::Content content = server::records::indexed(type, json, body);
+        server::Database database(server.database(), server::Database::Access::ReadWrite);
+        database.transact([&] {
+            if (const auto stored = server::records::stored(database, address))
+                server::records::replace(database, *stored, content);
+            else
+                server::records::create(database, address, content, std::nullopt);
+        });
+    }
+
+    /// Deletes the record as one of its players would.
+    template <class Record>
+    void erase(const std::string& id)
+    {
+        server::Database database(server.database(), server::Database::Access::ReadWrite);
+        server::records::remove(database, {records::findShape(Record::TYPE), id});
     }
 
     template <class Record>

@@ -131,7 +131,7 @@ TEST_F(OnlineTurns, EveryPollEndsUnlessItsMatchHasGone)
     plant<GameEntity>(id, R"({"id":")" + id + R"(","players":7})");
     ann->updateCurrentGameForTurns();
     EXPECT_THAT(ann.heard(), ElementsAre("poll ended"));
-    api.remove(pathOf<GameEntity>(id));
+    erase<GameEntity>(id);
     ann->updateCurrentGameForTurns();
     EXPECT_THAT(ann.heard(), ElementsAre("poll ended"));
     EXPECT_THAT(ann->getPlayerArrayFromCurrentGame(), ElementsAre("ann", "bo"));

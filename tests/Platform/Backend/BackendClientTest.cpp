@@ -37,7 +37,8 @@ protected:
                       [](const BackendReply&) { FAIL() << "its owner is gone"; });
     }
 
-    const RecordPath game{"GameEntity", "g"};
+    /// A record that any player may write.
+    const RecordPath profile{"PlayerEntity", "g"};
     ServerProcess server;
     HttpClient http;
     BackendClient client{http, {server.url() + '/', settings::GAME_ID, settings::GAME_KEY}};
@@ -46,22 +47,22 @@ protected:
 
 TEST_F(Backend, TellsAMissingRecordFromARefusalFromAnOutage)
 {
-    const BackendReply missing = load(client, game);
+    const BackendReply missing = load(client, profile);
     EXPECT_FALSE(missing.json);
     EXPECT_EQ(missing.error, "");
 
     client.session().loginAsGuest();
-    EXPECT_THAT(load(client, game).error, testing::StartsWith("HTTP 401"));
+    EXPECT_THAT(load(client, profile).error, testing::StartsWith("HTTP 401"));
 
     BackendClient nowhere(http, {});
-    EXPECT_EQ(load(nowhere, game).error, "IO Error #2032");
+    EXPECT_EQ(load(nowhere, profile).error, "IO Error #2032");
 }
 
 TEST_F(Backend, ARefusedWriteDoesNotHoldUpTheQueue)
 {
     create({"ServerEntity", "9"});
-    create(game);
-    EXPECT_TRUE(load(client, game).json);
+    create(profile);
+    EXPECT_TRUE(load(client, profile).json);
 }
 
 TEST_F(Backend, LogsInAgainWhenTheServiceHasForgottenTheSession)
@@ -69,18 +70,18 @@ TEST_F(Backend, LogsInAgainWhenTheServiceHasForgottenTheSession)
     server.stop();
     std::filesystem::remove(server.database());
     server.start();
-    create(game);
-    EXPECT_TRUE(load(client, game).json);
+    create(profile);
+    EXPECT_TRUE(load(client, profile).json);
 }
 
 TEST_F(Backend, QueuedWritesGetALimitedTimeAtExit)
 {
     server.stop();
-    create(game);
+    create(profile);
     EXPECT_FALSE(client.finish(50ms));
     server.start();
     EXPECT_TRUE(client.finish(60s));
-    EXPECT_EQ(ApiClient(server.port(), "bo").get("/v1/records/GameEntity/g").status, 200);
+    EXPECT_EQ(ApiClient(server.port(), "bo").get("/v1/records/PlayerEntity/g").status, 200);
 }
 
 TEST(DesktopNotification, ShowsAnotherPlayersTextAsItIs)

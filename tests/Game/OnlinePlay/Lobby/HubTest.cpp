@@ -490,7 +490,7 @@ TEST_F(OnlineHub, SaysSoWhenTheGameOfAnInvitationIsGone)
          }},
         {"unplayable",
          [this](const std::string& id) { edit<GameEntity>(id, [](GameEntity& game) { game.mapID = 99; }); }},
-        {"deleted", [this](const std::string& id) { api.remove(pathOf<GameEntity>(id)); }},
+        {"deleted", [this](const std::string& id) { erase<GameEntity>(id); }},
     };
     invite(gameOf(endings.front().first, {"Ann"}));
     openHub();

@@ -346,7 +346,7 @@ TEST_F(OnlineScreen, ALastMoveThatIsNotStoredBooksNothingAndIsOfferedAgain)
     expectLost();
 
     ASSERT_TRUE(open());
-    api.remove(pathOf<GameEntity>(id));
+    erase<GameEntity>(id);
     play(last);
     game().wait(CONNECTION_LOST);
     store(before);
@@ -408,7 +408,7 @@ TEST_F(OnlineScreen, ConfirmWaitsForAPoll)
     create({"Ann", "Bob"});
     ASSERT_TRUE(open());
     const GameEntity kept = record();
-    api.remove(pathOf<GameEntity>(id));
+    erase<GameEntity>(id);
     confirmDuringAPoll(at(3, 3));
     thaw();
     game().runUntil([&] { return view().moveUnderway(); }, "the move", 5);

@@ -1,0 +1,163 @@
+#include "Server/Api/WriteRights.h"
+
+#include "Records/Shapes.h"
+#include "Server/Storage/Indexing.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace zorvanek::server {
+namespace {
+
+using Json = nlohmann::json;
+using zorvanek::records::Writers;
+
+/// What an invited player who is not seated may change in rejecting the game: besides the status, the
+/// dates of the change.
+constexpr std::array REJECTION_CHANGES = {"status", "updateDate", "dateSortVal"};
+
+/// Only the types whose rights read it load it: a body may be large.
+Json storedRecord(Database& database, const Write& write)
+{
+    const auto loaded = write.stored ? records::load(database, write.address) : std::nullopt;
+    return loaded ? Json::parse(loaded->body, nullptr, /*allow_exceptions=*/false) : Json::object();
+}
+
+/// The property, or null where the record lacks it or is no object.
+const Json& property(const Json& record, std::string_view name)
+{
+    static const Json none;
+    if (!record.is_object())
+        return none;
+    const auto found = record.find(name);
+    return found == record.end() ? none : *found;
+}
+
+/// A game's status, which is waiting where it is missing.
+int statusOf(const Json& game)
+{
+    const Json& status = property(game, "status");
+    return status.is_number() ? status.get<int>() : zorvanek::records::GAME_WAITING;
+}
+
+std::vector<std::string> seatsOf(const Json& game)
+{
+    std::vector<std::string> seats;
+    for (const Json& seat : property(game, "players"))
+        if (seat.is_string())
+            seats.push_back(seat.get<std::string>());
+    return seats;
+}
+
+bool isSeated(const std::vector<std::string>& seats, const std::string& player)
+{
+    return std::ranges::find(seats, player) != seats.end();
+}
+
+/// The stored seats as they were, and the player in the next one, which was free.
+bool takesFreeSeat(const Write& write, const Json& stored, const std::vector<std::string>& seats)
+{
+    std::vector<std::string> joined = seats;
+    joined.push_back(write.player);
+    const Json& seatCount = property(stored, "numOfPlayers");
+    const bool wasFree =
+        !write.stored || (seatCount.is_number() && std::ssize(seats) < seatCount.get<double>());
+    return wasFree && seatsOf(*write.record) == joined;
+}
+
+/// An open invitation to the game for the player, from a player seated in it.
+bool isInvited(Database& database, const Write& write, const std::vector<std::string>& seats)
+{
+    const auto& invitations = *zorvanek::records::findShape(zorvanek::records::INVITE_ENTITY);
+    Json wanted{{"gameID", write.address.id},
+                {"invitedID", write.player},
+                {"status", zorvanek::records::INVITE_OPEN}};
+    const records::Keys keys = records::indexed(invitations, wanted, "").keys;
+    return std::ranges::any_of(
+        seats, [&](const std::string& seat) { return records::existsBy(database, invitations, keys, seat); });
+}
+
+/// The field as the game reads it, where that is plain from the shape: a missing list is an empty one.
+Json asRead(const zorvanek::records::Field& field, const Json& record)
+{
+    const Json& value = property(record, field.name);
+    return value.is_null() && field.form == zorvanek::records::Field::Form::List ? Json::array() : value;
+}
+
+/// A waiting game set to rejected, and nothing else of it changed.
+bool onlyRejects(const Write& write, const Json& stored)
+{
+    if (statusOf(stored) != zorvanek::records::GAME_WAITING ||
+        statusOf(*write.record) != zorvanek::records::GAME_REJECTED)
+        return false;
+    return std::ranges::all_of(write.address.type->fields, [&](const zorvanek::records::Field& field) {
+        return std::ranges::find(REJECTION_CHANGES, field.name) != REJECTION_CHANGES.end() ||
+               asRead(field, stored) == asRead(field, *write.record);
+    });
+}
+
+std::optional<std::string> forbiddenGame(Database& database, const Write& write)
+{
+    if (!write.stored && !write.record)
+        return std::nullopt;  // nothing to remove
+    const Json stored = storedRecord(database, write);
+    const std::vector<std::string> seats = seatsOf(stored);
+    if (isSeated(seats, write.player))
+        return std::nullopt;
+    if (write.record && takesFreeSeat(write, stored, seats))
+        return std::nullopt;
+    // The invited player rejects the game without a seat in it.
+    if (write.record && write.stored && onlyRejects(write, stored) && isInvited(database, write, seats))
+        return std::nullopt;
+    return "only a player seated in the game, or one who takes its free seat, may change it";
+}
+
+std::optional<std::string> forbiddenClaimOrLink(Database& database, const Write& write)
+{
+    const auto namesAnother = [&](const Json& record) {
+        return property(record, "playerID") != write.player;
+    };
+    if ((write.stored && namesAnother(storedRecord(database, write))) ||
+        (write.record && namesAnother(*write.record)))
+        return "the record names another player";
+    return std::nullopt;
+}
+
+std::optional<std::string> forbiddenInvitation(Database& database, const Write& write)
+{
+    if (!write.stored)
+        return std::nullopt;  // the server keeps its writer as the inviter
+    if (write.stored->creator == write.player ||
+        property(storedRecord(database, write), "invitedID") == write.player)
+        return std::nullopt;
+    return "only the inviter or the invited player may change an invitation";
+}
+
+}  // namespace
+
+std::optional<std::string> forbidden(Database& database, const Write& write)
+{
+    switch (write.address.type->writers) {
+    case Writers::Anyone:
+        return std::nullopt;
+    case Writers::NamedPlayer:
+        return forbiddenClaimOrLink(database, write);
+    case Writers::InviterOrGuest:
+        return forbiddenInvitation(database, write);
+    case Writers::Seated:
+        return forbiddenGame(database, write);
+    case Writers::Provided:
+        if (!write.record)
+            return "players cannot delete records of this type";
+        if (!write.stored)
+            return "players cannot create records of this type";
+        return std::nullopt;
+    case Writers::Server:
+        return "players cannot write records of this type";
+    }
+    return "unknown record type";
+}
+
+}  // namespace zorvanek::server

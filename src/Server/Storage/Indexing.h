@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Server/Storage/Records.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+// The keys of a record come from its own fields, never from what its writer says of them.
+
+namespace zorvanek::server::records {
+
+/// Writes the derived keys that the record's fields give into it, and answers it as it is stored, with the
+/// values of its indexes. The record has passed its type's shape. Where `body`, the record as it was written,
+/// says what its fields give already, it is stored as it stands.
+Content indexed(const Shape& type, nlohmann::json& record, std::string body);
+
+/// Derives the keys of every stored record again, for a database from before the server derived them. A
+/// record that fails its shape, which no copy of the game reads, is left out of every index. A player
+/// record keeps the newest of its push tokens that the shape allows.
+void reindexAll(Database& database);
+
+}  // namespace zorvanek::server::records
