@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <system_error>
+#include <utility>
 
 namespace zorvanek::server {
 namespace {
@@ -22,16 +23,22 @@ int openLog(const std::filesystem::path& file)
     return log;
 }
 
+Database preparedWriter(const std::filesystem::path& file, const std::function<void(Database&)>& prepare)
+{
+    Database writer = openForWriting(file);
+    writer.transact([&] { prepare(writer); });
+    return writer;
+}
+
 }  // namespace
 
 Store::Store(const std::filesystem::path& file, const std::function<void(Database&)>& prepare)
     : _file(std::filesystem::absolute(file)),
       _serial(++storesMade),
-      _writer(openForWriting(_file)),
-      _checkpointer(_file)
+      _writer(preparedWriter(_file, prepare)),
+      _checkpointer(_file),
+      _log(openLog(_file))
 {
-    _writer.transact([&] { prepare(_writer); });
-    _log = openLog(_file);
     // Commits only write the log; the sync thread makes them durable before anyone hears of them.
     _writer.runScript("PRAGMA synchronous = OFF");
     _checkpointer.watch(_writer);
@@ -52,7 +59,6 @@ Store::~Store()
 {
     _writeThread = {};
     _syncThread = {};
-    close(_log);
     try {
         // The last connection to close folds the log into the file, and syncs it as this says.
         _writer.runScript("PRAGMA synchronous = FULL");
@@ -117,7 +123,7 @@ void Store::write(Jobs& jobs)
 void Store::sync(Jobs& jobs)
 {
     // One sync covers every commit that was written before it began.
-    const bool synced = fdatasync(_log) == 0;
+    const bool synced = fdatasync(_log.number()) == 0;
     if (!synced)
         logError("cannot sync the database's log");
     for (Job& job : jobs)
