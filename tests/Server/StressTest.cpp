@@ -7,8 +7,11 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <cmath>
 #include <deque>
+#include <fstream>
 #include <future>
+#include <sstream>
 #include <thread>
 
 namespace zorvanek::test {
@@ -27,6 +30,22 @@ int numberIn(const std::string& body)
 {
     const std::string_view label = R"("number":)";
     return std::stoi(body.substr(body.find(label) + label.size()));
+}
+
+/// Files can grow no further than `bytes`, as on a full disk.
+void limitFileSize(const ServerProcess& server, rlim_t bytes)
+{
+    const rlimit limit{.rlim_cur = bytes, .rlim_max = RLIM_INFINITY};
+    ASSERT_EQ(prlimit(server.pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 /// A game whose seats are taken by these players, of two seats in all.
@@ -103,19 +122,88 @@ TEST_F(ServerTest, EndingItUnderLoadLosesNoAcknowledgedWrite)
 
 TEST_F(ServerTest, AFullDiskFailsTheSaveAndNothingElse)
 {
-    const auto limitFileSize = [this](rlim_t bytes) {
-        const rlimit limit{.rlim_cur = bytes, .rlim_max = RLIM_INFINITY};
-        ASSERT_EQ(prlimit(server.pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
-    };
     ann.put(GAME, numbered(1));
 
-    limitFileSize(4096);
+    limitFileSize(server, 4096);
     EXPECT_EQ(ann.put(GAME, numbered(2), {"Idempotency-Key: k"}).status, 503);
     EXPECT_EQ(ann.get(GAME).body, numbered(1));
 
-    limitFileSize(RLIM_INFINITY);
+    limitFileSize(server, RLIM_INFINITY);
     EXPECT_EQ(ann.put(GAME, numbered(2), {"Idempotency-Key: k"}).status, 200);
     EXPECT_EQ(ann.get(GAME).body, numbered(2));
+}
+
+TEST_F(ServerTest, AFullDiskWritesALineASecondAtMost)
+{
+    constexpr int WRITERS = 8;
+    constexpr int SAVES_EACH = 300;
+    std::vector<ApiClient> writers;  // signed in while there is room for the sessions
+    for (int writer = 0; writer < WRITERS; ++writer)
+        writers.emplace_back(server.port(), "writer");
+
+    limitFileSize(server, 4096);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::vector<std::future<void>> saving;
+        for (int writer = 0; writer < WRITERS; ++writer)
+            saving.push_back(std::async(std::launch::async, [&, writer] {
+                for (int number = 0; number < SAVES_EACH; ++number) {
+                    const std::string id = fmt::format("{}-{}", writer, number);
+                    EXPECT_EQ(writers[writer].put(GAMES + '/' + id, numbered(number, id)).status, 503);
+                }
+            }));
+    }
+    const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+
+    const auto lines = linesOf(server.log());
+    EXPECT_FALSE(lines.empty());
+    EXPECT_LE(std::ssize(lines), 1 + std::ceil(time.count())) << server.log();
+}
+
+TEST(BrokenDisk, AFailedSyncEndsTheServerAndEverySaveThatItAcknowledgedIsKept)
+{
+    constexpr int WRITERS = 4;
+    constexpr int SAVES_BEFORE_THE_FAULT = 100;
+    const TempDir folder;
+    const auto fault = folder.path() / "broken";
+    const auto brokenSync =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("zorvanek-broken-sync.so");
+    ServerProcess server({}, {"LD_PRELOAD=" + brokenSync.string(), "ASAN_OPTIONS=verify_asan_link_order=0",
+                              "ZORVANEK_BREAK_SYNC=" + fault.string()});
+
+    const auto id = [](int writer, int number) { return fmt::format("{}-{}", writer, number); };
+    const auto address = [&id](int writer, int number) { return GAMES + '/' + id(writer, number); };
+    std::atomic<int> saves = 0;
+    std::vector<std::future<int>> acknowledged;
+    for (int writer = 0; writer < WRITERS; ++writer)
+        acknowledged.push_back(std::async(
+            std::launch::async, [&, writer, client = ApiClient(server.port(), "writer")]() mutable {
+                int number = 0;
+                while (client.put(address(writer, number), numbered(number, id(writer, number))).status ==
+                       200)
+                    ++number, ++saves;
+                return number;
+            }));
+    while (saves < SAVES_BEFORE_THE_FAULT)
+        std::this_thread::sleep_for(1ms);
+    std::ofstream{fault};
+
+    const int status = server.awaitEnd();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+    const auto lines = linesOf(server.log());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.back(), testing::HasSubstr("cannot sync the database's log")) << server.log();
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const std::string& line) { return line.find("sync") != std::string::npos; }),
+              1)
+        << server.log();
+
+    std::filesystem::remove(fault);
+    server.start();
+    ApiClient reader(server.port(), "reader");
+    for (int writer = 0; writer < WRITERS; ++writer)
+        for (int number = acknowledged[writer].get(); number-- > 0;)
+            ASSERT_EQ(reader.get(address(writer, number)).body, numbered(number, id(writer, number)));
 }
 
 TEST_F(ServerTest, BrokenHttpGetsARefusalOrAClosedConnection)

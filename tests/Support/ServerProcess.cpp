@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 namespace zorvanek::test {
@@ -111,6 +112,21 @@ void ServerProcess::stop()
 void ServerProcess::kill()
 {
     end(SIGKILL);
+}
+
+int ServerProcess::awaitEnd()
+{
+    using namespace std::chrono_literals;
+    for (const auto end = std::chrono::steady_clock::now() + 1min; std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(10ms)) {
+        int status = 0;
+        if (waitpid(_pid, &status, WNOHANG) == _pid) {
+            _pid = 0;
+            return status;
+        }
+    }
+    kill();
+    throw std::runtime_error("the server is still running");
 }
 
 void ServerProcess::freeze()

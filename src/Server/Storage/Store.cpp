@@ -3,10 +3,14 @@
 #include "Server/Storage/Schema.h"
 #include "Server/Support/Log.h"
 
+#include <fmt/core.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -123,12 +127,22 @@ void Store::write(Jobs& jobs)
 void Store::sync(Jobs& jobs)
 {
     // One sync covers every commit that was written before it began.
-    const bool synced = fdatasync(_log.number()) == 0;
-    if (!synced)
-        logError("cannot sync the database's log");
+    if (fdatasync(_log.number()) != 0)
+        endOnFailedSync(errno);
     for (Job& job : jobs)
-        job.reply(synced ? std::move(job.response)
-                         : errorResponse(Status::Unavailable, "the change could not be stored"));
+        job.reply(std::move(job.response));
+}
+
+void Store::endOnFailedSync(int error)
+{
+    // The system may have dropped the pages that it could not write, and a later sync would then succeed
+    // without them: no save can be acknowledged any more. So the server ends at once, as databases do.
+    // What was acknowledged is on disk, and SQLite recovers it from the log at the next start.
+    logEnding(fmt::format("cannot sync the database's log ({}), so the server stops: no save since the "
+                          "last sync has been acknowledged",
+                          std::strerror(error))
+                  .c_str());
+    std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace zorvanek::server

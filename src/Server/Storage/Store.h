@@ -47,6 +47,7 @@ private:
                       const std::stop_token& stop);
     void write(Jobs& jobs);
     void sync(Jobs& jobs);
+    [[noreturn]] static void endOnFailedSync(int error);
 
     std::filesystem::path _file;
     std::uint64_t _serial;  // tells this store's readers from those of a store that went before
