@@ -112,7 +112,7 @@ Seconds Traffic::send(int port) const
 {
     std::vector<Connections> groups(std::min(connections, MAX_THREADS));
     for (int number = 0; number < connections; ++number)
-        groups[number % groups.size()].emplace_back(port);
+        groups[number % groups.size()].emplace_back(port, test::clientAddress(number));
 
     return timeOf([&] {
         std::atomic<int> sent = 0;

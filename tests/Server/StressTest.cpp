@@ -241,13 +241,13 @@ TEST_F(ServerTest, ItServesOnBesideIdleAndVanishingClients)
 {
     std::deque<HttpConnection> idle;
     for (int count = 0; count < 300; ++count)
-        idle.emplace_back(server.port()).send(count % 2 ? "" : "PUT /v1/rec");
+        idle.emplace_back(server.port(), clientAddress(count)).send(count % 2 ? "" : "PUT /v1/rec");
     for (int count = 0; count < 100; ++count)
-        HttpConnection(server.port()).send(ann.compose("PUT", GAME, gameBody()));
+        HttpConnection(server.port(), clientAddress(count)).send(ann.compose("PUT", GAME, gameBody()));
 
     std::deque<HttpConnection> burst;
     for (int count = 0; count < 300; ++count)
-        burst.emplace_back(server.port()).send(ann.compose("PUT", GAME, gameBody()));
+        burst.emplace_back(server.port(), clientAddress(count)).send(ann.compose("PUT", GAME, gameBody()));
     for (HttpConnection& connection : burst)
         ASSERT_EQ(connection.receive().status, 200);
     server.stop();
@@ -270,7 +270,7 @@ TEST_F(ServerTest, AFloodOfLargeBodiesIsTurnedAwayWhileSmallOnesAreServed)
         for (int waves = 0; ann.get(query).status != 503; ++waves) {
             ASSERT_LT(waves, 10) << "the server holds on to everything";
             for (int count = 0; count < wave; ++count)
-                flood.emplace_back(server.port()).send(bytes);
+                flood.emplace_back(server.port(), clientAddress(std::ssize(flood))).send(bytes);
         }
         EXPECT_EQ(ann.put(GAME, numbered(wave)).status, 200);
         EXPECT_EQ(ann.get(GAME).body, numbered(wave));
@@ -281,6 +281,41 @@ TEST_F(ServerTest, AFloodOfLargeBodiesIsTurnedAwayWhileSmallOnesAreServed)
             std::this_thread::sleep_for(100ms);
         }
     }
+}
+
+TEST(SlowClients, ThousandsOfHalfSentRequestsFromOneAddressLeaveRoomForOthers)
+{
+    constexpr int HALF_SENT = 5000;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+    ASSERT_GT(files.rlim_cur, HALF_SENT + 100U);
+
+    // So patient with clients that only the cap on each address can make room.
+    const ServerProcess server({"--client-timeout", "3600"});
+    std::deque<HttpConnection> halfSent;
+    for (int count = 0; count < HALF_SENT; ++count)
+        halfSent.emplace_back(server.port(), "127.0.0.2").send("GET /v1/health HTTP/1.1\r\nHost: h\r\n");
+
+    HttpConnection honest(server.port());
+    honest.send("GET /v1/health HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_EQ(honest.receive().status, 200);
+}
+
+TEST(SlowClients, HaveLessTimeForTheirFirstHeadThanForTheRest)
+{
+    const ServerProcess server({"--client-timeout", "3600"});
+    HttpConnection slowHead(server.port()), slowBody(server.port());
+    slowHead.send("GET /v1/health HTTP/1.1\r\nPadding: ");
+    slowBody.send("POST /v1/sessions HTTP/1.1\r\nHost: h\r\nContent-Length: 100000\r\n\r\n");
+
+    for (int waits = 0; !slowHead.hasNews(); ++waits) {
+        ASSERT_LT(waits, 600) << "still connected";
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(slowHead.receive().status, 0);
+    EXPECT_FALSE(slowBody.hasNews());
 }
 
 TEST(SlowClients, AreCutOffEvenWhileTheyTrickle)

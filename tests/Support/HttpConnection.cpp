@@ -1,5 +1,7 @@
 #include "Support/HttpConnection.h"
 
+#include <fmt/core.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -27,14 +29,20 @@ std::string headerValue(std::string_view head, std::string_view prefix)
 
 }  // namespace
 
-HttpConnection::HttpConnection(int port, const char* from)
+std::string clientAddress(int client)
+{
+    constexpr int PER_BYTE = 250;
+    return fmt::format("127.0.{}.{}", client / PER_BYTE % PER_BYTE, 1 + client % PER_BYTE);
+}
+
+HttpConnection::HttpConnection(int port, const std::string& from)
     : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
     if (!_socket.isOpen())
         throw std::system_error(errno, std::generic_category(), "socket");
     setsockopt(_socket.number(), SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof PATIENCE);
     sockaddr_in source{.sin_family = AF_INET};
-    if (inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
+    if (inet_pton(AF_INET, from.c_str(), &source.sin_addr) != 1 ||
         bind(_socket.number(), reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0)
         throw std::system_error(errno, std::generic_category(), "cannot connect from that address");
     const sockaddr_in address{

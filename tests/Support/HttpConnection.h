@@ -14,12 +14,16 @@ struct HttpAnswer {
     std::string etag;
 };
 
+/// An address of this machine for each of many clients, as if each came from a machine of its own: the
+/// server holds only so many connections from one address.
+std::string clientAddress(int client);
+
 /// A blocking connection to a loopback port. It sends whatever it is given, HTTP or not.
 class HttpConnection {
 public:
     /// Where nobody listens, the connection is closed from the start. It comes from `from`, an address of
     /// this machine, so that one test can be several clients.
-    explicit HttpConnection(int port, const char* from = "127.0.0.1");
+    explicit HttpConnection(int port, const std::string& from = "127.0.0.1");
     HttpConnection(const HttpConnection&) = delete;
     HttpConnection& operator=(const HttpConnection&) = delete;
 
