@@ -206,6 +206,43 @@ TEST(BrokenDisk, AFailedSyncEndsTheServerAndEverySaveThatItAcknowledgedIsKept)
             ASSERT_EQ(reader.get(address(writer, number)).body, numbered(number, id(writer, number)));
 }
 
+TEST_F(ServerTest, ALongReadElsewhereLetsTheLogGrowUntilItEnds)
+{
+    constexpr int WRITERS = 8;
+    constexpr std::uintmax_t LOG_RESTART_BYTES = 32 * 1024 * 1024;
+    std::vector<ApiClient> writers;
+    for (int writer = 0; writer < WRITERS; ++writer)
+        writers.emplace_back(server.port(), "writer");
+    int saved = 0;
+    const auto saveFromAll = [&](int each) {
+        std::vector<std::future<void>> saving;
+        for (ApiClient& writer : writers)
+            saving.push_back(std::async(std::launch::async, [&writer, first = saved, each] {
+                for (int number = first; number < first + each; ++number)
+                    ASSERT_EQ(writer
+                                  .put(fmt::format("{}/{}", GAMES, number),
+                                       numbered(number, std::to_string(number)))
+                                  .status,
+                              200);
+            }));
+        saved += each;
+    };
+    const auto logBytes = [this] { return std::filesystem::file_size(server.database().string() + "-wal"); };
+
+    // As a shell left in a transaction does.
+    server::Database shell(server.database(), server::Database::Access::ReadOnly);
+    shell.runScript("BEGIN; SELECT count(*) FROM sqlite_schema");
+    saveFromAll(900);
+    EXPECT_GT(logBytes(), LOG_RESTART_BYTES);
+    shell.runScript("COMMIT");
+
+    for (int waits = 0; logBytes() > LOG_RESTART_BYTES; ++waits) {
+        ASSERT_LT(waits, 600) << "the log never started again";
+        saveFromAll(1);
+        std::this_thread::sleep_for(100ms);
+    }
+}
+
 TEST_F(ServerTest, BrokenHttpGetsARefusalOrAClosedConnection)
 {
     const std::string put =
