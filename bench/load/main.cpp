@@ -202,19 +202,21 @@ void measureHeldRead(Population& population, const Settings& settings, Report& r
 {
     const Seconds part = std::chrono::seconds(settings.heldReadSeconds) / (3.0 * HELD_READ_ROUNDS);
     int held = 0, free = 0;
+    Seconds heldTime{}, freeTime{};
     for (int round = 0; round < HELD_READ_ROUNDS; ++round) {
-        free += saveFor(population, part);
+        freeTime += timeOf([&] { free += saveFor(population, part); });
         server::Database shell(population.database(), server::Database::Access::ReadOnly);
         shell.runScript("BEGIN; SELECT count(*) FROM sqlite_schema");
-        held += saveFor(population, part);
+        heldTime += timeOf([&] { held += saveFor(population, part); });
         shell.runScript("COMMIT");
         saveFor(population, part);
     }
-    const double seconds = HELD_READ_ROUNDS * part.count();
-    report.add("saves without a held read", fmt::format("{:.0f}/s", free / seconds));
+    const double heldRate = held / heldTime.count(), freeRate = free / freeTime.count();
+    report.add("saves without a held read", fmt::format("{:.0f}/s", freeRate));
     report.add(fmt::format("saves beside a held read, {} conn.", RACERS),
-               fmt::format("{:.0f}/s, {} of without", held / seconds, shareText(double(held) / free)),
-               fmt::format("at least {} of without", HELD_READ_SHARE), held >= HELD_READ_SHARE * free);
+               fmt::format("{:.0f}/s, {} of without", heldRate, shareText(heldRate / freeRate)),
+               fmt::format("at least {} of without", HELD_READ_SHARE),
+               heldRate >= HELD_READ_SHARE * freeRate);
 }
 
 void measureQueries(Population& population, Report& report)
