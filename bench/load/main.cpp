@@ -198,7 +198,7 @@ void writeOn(Population& population, const Settings& settings, const LogWatch& l
 /// Saves while another program reads one snapshot of the file all along, as a shell left in a transaction
 /// does, against saves without it. Each read is followed by a time as long that is not counted, in which
 /// the log that grew is folded.
-void measureHeldRead(Population& population, const Settings& settings, Report& report)
+void measureHeldRead(Population& population, const Settings& settings, const LogWatch& log, Report& report)
 {
     const Seconds part = std::chrono::seconds(settings.heldReadSeconds) / (3.0 * HELD_READ_ROUNDS);
     int held = 0, free = 0;
@@ -217,6 +217,7 @@ void measureHeldRead(Population& population, const Settings& settings, Report& r
                fmt::format("{:.0f}/s, {} of without", heldRate, shareText(heldRate / freeRate)),
                fmt::format("at least {} of without", HELD_READ_SHARE),
                heldRate >= HELD_READ_SHARE * freeRate);
+    report.add("the log's peak beside the held read", fmt::format("{:.1f} MiB", log.peakMiB()));
 }
 
 void measureQueries(Population& population, Report& report)
@@ -286,7 +287,7 @@ bool run(const Settings& settings)
     measureSaves(population, settings, report);
     measureWaits(population, report);
     writeOn(population, settings, log, report);
-    measureHeldRead(population, settings, report);
+    measureHeldRead(population, settings, log, report);
     measureQueries(population, report);
     runRaces(population.port(), report);
 
