@@ -27,7 +27,8 @@ unsigned httpThreads();
 
 /// What a client may take of the server.
 struct ClientLimits {
-    /// For the rest of an exchange, and between requests.
+    /// For each step of an exchange, and between requests. A new connection may have less to send its first
+    /// request's head.
     std::chrono::milliseconds timeout;
     /// Connections from one address at once; any beyond are closed at once.
     unsigned connectionsPerAddress;

@@ -15,9 +15,8 @@ class Watchdog {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// A new connection has `firstHead` to send its first request's head, a fraction of `patience`: the
-    /// connections that only ever send part of one are how a single client fills the server. After that,
-    /// each step has `patience`.
+    /// A new connection has `firstHead` to send its first request's head: connections that only ever send
+    /// part of one are how a single client would fill the server. After that, each step has `patience`.
     Watchdog(std::chrono::milliseconds firstHead, std::chrono::milliseconds patience);
 
     /// The moment of a connection's last progress, and how long it may take over the next.
