@@ -39,7 +39,7 @@ struct Settings {
     int connections = 1000;
     int loads = 300'000;
     int writeSeconds = 20;
-    int heldReadSeconds = 6;
+    int heldReadSeconds = 2;
 };
 
 class Report {
@@ -196,11 +196,11 @@ void writeOn(Population& population, const Settings& settings, const LogWatch& l
 }
 
 /// Saves while another program reads one snapshot of the file all along, as a shell left in a transaction
-/// does, against saves without it. Each read is followed by a time as long that is not counted, in which
-/// the log that grew is folded.
+/// does, against saves for as long without it, taking turns. Each read is followed by a time as long that
+/// is not counted, in which the log that grew is folded.
 void measureHeldRead(Population& population, const Settings& settings, const LogWatch& log, Report& report)
 {
-    const Seconds part = std::chrono::seconds(settings.heldReadSeconds) / (3.0 * HELD_READ_ROUNDS);
+    const Seconds part = std::chrono::seconds(settings.heldReadSeconds);
     int held = 0, free = 0;
     Seconds heldTime{}, freeTime{};
     for (int round = 0; round < HELD_READ_ROUNDS; ++round) {
@@ -313,8 +313,8 @@ int main(int argc, char** argv)
                    "How long to save without a pause; 600 for the soak")
         ->check(CLI::Range(1, 24 * 3600));
     app.add_option("--held-read-seconds", settings.heldReadSeconds,
-                   "How long to save, in all, beside a read held open and without it")
-        ->check(CLI::Range(3, 3600));
+                   "How long each of the reads held open lasts; the saves without one take as long")
+        ->check(CLI::Range(1, 3600));
     CLI11_PARSE(app, argc, argv);
 
     try {
