@@ -1,5 +1,7 @@
 #include "Support/ServerProcess.h"
 
+#include "System/Descriptor.h"
+
 #include <fmt/core.h>
 
 #include <fcntl.h>
@@ -90,10 +92,13 @@ void ServerProcess::start()
     std::array<int, 2> output{};
     if (pipe2(output.data(), O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe");
-    _pid = spawn(std::move(command), std::move(environment), output[1], _folder / LOG_NAME);
-    close(output[1]);
-    const std::string greeting = readLine(output[0]);
-    close(output[0]);
+    const Descriptor reading(output[0]);
+    {
+        // Closed here at once, so that the reading ends if the server does.
+        const Descriptor writing(output[1]);
+        _pid = spawn(std::move(command), std::move(environment), writing.number(), _folder / LOG_NAME);
+    }
+    const std::string greeting = readLine(reading.number());
 
     if (!greeting.starts_with("Listening on ")) {
         const int status = end(SIGKILL);
