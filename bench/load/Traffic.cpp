@@ -1,11 +1,11 @@
 #include "Traffic.h"
 
 #include "Support/HttpConnection.h"
+#include "System/Descriptor.h"
 
 #include <fmt/core.h>
 
 #include <sys/epoll.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -30,14 +30,11 @@ using Connections = std::deque<test::HttpConnection>;
 struct ReadySockets {
     ReadySockets()
     {
-        if (file < 0)
+        if (!file.isOpen())
             throw std::runtime_error("cannot watch the connections");
     }
-    ReadySockets(const ReadySockets&) = delete;
-    ReadySockets& operator=(const ReadySockets&) = delete;
-    ~ReadySockets() { close(file); }
 
-    int file = epoll_create1(EPOLL_CLOEXEC);
+    Descriptor file{epoll_create1(EPOLL_CLOEXEC)};
 };
 
 /// Keeps one request under way on each connection until all have been sent. Waiting costs as much as the
@@ -61,13 +58,13 @@ void drive(const Traffic& traffic, Connections& connections, std::atomic<int>& s
     const ReadySockets ready;
     for (std::size_t index = 0; index < connections.size(); ++index) {
         epoll_event watched{.events = EPOLLIN, .data = {.u64 = index}};
-        epoll_ctl(ready.file, EPOLL_CTL_ADD, connections[index].socket(), &watched);
+        epoll_ctl(ready.file.number(), EPOLL_CTL_ADD, connections[index].socket(), &watched);
         sendNext(index);
     }
 
     std::array<epoll_event, EVENTS_PER_WAIT> events{};
     while (underWay > 0) {
-        const int count = epoll_wait(ready.file, events.data(), events.size(), PATIENCE_MS);
+        const int count = epoll_wait(ready.file.number(), events.data(), events.size(), PATIENCE_MS);
         if (count <= 0)
             throw std::runtime_error("the server has stalled");
         for (const epoll_event& event : std::span(events).first(count)) {
@@ -115,7 +112,7 @@ Seconds Traffic::send(int port) const
 {
     std::vector<Connections> groups(std::min(connections, MAX_THREADS));
     for (int number = 0; number < connections; ++number)
-        groups[number % groups.size()].emplace_back(port);
+        groups[number % groups.size()].emplace_back(port, test::clientAddress(number));
 
     return timeOf([&] {
         std::atomic<int> sent = 0;

@@ -31,12 +31,15 @@ constexpr int GROUP = RACERS;
 constexpr int WAITING_SAVERS = 10;
 constexpr double WAIT_SHARE = 0.99;
 constexpr double LOG_LIMIT_MIB = 64;
+constexpr int HELD_READ_ROUNDS = 3;
+constexpr double HELD_READ_SHARE = 0.5;
 
 struct Settings {
     int records = 100'000;
     int connections = 1000;
     int loads = 300'000;
     int writeSeconds = 20;
+    int heldReadSeconds = 2;
 };
 
 class Report {
@@ -168,21 +171,53 @@ void measureWaits(Population& population, Report& report)
                "under 5 ms", p99 < 5);
 }
 
+/// Saves without a pause for that long, and counts them.
+int saveFor(Population& population, Seconds time, Waits* waits = nullptr)
+{
+    int saves = 0;
+    for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;
+         saves += SAVES_PER_ROUND)
+        population.save(RACERS, SAVES_PER_ROUND, waits);
+    return saves;
+}
+
 /// Saves without a pause, as long as asked, while the log is watched.
 void writeOn(Population& population, const Settings& settings, const LogWatch& log, Report& report)
 {
     Waits waits;
     int saves = 0;
-    const Seconds time = timeOf([&] {
-        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(settings.writeSeconds);
-             std::chrono::steady_clock::now() < end; saves += SAVES_PER_ROUND)
-            population.save(RACERS, SAVES_PER_ROUND, &waits);
-    });
+    const Seconds time =
+        timeOf([&] { saves = saveFor(population, std::chrono::seconds(settings.writeSeconds), &waits); });
     report.add(fmt::format("saves for {} s, {} connections", settings.writeSeconds, RACERS),
                fmt::format("{:.0f}/s, p99 {:.2f} ms", saves / time.count(),
                            1000 * waits.percentile(WAIT_SHARE).count()));
     const double peak = log.peakMiB();
     report.add("the log's peak size", fmt::format("{:.1f} MiB", peak), "under 64 MiB", peak < LOG_LIMIT_MIB);
+}
+
+/// Saves while another program reads one snapshot of the file all along, as a shell left in a transaction
+/// does, against saves for as long without it, taking turns. Each read is followed by a time as long that
+/// is not counted, in which the log that grew is folded.
+void measureHeldRead(Population& population, const Settings& settings, const LogWatch& log, Report& report)
+{
+    const Seconds part = std::chrono::seconds(settings.heldReadSeconds);
+    int held = 0, free = 0;
+    Seconds heldTime{}, freeTime{};
+    for (int round = 0; round < HELD_READ_ROUNDS; ++round) {
+        freeTime += timeOf([&] { free += saveFor(population, part); });
+        server::Database shell(population.database(), server::Database::Access::ReadOnly);
+        shell.runScript("BEGIN; SELECT count(*) FROM sqlite_schema");
+        heldTime += timeOf([&] { held += saveFor(population, part); });
+        shell.runScript("COMMIT");
+        saveFor(population, part);
+    }
+    const double heldRate = held / heldTime.count(), freeRate = free / freeTime.count();
+    report.add("saves without a held read", fmt::format("{:.0f}/s", freeRate));
+    report.add(fmt::format("saves beside a held read, {} conn.", RACERS),
+               fmt::format("{:.0f}/s, {} of without", heldRate, shareText(heldRate / freeRate)),
+               fmt::format("at least {} of without", HELD_READ_SHARE),
+               heldRate >= HELD_READ_SHARE * freeRate);
+    report.add("the log's peak beside the held read", fmt::format("{:.1f} MiB", log.peakMiB()));
 }
 
 void measureQueries(Population& population, Report& report)
@@ -253,6 +288,7 @@ bool run(const Settings& settings)
     measureSaves(population, settings, report);
     measureWaits(population, report);
     writeOn(population, settings, log, report);
+    measureHeldRead(population, settings, log, report);
     measureQueries(population, report);
     runRaces(population.port(), report);
 
@@ -277,6 +313,9 @@ int main(int argc, char** argv)
     app.add_option("--write-seconds", settings.writeSeconds,
                    "How long to save without a pause; 600 for the soak")
         ->check(CLI::Range(1, 24 * 3600));
+    app.add_option("--held-read-seconds", settings.heldReadSeconds,
+                   "How long each of the reads held open lasts; the saves without one take as long")
+        ->check(CLI::Range(1, 3600));
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -11,7 +11,7 @@ Server::Server(const Options& options)
              [&](Database& database) {
                  provision(database, options.publicUrl.empty() ? url() : options.publicUrl);
              }),
-      _http(_listener, options.clientTimeout,
+      _http(_listener, {options.clientTimeout, options.connectionsPerAddress},
             [this, game = options.game](Request& request) { return route(request, game, _store); })
 {}
 

@@ -11,6 +11,8 @@ struct Options {
     std::string publicUrl;  ///< empty: the address that the server listens on
     GameCredentials game{settings::GAME_ID, settings::GAME_KEY};
     std::chrono::seconds clientTimeout{15};
+    /// Enough for the copies of the game on one machine, which all come from one address.
+    unsigned connectionsPerAddress = 64;
 };
 
 /// The record store and push relay. It serves from its construction until its destruction.

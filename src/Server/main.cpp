@@ -50,6 +50,11 @@ void declareOptions(CLI::App& app, Options& options, Lifetime& lifetime)
         ->envname("ZORVANEK_CLIENT_TIMEOUT")
         ->check(CLI::Range(1, MAX_CLIENT_TIMEOUT_SECONDS))
         ->default_str(std::to_string(options.clientTimeout.count()));
+    app.add_option("--connections-per-address", options.connectionsPerAddress,
+                   "Connections that one address may hold at once; behind a proxy, all of them")
+        ->envname("ZORVANEK_CONNECTIONS_PER_ADDRESS")
+        ->check(CLI::Range(1U, MAX_CONNECTIONS))
+        ->capture_default_str();
     app.add_option("--clients-lock", lifetime.clientsLock,
                    "Stop once no process holds a lock on this file, as copies of the game do")
         ->envname("ZORVANEK_CLIENTS_LOCK")

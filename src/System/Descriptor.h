@@ -19,6 +19,14 @@ public:
     bool isOpen() const { return _number >= 0; }
     int number() const { return _number; }
 
+    /// Hands the descriptor to whoever will close it.
+    int release()
+    {
+        const int number = _number;
+        _number = -1;
+        return number;
+    }
+
 private:
     int _number;
 };

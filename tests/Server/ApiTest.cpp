@@ -456,6 +456,9 @@ TEST_F(ServerTest, BadRequestsAreRefusedAndChangeNothing)
         const std::string game = gameBody();
         return game.substr(0, game.size() - 1) + std::string(size - game.size(), ' ') + "}";
     };
+    const auto nested = [](std::size_t levels) {  // the object and the arrays inside it, one too many
+        return R"({"id":"g1","a":)" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+    };
     const std::string query = GAMES + "?property=statusAndRanked&equals=x";
     const std::vector<Case> cases = {
         {400, "PUT", GAME, ""},
@@ -467,6 +470,7 @@ TEST_F(ServerTest, BadRequestsAreRefusedAndChangeNothing)
         {400, "PUT", GAME, "{\"a\":\"\xFF\"}"},
         {400, "PUT", GAME, R"({"a":1e999})"},
         {400, "PUT", GAME, R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"},
+        {400, "PUT", GAME, nested(33)},
         {400, "PUT", GAME, R"({"id":"g1","id":"other"})"},
         {413, "PUT", GAME, objectOfSize(256 * 1024 + 1)},
         {400, "PUT", GAMES + "/", "{}"},

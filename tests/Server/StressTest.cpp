@@ -7,8 +7,11 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <cmath>
 #include <deque>
+#include <fstream>
 #include <future>
+#include <sstream>
 #include <thread>
 
 namespace zorvanek::test {
@@ -33,6 +36,22 @@ int numberIn(const std::string& body)
 {
     const std::string_view label = R"("number":)";
     return std::stoi(body.substr(body.find(label) + label.size()));
+}
+
+/// Files can grow no further than `bytes`, as on a full disk.
+void limitFileSize(const ServerProcess& server, rlim_t bytes)
+{
+    const rlimit limit{.rlim_cur = bytes, .rlim_max = RLIM_INFINITY};
+    ASSERT_EQ(prlimit(server.pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 /// A game whose seats are taken by these players, of two seats in all.
@@ -111,20 +130,126 @@ TEST_F(ServerTest, EndingItUnderLoadLosesNoAcknowledgedWrite)
 
 TEST_F(ServerTest, AFullDiskFailsTheSaveAndNothingElse)
 {
-    const auto limitFileSize = [this](rlim_t bytes) {
-        const rlimit limit{.rlim_cur = bytes, .rlim_max = RLIM_INFINITY};
-        ASSERT_EQ(prlimit(server.pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
-    };
     const std::string player = PLAYERS + "/g1";
     ann.put(player, numbered(1));
 
-    limitFileSize(4096);
+    limitFileSize(server, 4096);
     EXPECT_EQ(ann.put(player, numbered(2), {"Idempotency-Key: k"}).status, 503);
     EXPECT_EQ(ann.get(player).body, numbered(1));
 
-    limitFileSize(RLIM_INFINITY);
+    limitFileSize(server, RLIM_INFINITY);
     EXPECT_EQ(ann.put(player, numbered(2), {"Idempotency-Key: k"}).status, 200);
     EXPECT_EQ(ann.get(player).body, numbered(2));
+}
+
+TEST_F(ServerTest, AFullDiskWritesALineASecondAtMost)
+{
+    constexpr int WRITERS = 8;
+    constexpr int SAVES_EACH = 300;
+    std::vector<ApiClient> writers;  // signed in while there is room for the sessions
+    for (int writer = 0; writer < WRITERS; ++writer)
+        writers.emplace_back(server.port(), "writer");
+
+    limitFileSize(server, 4096);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::vector<std::future<void>> saving;
+        for (int writer = 0; writer < WRITERS; ++writer)
+            saving.push_back(std::async(std::launch::async, [&, writer] {
+                for (int number = 0; number < SAVES_EACH; ++number) {
+                    const std::string id = fmt::format("{}-{}", writer, number);
+                    EXPECT_EQ(writers[writer].put(PLAYERS + '/' + id, numbered(number, id)).status, 503);
+                }
+            }));
+    }
+    const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+
+    const auto lines = linesOf(server.log());
+    EXPECT_FALSE(lines.empty());
+    EXPECT_LE(std::ssize(lines), 1 + std::ceil(time.count())) << server.log();
+}
+
+TEST(BrokenDisk, AFailedSyncEndsTheServerAndEverySaveThatItAcknowledgedIsKept)
+{
+    constexpr int WRITERS = 4;
+    constexpr int SAVES_BEFORE_THE_FAULT = 100;
+    const TempDir folder;
+    const auto fault = folder.path() / "broken";
+    const auto brokenSync =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("zorvanek-broken-sync.so");
+    ServerProcess server({}, {"LD_PRELOAD=" + brokenSync.string(), "ASAN_OPTIONS=verify_asan_link_order=0",
+                              "ZORVANEK_BREAK_SYNC=" + fault.string()});
+
+    const auto id = [](int writer, int number) { return fmt::format("{}-{}", writer, number); };
+    const auto address = [&id](int writer, int number) { return PLAYERS + '/' + id(writer, number); };
+    std::atomic<int> saves = 0;
+    std::vector<std::future<int>> acknowledged;
+    for (int writer = 0; writer < WRITERS; ++writer)
+        acknowledged.push_back(std::async(
+            std::launch::async, [&, writer, client = ApiClient(server.port(), "writer")]() mutable {
+                int number = 0;
+                while (client.put(address(writer, number), numbered(number, id(writer, number))).status ==
+                       200)
+                    ++number, ++saves;
+                return number;
+            }));
+    while (saves < SAVES_BEFORE_THE_FAULT)
+        std::this_thread::sleep_for(1ms);
+    std::ofstream{fault};
+
+    const int status = server.awaitEnd();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+    const auto lines = linesOf(server.log());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.back(), testing::HasSubstr("cannot sync the database's log")) << server.log();
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const std::string& line) { return line.find("sync") != std::string::npos; }),
+              1)
+        << server.log();
+
+    std::filesystem::remove(fault);
+    server.start();
+    ApiClient reader(server.port(), "reader");
+    for (int writer = 0; writer < WRITERS; ++writer)
+        for (int number = acknowledged[writer].get(); number-- > 0;)
+            ASSERT_EQ(reader.get(address(writer, number)).body, numbered(number, id(writer, number)));
+}
+
+TEST_F(ServerTest, ALongReadElsewhereLetsTheLogGrowUntilItEnds)
+{
+    constexpr int WRITERS = 8;
+    constexpr std::uintmax_t LOG_RESTART_BYTES = 32 * 1024 * 1024;
+    std::vector<ApiClient> writers;
+    for (int writer = 0; writer < WRITERS; ++writer)
+        writers.emplace_back(server.port(), "writer");
+    int saved = 0;
+    const auto saveFromAll = [&](int each) {
+        std::vector<std::future<void>> saving;
+        for (ApiClient& writer : writers)
+            saving.push_back(std::async(std::launch::async, [&writer, first = saved, each] {
+                for (int number = first; number < first + each; ++number)
+                    ASSERT_EQ(writer
+                                  .put(fmt::format("{}/{}", PLAYERS, number),
+                                       numbered(number, std::to_string(number)))
+                                  .status,
+                              200);
+            }));
+        saved += each;
+    };
+    const auto logBytes = [this] { return std::filesystem::file_size(server.database().string() + "-wal"); };
+
+    // As a shell left in a transaction does.
+    server::Database shell(server.database(), server::Database::Access::ReadOnly);
+    shell.runScript("BEGIN; SELECT count(*) FROM sqlite_schema");
+    saveFromAll(900);
+    EXPECT_GT(logBytes(), LOG_RESTART_BYTES);
+    shell.runScript("COMMIT");
+
+    for (int waits = 0; logBytes() > LOG_RESTART_BYTES; ++waits) {
+        ASSERT_LT(waits, 600) << "the log never started again";
+        saveFromAll(1);
+        std::this_thread::sleep_for(100ms);
+    }
 }
 
 TEST_F(ServerTest, BrokenHttpGetsARefusalOrAClosedConnection)
@@ -162,13 +287,13 @@ TEST_F(ServerTest, ItServesOnBesideIdleAndVanishingClients)
 {
     std::deque<HttpConnection> idle;
     for (int count = 0; count < 300; ++count)
-        idle.emplace_back(server.port()).send(count % 2 ? "" : "PUT /v1/rec");
+        idle.emplace_back(server.port(), clientAddress(count)).send(count % 2 ? "" : "PUT /v1/rec");
     for (int count = 0; count < 100; ++count)
-        HttpConnection(server.port()).send(ann.compose("PUT", GAME, gameBody()));
+        HttpConnection(server.port(), clientAddress(count)).send(ann.compose("PUT", GAME, gameBody()));
 
     std::deque<HttpConnection> burst;
     for (int count = 0; count < 300; ++count)
-        burst.emplace_back(server.port()).send(ann.compose("PUT", GAME, gameBody()));
+        burst.emplace_back(server.port(), clientAddress(count)).send(ann.compose("PUT", GAME, gameBody()));
     for (HttpConnection& connection : burst)
         ASSERT_EQ(connection.receive().status, 200);
     server.stop();
@@ -192,7 +317,7 @@ TEST_F(ServerTest, AFloodOfLargeBodiesIsTurnedAwayWhileSmallOnesAreServed)
         for (int waves = 0; ann.get(query).status != 503; ++waves) {
             ASSERT_LT(waves, 10) << "the server holds on to everything";
             for (int count = 0; count < wave; ++count)
-                flood.emplace_back(server.port()).send(bytes);
+                flood.emplace_back(server.port(), clientAddress(std::ssize(flood))).send(bytes);
         }
         EXPECT_EQ(ann.put(player, numbered(wave)).status, 200);
         EXPECT_EQ(ann.get(player).body, numbered(wave));
@@ -203,6 +328,41 @@ TEST_F(ServerTest, AFloodOfLargeBodiesIsTurnedAwayWhileSmallOnesAreServed)
             std::this_thread::sleep_for(100ms);
         }
     }
+}
+
+TEST(SlowClients, ThousandsOfHalfSentRequestsFromOneAddressLeaveRoomForOthers)
+{
+    constexpr int HALF_SENT = 5000;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+    ASSERT_GT(files.rlim_cur, HALF_SENT + 100U);
+
+    // So patient with clients that only the cap on each address can make room.
+    const ServerProcess server({"--client-timeout", "3600"});
+    std::deque<HttpConnection> halfSent;
+    for (int count = 0; count < HALF_SENT; ++count)
+        halfSent.emplace_back(server.port(), "127.0.0.2").send("GET /v1/health HTTP/1.1\r\nHost: h\r\n");
+
+    HttpConnection honest(server.port());
+    honest.send("GET /v1/health HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_EQ(honest.receive().status, 200);
+}
+
+TEST(SlowClients, HaveLessTimeForTheirFirstHeadThanForTheRest)
+{
+    const ServerProcess server({"--client-timeout", "3600"});
+    HttpConnection slowHead(server.port()), slowBody(server.port());
+    slowHead.send("GET /v1/health HTTP/1.1\r\nPadding: ");
+    slowBody.send("POST /v1/sessions HTTP/1.1\r\nHost: h\r\nContent-Length: 100000\r\n\r\n");
+
+    for (int waits = 0; !slowHead.hasNews(); ++waits) {
+        ASSERT_LT(waits, 600) << "still connected";
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(slowHead.receive().status, 0);
+    EXPECT_FALSE(slowBody.hasNews());
 }
 
 TEST(SlowClients, AreCutOffEvenWhileTheyTrickle)

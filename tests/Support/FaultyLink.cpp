@@ -4,7 +4,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
-#include <unistd.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
@@ -33,17 +33,10 @@ FaultyLink::FaultyLink(int serverPort)
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(_socket, generic, size) != 0 || listen(_socket, SOMAXCONN) != 0 ||
-        getsockname(_socket, generic, &size) != 0)
+    if (!_socket.isOpen() || bind(_socket.number(), generic, size) != 0 ||
+        listen(_socket.number(), SOMAXCONN) != 0 || getsockname(_socket.number(), generic, &size) != 0)
         throw std::system_error(errno, std::generic_category(), "cannot listen");
     _port = ntohs(address.sin_port);
-}
-
-FaultyLink::~FaultyLink()
-{
-    for (const Caller& caller : _callers)
-        close(caller.socket);
-    close(_socket);
 }
 
 int FaultyLink::count(const std::string& request) const
@@ -54,12 +47,12 @@ int FaultyLink::count(const std::string& request) const
 
 void FaultyLink::pump()
 {
-    for (int caller = 0; (caller = accept4(_socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
-        _callers.push_back({caller, {}});
+    for (int caller = 0; (caller = accept4(_socket.number(), nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+        _callers.emplace_back(caller);
 
     _callers.remove_if([this](Caller& caller) {
         std::array<char, 16384> buffer{};
-        const ssize_t size = recv(caller.socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        const ssize_t size = recv(caller.socket.number(), buffer.data(), buffer.size(), MSG_DONTWAIT);
         if (size < 0 && errno == EAGAIN)
             return false;
         if (size > 0) {
@@ -68,8 +61,7 @@ void FaultyLink::pump()
                 return false;
             serve(caller);
         }
-        close(caller.socket);
-        return true;
+        return true;  // which closes it
     });
 }
 
@@ -110,7 +102,7 @@ void FaultyLink::serve(const Caller& caller)
     const std::string text = fmt::format(
         "HTTP/1.1 {} \r\nConnection: close\r\nETag: {}\r\nNext-Cursor: {}\r\nContent-Length: {}\r\n\r\n{}",
         answer.status, answer.etag, answer.cursor, answer.body.size(), answer.body);
-    send(caller.socket, text.data(), text.size(), MSG_NOSIGNAL);
+    send(caller.socket.number(), text.data(), text.size(), MSG_NOSIGNAL);
 }
 
 }  // namespace zorvanek::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "System/Descriptor.h"
+
 #include <functional>
 #include <list>
 #include <string>
@@ -29,7 +31,6 @@ public:
     explicit FaultyLink(int serverPort);
     FaultyLink(const FaultyLink&) = delete;
     FaultyLink& operator=(const FaultyLink&) = delete;
-    ~FaultyLink();
 
     std::string url() const { return "http://127.0.0.1:" + std::to_string(_port); }
 
@@ -43,7 +44,9 @@ public:
 
 private:
     struct Caller {
-        int socket;
+        explicit Caller(int number) : socket(number) {}
+
+        Descriptor socket;
         std::string received;
     };
 
@@ -51,7 +54,7 @@ private:
     void serve(const Caller& caller);
 
     int _serverPort;
-    int _socket;
+    Descriptor _socket;
     int _port = 0;
     std::list<Caller> _callers;
     std::vector<Fault> _faults;

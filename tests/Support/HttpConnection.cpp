@@ -1,9 +1,11 @@
 #include "Support/HttpConnection.h"
 
+#include <fmt/core.h>
+
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <array>
 #include <system_error>
@@ -27,25 +29,31 @@ std::string headerValue(std::string_view head, std::string_view prefix)
 
 }  // namespace
 
-HttpConnection::HttpConnection(int port) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+std::string clientAddress(int client)
 {
-    if (_socket < 0)
-        throw std::system_error(errno, std::generic_category(), "socket");
-    setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof PATIENCE);
-    const sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        shutdown(_socket, SHUT_RDWR);
+    constexpr int PER_BYTE = 250;
+    return fmt::format("127.0.{}.{}", client / PER_BYTE % PER_BYTE, 1 + client % PER_BYTE);
 }
 
-HttpConnection::~HttpConnection()
+HttpConnection::HttpConnection(int port, const std::string& from)
+    : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
-    close(_socket);
+    if (!_socket.isOpen())
+        throw std::system_error(errno, std::generic_category(), "socket");
+    setsockopt(_socket.number(), SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof PATIENCE);
+    sockaddr_in source{.sin_family = AF_INET};
+    if (inet_pton(AF_INET, from.c_str(), &source.sin_addr) != 1 ||
+        bind(_socket.number(), reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot connect from that address");
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(_socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        shutdown(_socket.number(), SHUT_RDWR);
 }
 
 bool HttpConnection::send(std::string_view bytes)
 {
-    return ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+    return ::send(_socket.number(), bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
 }
 
 HttpAnswer HttpConnection::receive()
@@ -55,7 +63,7 @@ HttpAnswer HttpConnection::receive()
         if (auto answer = takeAnswer())
             return std::move(*answer);
 
-        const ssize_t size = recv(_socket, piece.data(), piece.size(), 0);
+        const ssize_t size = recv(_socket.number(), piece.data(), piece.size(), 0);
         if (size < 0 && errno == EAGAIN)
             throw std::runtime_error("the server neither answers nor hangs up");
         if (size <= 0)
@@ -66,7 +74,7 @@ HttpAnswer HttpConnection::receive()
 
 bool HttpConnection::hasNews() const
 {
-    pollfd watched{.fd = _socket, .events = POLLIN};
+    pollfd watched{.fd = _socket.number(), .events = POLLIN};
     return !_received.empty() || poll(&watched, 1, 0) > 0;
 }
 

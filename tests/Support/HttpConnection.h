@@ -1,5 +1,7 @@
 #pragma once
 
+#include "System/Descriptor.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,14 +15,18 @@ struct HttpAnswer {
     std::string cursor;  ///< a query's Next-Cursor
 };
 
+/// An address of this machine for each of many clients, as if each came from a machine of its own: the
+/// server holds only so many connections from one address.
+std::string clientAddress(int client);
+
 /// A blocking connection to a loopback port. It sends whatever it is given, HTTP or not.
 class HttpConnection {
 public:
-    /// Where nobody listens, the connection is closed from the start.
-    explicit HttpConnection(int port);
+    /// Where nobody listens, the connection is closed from the start. It comes from `from`, an address of
+    /// this machine, so that one test can be several clients.
+    explicit HttpConnection(int port, const std::string& from = "127.0.0.1");
     HttpConnection(const HttpConnection&) = delete;
     HttpConnection& operator=(const HttpConnection&) = delete;
-    ~HttpConnection();
 
     /// False once the connection is closed.
     bool send(std::string_view bytes);
@@ -31,12 +37,12 @@ public:
     /// Whether `receive` has something to report, which includes that the connection closed.
     bool hasNews() const;
 
-    int socket() const { return _socket; }
+    int socket() const { return _socket.number(); }
 
 private:
     std::optional<HttpAnswer> takeAnswer();
 
-    int _socket;
+    Descriptor _socket;
     std::string _received;
 };
 

@@ -1,5 +1,7 @@
 #include "Support/ServerProcess.h"
 
+#include "System/Descriptor.h"
+
 #include <fmt/core.h>
 
 #include <fcntl.h>
@@ -11,6 +13,7 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 namespace zorvanek::test {
@@ -89,10 +92,13 @@ void ServerProcess::start()
     std::array<int, 2> output{};
     if (pipe2(output.data(), O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe");
-    _pid = spawn(std::move(command), std::move(environment), output[1], _folder / LOG_NAME);
-    close(output[1]);
-    const std::string greeting = readLine(output[0]);
-    close(output[0]);
+    const Descriptor reading(output[0]);
+    {
+        // Closed here at once, so that the reading ends if the server does.
+        const Descriptor writing(output[1]);
+        _pid = spawn(std::move(command), std::move(environment), writing.number(), _folder / LOG_NAME);
+    }
+    const std::string greeting = readLine(reading.number());
 
     if (!greeting.starts_with("Listening on ")) {
         const int status = end(SIGKILL);
@@ -111,6 +117,21 @@ void ServerProcess::stop()
 void ServerProcess::kill()
 {
     end(SIGKILL);
+}
+
+int ServerProcess::awaitEnd()
+{
+    using namespace std::chrono_literals;
+    for (const auto end = std::chrono::steady_clock::now() + 1min; std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(10ms)) {
+        int status = 0;
+        if (waitpid(_pid, &status, WNOHANG) == _pid) {
+            _pid = 0;
+            return status;
+        }
+    }
+    kill();
+    throw std::runtime_error("the server is still running");
 }
 
 void ServerProcess::freeze()

@@ -31,6 +31,10 @@ public:
     /// Sends SIGKILL and waits.
     void kill();
 
+    /// Waits for it to end by itself, and gives its wait status. Throws if it is still running after a
+    /// minute.
+    int awaitEnd();
+
     /// Stops it where it is, and returns once it has stopped: connections are still taken, but nothing is
     /// read or answered until `thaw`. Either does nothing where it is done already.
     void freeze();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace zorvanek::server {
 namespace {
@@ -19,7 +20,9 @@ constexpr std::size_t MAX_BODY_BYTES = 256 * 1024;
 constexpr std::size_t MAX_DRAINED_BYTES = 8 * MAX_BODY_BYTES;
 /// Holds a request's head. Every connection has one, so it decides the server's memory.
 constexpr std::size_t CONNECTION_BUFFER_BYTES = 16 * 1024;
-constexpr rlim_t MAX_CONNECTIONS = 4096;
+/// How long a new connection may take to send its first request's head, unless the client's time-out is
+/// shorter. A head is a few hundred bytes, which the slowest phone sends in well under a second.
+constexpr std::chrono::milliseconds FIRST_HEAD_WAIT = std::chrono::seconds(5);
 constexpr rlim_t RESERVED_FILES = 96;
 constexpr unsigned MIN_THREADS = 2;
 constexpr unsigned MAX_THREADS = 8;
@@ -29,7 +32,7 @@ unsigned connectionLimit()
 {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::min(files.rlim_max, MAX_CONNECTIONS + RESERVED_FILES);
+    files.rlim_cur = std::min(files.rlim_max, rlim_t{MAX_CONNECTIONS} + RESERVED_FILES);
     setrlimit(RLIMIT_NOFILE, &files);
     return std::max(files.rlim_cur, 2 * RESERVED_FILES) - RESERVED_FILES;
 }
@@ -211,7 +214,7 @@ struct HttpServer::Callbacks {
             return *uploadSize > 0 ? exchange->receive({upload, std::exchange(*uploadSize, 0)})
                                    : exchange->answer();
 
-        watchOf(connection).renew();
+        static_cast<HttpServer*>(server)->_watchdog.renew(watchOf(connection));
         auto exchange = std::make_unique<Exchange>(*static_cast<HttpServer*>(server), connection,
                                                    readHead(connection, method, path));
         const MHD_Result result = exchange->begin();
@@ -219,10 +222,11 @@ struct HttpServer::Callbacks {
         return result;
     }
 
-    static void onRequestEnded(void*, MHD_Connection* connection, void** state, MHD_RequestTerminationCode)
+    static void onRequestEnded(void* server, MHD_Connection* connection, void** state,
+                               MHD_RequestTerminationCode)
     {
         const std::unique_ptr<Exchange> ended(static_cast<Exchange*>(std::exchange(*state, nullptr)));
-        watchOf(connection).renew();
+        static_cast<HttpServer*>(server)->_watchdog.renew(watchOf(connection));
     }
 
     /// Decoding is left to `readHead`, which splits the path first.
@@ -234,8 +238,8 @@ unsigned httpThreads()
     return std::clamp(std::thread::hardware_concurrency(), MIN_THREADS, MAX_THREADS);
 }
 
-HttpServer::HttpServer(Listener& listener, std::chrono::milliseconds clientTimeout, Handler handler)
-    : _handler(std::move(handler)), _watchdog(clientTimeout)
+HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Handler handler)
+    : _handler(std::move(handler)), _watchdog(std::min(FIRST_HEAD_WAIT, limits.timeout), limits.timeout)
 {
     // Not epoll: in that mode the library stalls when 128 requests arrive at once.
     // clang-format off
@@ -244,6 +248,7 @@ HttpServer::HttpServer(Listener& listener, std::chrono::milliseconds clientTimeo
         MHD_OPTION_LISTEN_SOCKET, listener.release(),
         MHD_OPTION_THREAD_POOL_SIZE, httpThreads(),
         MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.connectionsPerAddress,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_BUFFER_BYTES,
         MHD_OPTION_NOTIFY_CONNECTION, Callbacks::onConnection, this,
         MHD_OPTION_NOTIFY_COMPLETED, Callbacks::onRequestEnded, this,

@@ -19,8 +19,20 @@ using Deferred = std::function<void(Reply)>;
 
 using Outcome = std::variant<Response, Deferred>;
 
+/// Connections at once, from all clients together.
+inline constexpr unsigned MAX_CONNECTIONS = 4096;
+
 /// The size of the pool of threads that serves HTTP.
 unsigned httpThreads();
+
+/// What a client may take of the server.
+struct ClientLimits {
+    /// For each step of an exchange, and between requests. A new connection may have less to send its first
+    /// request's head.
+    std::chrono::milliseconds timeout;
+    /// Connections from one address at once; any beyond are closed at once.
+    unsigned connectionsPerAddress;
+};
 
 /// Serves HTTP on a pool of threads for as long as it lives. The handler runs on all of them at once,
 /// gets whole requests only, and may throw a `Refusal`.
@@ -28,8 +40,7 @@ class HttpServer {
 public:
     using Handler = std::function<Outcome(Request&)>;
 
-    /// A client has `clientTimeout` to send a request's head, and as long again for the rest of the exchange.
-    HttpServer(Listener& listener, std::chrono::milliseconds clientTimeout, Handler handler);
+    HttpServer(Listener& listener, const ClientLimits& limits, Handler handler);
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 

@@ -10,47 +10,16 @@ using Json = nlohmann::json;
 
 constexpr int MAX_DEPTH = 32;
 
-/// Builds the tree as the library does, refusing a document nested too deeply before it costs much.
-class BoundedTreeBuilder {
-public:
-    using string_t = Json::string_t;
-
-    explicit BoundedTreeBuilder(Json& tree) : _builder(tree, /*allow_exceptions=*/false) {}
-
-    bool null() { return _builder.null(); }
-    bool boolean(bool value) { return _builder.boolean(value); }
-    bool number_integer(Json::number_integer_t value) { return _builder.number_integer(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return _builder.number_unsigned(value); }
-    bool number_float(Json::number_float_t value, const string_t& text)
-    {
-        return _builder.number_float(value, text);
-    }
-    bool string(string_t& value) { return _builder.string(value); }
-    bool binary(Json::binary_t&) { return false; }
-    bool key(string_t& name) { return _builder.key(name); }
-    bool start_object(std::size_t size) { return enter() && _builder.start_object(size); }
-    bool end_object() { return leave() && _builder.end_object(); }
-    bool start_array(std::size_t size) { return enter() && _builder.start_array(size); }
-    bool end_array() { return leave() && _builder.end_array(); }
-    bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
-
-private:
-    bool enter()
-    {
-        if (++_depth > MAX_DEPTH)
-            throw Refusal(Status::BadRequest, "the body is nested too deeply");
-        return true;
-    }
-
-    bool leave()
-    {
-        --_depth;
-        return true;
-    }
-
-    nlohmann::detail::json_sax_dom_parser<Json> _builder;
-    int _depth = 0;
-};
+/// Refuses a document nested too deeply as soon as the parser meets the level too many, before it costs much.
+bool boundDepth(int depth, Json::parse_event_t event, const Json&)
+{
+    // `depth` counts the levels around the one that starts.
+    const bool starts =
+        event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (starts && depth >= MAX_DEPTH)
+        throw Refusal(Status::BadRequest, "the body is nested too deeply");
+    return true;
+}
 
 /// The parser skips a byte order mark and stops at a zero byte; inside a query's array either would be fatal.
 bool looksLikeObject(std::string_view document)
@@ -64,9 +33,10 @@ bool looksLikeObject(std::string_view document)
 
 nlohmann::json readJsonTree(std::string_view document)
 {
-    Json tree;
-    BoundedTreeBuilder builder(tree);
-    if (!looksLikeObject(document) || !Json::sax_parse(document, &builder) || !tree.is_object())
+    // A document that does not parse comes back discarded.
+    Json tree = looksLikeObject(document) ? Json::parse(document, boundDepth, /*allow_exceptions=*/false)
+                                          : Json(Json::value_t::discarded);
+    if (!tree.is_object())
         throw Refusal(Status::BadRequest, "the body is not a JSON object");
     return tree;
 }

@@ -5,7 +5,6 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <cstdint>
@@ -57,24 +56,17 @@ unsigned portOf(int socket)
 
 }  // namespace
 
-Listener::Listener(const std::string& address)
-{
-    const AddressList found = resolve(address);
-    const int on = 1;  // a restart need not wait for the last run's connections to fade
-    _socket = socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (_socket < 0 || setsockopt(_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
-        bind(_socket, found->ai_addr, found->ai_addrlen) != 0 || listen(_socket, SOMAXCONN) != 0) {
-        const std::string reason = std::strerror(errno);
-        close(_socket);
-        fail(address, reason);
-    }
-    _url = fmt::format("http://{}:{}", address.substr(0, address.rfind(':')), portOf(_socket));
-}
+Listener::Listener(const std::string& address) : Listener(address, *resolve(address)) {}
 
-Listener::~Listener()
+Listener::Listener(const std::string& address, const addrinfo& found)
+    : _socket(socket(found.ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))
 {
-    if (_socket >= 0)
-        close(_socket);
+    const int on = 1;  // a restart need not wait for the last run's connections to fade
+    if (!_socket.isOpen() || setsockopt(_socket.number(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        bind(_socket.number(), found.ai_addr, found.ai_addrlen) != 0 ||
+        listen(_socket.number(), SOMAXCONN) != 0)
+        fail(address, std::strerror(errno));
+    _url = fmt::format("http://{}:{}", address.substr(0, address.rfind(':')), portOf(_socket.number()));
 }
 
 }  // namespace zorvanek::server

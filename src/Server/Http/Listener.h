@@ -1,7 +1,10 @@
 #pragma once
 
+#include "System/Descriptor.h"
+
 #include <string>
-#include <utility>
+
+struct addrinfo;
 
 namespace zorvanek::server {
 
@@ -12,16 +15,17 @@ public:
     explicit Listener(const std::string& address);
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
-    ~Listener();
 
     /// "http://HOST:PORT", with the port that the system gave.
     const std::string& url() const { return _url; }
 
     /// Hands the socket over to whoever will close it.
-    int release() { return std::exchange(_socket, -1); }
+    int release() { return _socket.release(); }
 
 private:
-    int _socket = -1;
+    Listener(const std::string& address, const addrinfo& found);
+
+    Descriptor _socket;
     std::string _url;
 };
 

@@ -24,6 +24,9 @@ public:
 private:
     void logHolds(int pages);
     void fold(const std::stop_token& stop);
+    /// One round of folding, of which `copiedBefore` pages were copied already. Busy where a reader held
+    /// the log, or the folding failed.
+    Database::LogPages copy(bool restart, int copiedBefore);
 
     Database _database;
     std::mutex _gate;

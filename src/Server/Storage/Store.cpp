@@ -3,11 +3,16 @@
 #include "Server/Storage/Schema.h"
 #include "Server/Support/Log.h"
 
+#include <fmt/core.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace zorvanek::server {
 namespace {
@@ -22,16 +27,22 @@ int openLog(const std::filesystem::path& file)
     return log;
 }
 
+Database preparedWriter(const std::filesystem::path& file, const std::function<void(Database&)>& prepare)
+{
+    Database writer = openForWriting(file);
+    writer.transact([&] { prepare(writer); });
+    return writer;
+}
+
 }  // namespace
 
 Store::Store(const std::filesystem::path& file, const std::function<void(Database&)>& prepare)
     : _file(std::filesystem::absolute(file)),
       _serial(++storesMade),
-      _writer(openForWriting(_file)),
-      _checkpointer(_file)
+      _writer(preparedWriter(_file, prepare)),
+      _checkpointer(_file),
+      _log(openLog(_file))
 {
-    _writer.transact([&] { prepare(_writer); });
-    _log = openLog(_file);
     // Commits only write the log; the sync thread makes them durable before anyone hears of them.
     _writer.runScript("PRAGMA synchronous = OFF");
     _checkpointer.watch(_writer);
@@ -52,7 +63,6 @@ Store::~Store()
 {
     _writeThread = {};
     _syncThread = {};
-    close(_log);
     try {
         // The last connection to close folds the log into the file, and syncs it as this says.
         _writer.runScript("PRAGMA synchronous = FULL");
@@ -117,12 +127,22 @@ void Store::write(Jobs& jobs)
 void Store::sync(Jobs& jobs)
 {
     // One sync covers every commit that was written before it began.
-    const bool synced = fdatasync(_log) == 0;
-    if (!synced)
-        logError("cannot sync the database's log");
+    if (fdatasync(_log.number()) != 0)
+        endOnFailedSync(errno);
     for (Job& job : jobs)
-        job.reply(synced ? std::move(job.response)
-                         : errorResponse(Status::Unavailable, "the change could not be stored"));
+        job.reply(std::move(job.response));
+}
+
+void Store::endOnFailedSync(int error)
+{
+    // The system may have dropped the pages that it could not write, and a later sync would then succeed
+    // without them: no save can be acknowledged any more. So the server ends at once, as databases do.
+    // What was acknowledged is on disk, and SQLite recovers it from the log at the next start.
+    logEnding(fmt::format("cannot sync the database's log ({}), so the server stops: no save since the "
+                          "last sync has been acknowledged",
+                          std::strerror(error))
+                  .c_str());
+    std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace zorvanek::server

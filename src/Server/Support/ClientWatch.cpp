@@ -33,14 +33,13 @@ ClientWatch::~ClientWatch()
 {
     _watcher.request_stop();
     _watcher.join();
-    close(_file);
 }
 
 void ClientWatch::watch(const std::stop_token& stop)
 {
     std::unique_lock lock(_mutex);
     while (!_wake.wait_for(lock, stop, LOOK_EVERY, [] { return false; }) && !stop.stop_requested()) {
-        if (flock(_file, LOCK_EX | LOCK_NB) == 0) {
+        if (flock(_file.number(), LOCK_EX | LOCK_NB) == 0) {
             kill(getpid(), SIGTERM);
             return;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "System/Descriptor.h"
+
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -21,7 +23,7 @@ public:
 private:
     void watch(const std::stop_token& stop);
 
-    int _file;
+    Descriptor _file;
     std::mutex _mutex;
     std::condition_variable_any _wake;
     std::jthread _watcher;  // last, so that it stops before the rest goes

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <cstdio>
-
 namespace zorvanek::server {
 
-/// Nothing that a client sent belongs in the log: it may be a secret or a token.
-inline void logError(const char* message)
-{
-    std::fprintf(stderr, "zorvanek-server: %s\n", message);
-}
+// Nothing that a client sent belongs in the log: it may be a secret or a token.
+
+/// Writes a line to the log, but at most one a second: a fault such as a full disk comes back with every
+/// request, and would otherwise fill what disk is left. The next line that is written says how many
+/// were held back.
+void logError(const char* message);
+
+/// Writes the line that says why the server ends, whatever came just before it.
+void logEnding(const char* message);
 
 }  // namespace zorvanek::server
