@@ -89,7 +89,7 @@ void FaultyLink::serve(const Caller& caller)
             "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Type: text/html\r\nContent-Length: "
             "{}\r\n\r\n{}",
             PAGE.size(), PAGE);
-        send(caller.socket, text.data(), text.size(), MSG_NOSIGNAL);
+        send(caller.socket.number(), text.data(), text.size(), MSG_NOSIGNAL);
         return;
     }
 
