@@ -16,20 +16,25 @@
 namespace zorvanek {
 namespace {
 
-/// The server takes what the game can read, and nothing else. A record that has been read is written back by
-/// the game when it changes it: that must read again.
+/// The server takes what the game can read, and nothing else, but for lists longer than they may be, which
+/// the game reads as their newest entries. A record that has been read is written back by the game when it
+/// changes it: that must read again.
 template <class Record>
 void decodeAs(std::string_view text)
 {
+    const records::Shape& shape = *records::findShape(Record::TYPE);
     const std::optional<Record> record = decodeRecord<Record>(text);
-    fuzz::require(record.has_value() == !records::findFault(*records::findShape(Record::TYPE), text),
+    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const std::optional<nlohmann::json> mended = records::withNewestEntries(shape, parsed);
+    fuzz::require(record.has_value() ==
+                      !(mended ? records::findFault(shape, *mended) : records::findFault(shape, text)),
                   "the server refuses just what the game cannot read");
     if (record) {
         const std::string written = encodeRecord(*record);
         const std::optional<Record> reread = decodeRecord<Record>(written);
         fuzz::require(reread && encodeRecord(*reread) == written, "a record reads back as written");
         nlohmann::json keyed = nlohmann::json::parse(written);
-        fuzz::require(!records::writeKeys(*records::findShape(Record::TYPE), keyed),
+        fuzz::require(!records::writeKeys(shape, keyed),
                       "the game writes the derived keys that the server derives");
     }
     decodeRecords<Record>(text);

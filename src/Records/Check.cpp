@@ -180,6 +180,24 @@ std::optional<Fault> findFault(const Shape& shape, const Json& record)
     return std::nullopt;
 }
 
+std::optional<Json> withNewestEntries(const Shape& shape, const Json& record)
+{
+    if (!record.is_object())
+        return std::nullopt;
+    std::optional<Json> mended;
+    for (const Field& field : shape.fields) {
+        const auto value = record.find(field.name);
+        if (field.mostEntries == 0 || value == record.end() || !value->is_array() ||
+            value->size() <= field.mostEntries)
+            continue;
+        if (!mended)
+            mended = record;
+        Json& list = (*mended)[field.name];
+        list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(field.mostEntries));
+    }
+    return mended;
+}
+
 bool isWholeNumber(const Json& value)
 {
     return isWithin(value, static_cast<double>(LARGEST_NUMBER)) &&

@@ -23,6 +23,11 @@ struct Fault {
 std::optional<Fault> findFault(const Shape& shape, std::string_view document);
 std::optional<Fault> findFault(const Shape& shape, const nlohmann::json& record);
 
+/// Where a list that may hold only so many entries holds more, as a store that did not check may have kept
+/// it, the record with the newest of them alone, the last; else nothing. A reader takes that in place of
+/// refusing the record, so that a player whose own record was flooded is not locked out by it.
+std::optional<nlohmann::json> withNewestEntries(const Shape& shape, const nlohmann::json& record);
+
 /// A whole number of a sensible size, as a property of Kind::Integer may hold.
 bool isWholeNumber(const nlohmann::json& value);
 

@@ -108,6 +108,8 @@ template <class Record>
 std::optional<Record> fromJson(const Json& object)
 {
     static const records::Shape& shape = *records::findShape(Record::TYPE);
+    if (const auto mended = records::withNewestEntries(shape, object))
+        return fromJson<Record>(*mended);
     if (records::findFault(shape, object))
         return std::nullopt;
     Record record;

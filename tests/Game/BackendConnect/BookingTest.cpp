@@ -299,7 +299,8 @@ TEST_F(OnlineBooking, APushGoesToNoMoreDevicesThanAPlayerMayList)
     startGame(cyd, bo);
     cyd.play(0, 37);
     cyd.waitAWhile();
-    EXPECT_LE(cyd.link.count("POST /v1/push"), static_cast<int>(records::MOST_DEVICE_TOKENS));
+    // Bo's record is read with its newest tokens, not refused for the rest.
+    EXPECT_EQ(cyd.link.count("POST /v1/push"), static_cast<int>(records::MOST_DEVICE_TOKENS));
 }
 
 TEST_F(OnlineBooking, TheLadderHoldsTheMembersOfTheDivisionWhateverElseIsKeyedIntoIt)

@@ -5,6 +5,7 @@
 #include "Records/Shapes.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace zorvanek {
 namespace {
@@ -126,6 +127,17 @@ TEST(PlayerProfile, NamesANemesisAtThreeLossesAndTheLaterOfEquals)
     EXPECT_EQ(player.getNemesisNickname(), "Cy");
     EXPECT_EQ(std::pair(player.getNemesisWins(), player.getNemesisLosses()), std::pair(1, 3));
     EXPECT_EQ(player.getDominateeID(), "");
+}
+
+TEST(PlayerProfile, AFloodedListOfPushTokensIsReadAsItsNewestTokens)
+{
+    std::vector<std::string> tokens;
+    for (int token = 0; token < 12; ++token)
+        tokens.push_back("t" + std::to_string(token));
+    const auto player =
+        decodeRecord<PlayerEntity>(nlohmann::json{{"id", "ann"}, {"APNSTokenIDs", tokens}}.dump());
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->APNSTokenIDs, std::vector(tokens.end() - 10, tokens.end()));
 }
 
 TEST(PlayerProfile, ListsAPushTokenOnceHoweverItIsWritten)
