@@ -64,12 +64,12 @@ StartedServer::StartedServer(const std::filesystem::path& program, const std::ve
     : StartedServer(openPipe(), program, arguments)
 {}
 
-StartedServer::StartedServer(const Pipe& output, const std::filesystem::path& program,
+StartedServer::StartedServer(Pipe&& output, const std::filesystem::path& program,
                              const std::vector<std::string>& arguments)
     : _name(program.string()),
-      _output(output.read),
+      _output(output.read.release()),
       _pid([&] {
-          const Descriptor writeEnd(output.write);  // closed here, so that the server's end is seen
+          const Descriptor writeEnd(output.write.release());  // closed here, so that the server's end is seen
           return spawnDetached(program, arguments, writeEnd.number());
       }()),
       _ended(openProcess(_pid)),
@@ -87,7 +87,7 @@ StartedServer::Pipe StartedServer::openPipe()
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0)
         throw systemError("pipe");
-    return {.read = ends[0], .write = ends[1]};
+    return {.read = Descriptor(ends[0]), .write = Descriptor(ends[1])};
 }
 
 StartedServer::~StartedServer()

@@ -32,11 +32,11 @@ public:
 
 private:
     struct Pipe {
-        int read;
-        int write;
+        Descriptor read;
+        Descriptor write;
     };
 
-    StartedServer(const Pipe& output, const std::filesystem::path& program,
+    StartedServer(Pipe&& output, const std::filesystem::path& program,
                   const std::vector<std::string>& arguments);
     static Pipe openPipe();
     void watch();
