@@ -285,9 +285,10 @@ TEST_F(LocalServerTest, WhereNoServerOfOursCanBeHadTheCopyGivesUpInTimeAndSaysWh
     ASSERT_EQ(flock(lock, LOCK_EX), 0);
     const TempDir damaged;
     std::ofstream(damaged / "server.db") << std::string(8192, 'x');
+    constexpr int FRESH_PORT = 0;
     struct Case {
         const char* name;
-        int port;
+        int port;  ///< FRESH_PORT for one found as the case begins
         std::filesystem::path folder;
         std::string server;
         const char* reason;
@@ -310,11 +311,14 @@ TEST_F(LocalServerTest, WhereNoServerOfOursCanBeHadTheCopyGivesUpInTimeAndSaysWh
                  "sleep 600 & echo $! > '" + (scratch / "hanging.child").string() + "'; wait"),
          "did not say within 3 s that it listens"},
         {"its lock is held", port, locked.path(), "", "server.lock\" locked"},
-        {"its database is damaged", port, damaged.path(), "", "did not start: zorvanek-server: database: "},
+        // The server that starts here binds its port, which must still be free after the cases before.
+        {"its database is damaged", FRESH_PORT, damaged.path(), "",
+         "did not start: zorvanek-server: database: "},
     });
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        Copy copy("http://127.0.0.1:" + std::to_string(each.port), each.folder, each.server,
+        const int casePort = each.port == FRESH_PORT ? freePort() : each.port;
+        Copy copy("http://127.0.0.1:" + std::to_string(casePort), each.folder, each.server,
                   PATIENCE_IN_SECONDS);
         EXPECT_EQ(copy.url(), "");
         const std::string errors = copy.errors();
