@@ -53,8 +53,7 @@ public:
     virtual void addInternetConnectivityError() = 0;
     /// The player's own rating change, when this client books a ranked game.
     virtual void setVictoryScreenChangeInScore(int change) = 0;
-    /// The player has a seat in the game, but the store refused the record that lists it, so the list will
-    /// lack it after a restart. False where the screen cannot show that now; the next screen hears it then.
+    /// As HubListener::gameNotListed(); the match hears it first.
     virtual bool gameNotListed(const std::string& gameID) = 0;
 };
 
