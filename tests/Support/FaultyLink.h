@@ -35,6 +35,8 @@ public:
     std::string url() const { return "http://127.0.0.1:" + std::to_string(_port); }
 
     void inject(Fault fault) { _faults.push_back(std::move(fault)); }
+    /// Drops the faults that have not struck yet.
+    void clear() { _faults.clear(); }
     /// Faults that have not yet struck as often as they were meant to.
     int faultsLeft() const { return static_cast<int>(_faults.size()); }
     /// How many of the requests so far began with this.

@@ -50,6 +50,7 @@ void EntityManager::update()
     _parts->gathering.update();
     _parts->push.update();
     _parts->booking.update();
+    _parts->games.tellUnlisted();
 }
 
 void EntityManager::attachHub(HubListener& hub, const Owner& owner)

@@ -84,6 +84,7 @@ void GameList::link(const GameEntity& game)
 {
     const std::string& me = _context.identity.id;
     const GamePlayerEntity link{ownLinkID(game, me), game.id, me};
+    // Queued writes wait out an unreachable service, so every error here is a refusal.
     _context.store.create(link, Delivery::Queued, *this, [this, link](const std::string& error) {
         if (!error.empty())
             linkElsewhere(link);
@@ -93,12 +94,33 @@ void GameList::link(const GameEntity& game)
 void GameList::linkElsewhere(const GamePlayerEntity& link)
 {
     // The id follows from the seat, and a waiting game is open to all: somebody may have taken the id first.
-    _context.store.load<GamePlayerEntity>(link.id, *this, [this, link](const Loaded<GamePlayerEntity>& held) {
-        const bool linked = held.record && held.record->gameID == link.gameID &&
-                            held.record->playerID == link.playerID;  // from another device, or a lost answer
-        if (!linked && held.error.empty())
+    _context.store.loadPatiently<GamePlayerEntity>(
+        link.id, *this, [this, link](const Loaded<GamePlayerEntity>& held) {
+            if (!held.error.empty())
+                return notListed(link.gameID);
+            if (held.record && held.record->gameID == link.gameID && held.record->playerID == link.playerID)
+                return;  // from another device, or a lost answer
             _context.store.create(GamePlayerEntity{secureRandomHex(), link.gameID, link.playerID},
-                                  Delivery::Queued, *this);
+                                  Delivery::Queued, *this,
+                                  [this, gameID = link.gameID](const std::string& error) {
+                                      if (!error.empty())
+                                          notListed(gameID);
+                                  });
+        });
+}
+
+void GameList::notListed(const std::string& gameID)
+{
+    _unlisted.push_back(gameID);
+    tellUnlisted();
+}
+
+void GameList::tellUnlisted()
+{
+    // The match first: a hub that is opening it is on its way out.
+    std::erase_if(_unlisted, [this](const std::string& gameID) {
+        return (_context.match && _context.match->gameNotListed(gameID)) ||
+               (_context.hub && _context.hub->gameNotListed(gameID));
     });
 }
 

@@ -37,18 +37,25 @@ public:
     /// Marks the player's seat as surrendered in a listed game that is still open.
     void surrender(const std::string& gameID);
 
-    /// Stores the record that keeps a game in which the player has a seat on the player's list.
+    /// Stores the record that keeps a game in which the player has a seat on the player's list. Where the
+    /// store refuses it, the open screen hears gameNotListed().
     void link(const GameEntity& game);
+    /// Tells the open screen of the games that could not be linked, until one has shown the news. Call once
+    /// a frame, so that news which no screen could show reaches the next one.
+    void tellUnlisted();
 
 private:
     /// Where the link's own id is taken by another record, stores it under a new one.
     void linkElsewhere(const GamePlayerEntity& link);
+    void notListed(const std::string& gameID);
 
     GameEntity* held(const std::string& gameID);
 
     OnlineContext& _context;
     std::vector<GameEntity> _games;
     std::string _currentID;
+    /// Games that the player has a seat in and whose link was refused, while no screen has said so.
+    std::vector<std::string> _unlisted;
 };
 
 }  // namespace zorvanek

@@ -31,6 +31,9 @@ public:
     virtual void returnToOnlineGamesList() = 0;
     /// A game could not be removed from the player's list, for another reason than an unreachable service.
     virtual void gameNotRemoved(const std::string& gameID) = 0;
+    /// The player has a seat in the game, but the store refused the record that lists it, so the list will
+    /// lack it after a restart. False where the screen cannot show that now; the next screen hears it then.
+    virtual bool gameNotListed(const std::string& gameID) = 0;
 };
 
 class MatchListener {
@@ -50,6 +53,8 @@ public:
     virtual void addInternetConnectivityError() = 0;
     /// The player's own rating change, when this client books a ranked game.
     virtual void setVictoryScreenChangeInScore(int change) = 0;
+    /// As HubListener::gameNotListed(); the match hears it first.
+    virtual bool gameNotListed(const std::string& gameID) = 0;
 };
 
 }  // namespace zorvanek

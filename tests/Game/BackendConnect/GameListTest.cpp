@@ -329,6 +329,88 @@ TEST_F(OnlineGameList, AJoinEndsWithALinkThatTheHubFindsEvenWhereAStrangerTookIt
     EXPECT_EQ(stored<GamePlayerEntity>(taken.id).playerID, "mallory");
 }
 
+TEST_F(OnlineGameList, EveryWayIntoAGameEndsWithAMessageWhereItsLinkIsRefused)
+{
+    using Join = std::function<std::string(OnlineClient & host, OnlineClient & joiner)>;
+    const auto searching = [](bool ranked) -> Join {
+        return [ranked](OnlineClient& host, OnlineClient& joiner) {
+            host->addGame(2, {}, 3, ranked, !ranked);
+            host.settle();
+            ranked ? joiner->findRankedGames() : joiner->findRandomGames();
+            return host->currentGame().id;
+        };
+    };
+    const std::vector<std::pair<const char*, Join>> ways{
+        {"creator",
+         [](OnlineClient&, OnlineClient& joiner) {
+             joiner->addGame(2, {}, 3, false, true);
+             return joiner->currentGame().id;
+         }},
+        {"random", searching(false)},
+        {"ranked", searching(true)},
+        {"invited", [](OnlineClient& host, OnlineClient& joiner) {
+             host->addGame(2, {joiner->identity().id}, 7, false, false);
+             host.settle();
+             joiner.gather();
+             joiner.heard();
+             joiner->pushInviteGameToActiveList(host->currentGame().id);
+             return host->currentGame().id;
+         }}};
+    for (const auto& [way, joinGame] : ways) {
+        SCOPED_TRACE(way);
+        OnlineClient& host = join(std::string("host of ") + way);
+        OnlineClient& joiner = join(way);
+        // A proxy that answers every write of a link with a page of its own: a refusal, not a lost answer.
+        joiner.link.inject({"PUT /v1/records/GamePlayerEntity/", Loss::NotFound, FaultyLink::ALWAYS});
+        joiner.gather();
+        joiner.heard();
+        const std::string id = joinGame(host, joiner);
+        EXPECT_THAT(joiner.heard(), Contains("not listed " + id));
+        EXPECT_THAT(stored<GameEntity>(id).players, Contains(way)) << "seated all the same";
+        EXPECT_EQ(joiner.link.count("PUT /v1/records/GamePlayerEntity/"), 2)
+            << "under its own id, then another";
+    }
+}
+
+TEST_F(OnlineGameList, AJoinWhoseLinkIDIsTakenEndsWithALinkOrAMessage)
+{
+    const struct {
+        const char* what;
+        Loss loss;
+        int times;
+        bool listed;
+    } cases[] = {
+        {"out of reach for a while", Loss::Request, 2, true},
+        {"refused", Loss::NotFound, 1, false},
+    };
+    for (const auto& [what, loss, times, listed] : cases) {
+        SCOPED_TRACE(what);
+        OnlineClient& host = join(std::string("host, ") + what);
+        OnlineClient& joiner = join(what);
+        host->addGame(2, {}, 3, false, true);
+        host.settle();
+        const std::string id = host->currentGame().id;
+        const GamePlayerEntity taken{id + "-1", id, "mallory"};
+        EXPECT_EQ(writerAs("mallory").put(pathOf<GamePlayerEntity>(taken.id), encodeRecord(taken)).status,
+                  200);
+        // The load that tells whether the taken id is the player's own link.
+        joiner.link.inject({"GET /v1/records/GamePlayerEntity/" + taken.id + ' ', loss, times});
+        joiner.gather();
+        joiner.heard();
+        joiner->findRandomGames();
+        joiner.settle();
+        joiner.waitAWhile();
+        ASSERT_EQ(joiner.link.faultsLeft(), 0);
+        const Texts heard = joiner.heard();
+        EXPECT_EQ(std::ranges::count(heard, "not listed " + id), listed ? 0 : 1);
+
+        OnlineClient& restart = join(what);
+        restart.gather();
+        restart.heard();
+        EXPECT_EQ(std::ranges::count(idsOf(restart->games()), id), listed ? 1 : 0);
+    }
+}
+
 TEST_F(OnlineGameList, LimitsBelowTheFirstOnesCountAsTheFirst)
 {
     listForAnn("custom", GAME_STATUS_BEGUN);

@@ -63,6 +63,12 @@ private:
     void inviteNotAccepted(const std::string& gameID) override { _heard.push_back("not accepted " + gameID); }
     void returnToOnlineGamesList() override { _heard.emplace_back("list"); }
     void gameNotRemoved(const std::string& gameID) override { _heard.push_back("not removed " + gameID); }
+    /// For the hub and the match alike.
+    bool gameNotListed(const std::string& gameID) override
+    {
+        _heard.push_back("not listed " + gameID);
+        return true;
+    }
     void updateTurns(int count) override { _heard.push_back("turns " + std::to_string(count)); }
     void pollEnded() override { _heard.emplace_back("poll ended"); }
     void refreshPlayerText() override { _heard.emplace_back("names"); }

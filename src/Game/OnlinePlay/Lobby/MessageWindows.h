@@ -4,7 +4,7 @@
 
 namespace zorvanek {
 
-/// Says why a card cannot do what it offers. It removes itself.
+/// Says why the player's request has not been carried out, or not wholly. It removes itself.
 class MessageWindow : public Prompt {
 protected:
     explicit MessageWindow(std::string message)
@@ -27,6 +27,11 @@ public:
 class GameNotRemovedWindow : public MessageWindow {
 public:
     GameNotRemovedWindow() : MessageWindow("The game could not be removed \n please try again") {}
+};
+
+class GameNotListedWindow : public MessageWindow {
+public:
+    GameNotListedWindow() : MessageWindow("The game could not be added \n to your game list") {}
 };
 
 class YouMustJoinLeagueWindow : public MessageWindow {

@@ -103,6 +103,7 @@ private:
     void inviteNoLongerExists() override;
     void inviteNotAccepted(const std::string& gameID) override;
     void gameNotRemoved(const std::string& gameID) override;
+    bool gameNotListed(const std::string& gameID) override;
     void returnToOnlineGamesList() override;
 
     OnlineNavigation& _main;

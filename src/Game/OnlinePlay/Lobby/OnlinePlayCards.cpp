@@ -196,6 +196,17 @@ void OnlinePlay::gameNotRemoved(const std::string& gameID)
         _window = message;
 }
 
+bool OnlinePlay::gameNotListed(const std::string& /*gameID*/)
+{
+    // While the hub waits, it may be about to open a match, which would take the message away with the hub.
+    if (!takesInput() || busy())
+        return false;
+    auto& message = add<GameNotListedWindow>();
+    if (!_window)
+        _window = message;
+    return true;
+}
+
 // Invitations
 
 void OnlinePlay::acceptInvite(const std::string& gameID)

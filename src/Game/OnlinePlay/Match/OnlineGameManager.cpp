@@ -6,6 +6,7 @@
 #include "Game/Core/MatchView.h"
 #include "Game/Core/Overlays/GameOptions.h"
 #include "Game/OnlinePlay/InternetConnectivityError.h"
+#include "Game/OnlinePlay/Lobby/MessageWindows.h"
 #include "Game/OnlinePlay/Match/MoveChooser.h"
 #include "Game/OnlinePlay/Match/OnlineOverlays.h"
 #include "Game/Sound/SoundController.h"
@@ -181,6 +182,15 @@ void OnlineGameManager::addInternetConnectivityError()
     _chooser.stop();
     if (!_internetConnectivityError)
         _internetConnectivityError = add<InternetConnectivityError>(_exits.connectionLost);
+}
+
+bool OnlineGameManager::gameNotListed(const std::string& /*gameID*/)
+{
+    // The connection-lost window leaves the match, and the message with it.
+    if (_internetConnectivityError || closing())
+        return false;
+    add<GameNotListedWindow>();
+    return true;
 }
 
 // Overlays

@@ -51,6 +51,7 @@ private:
     void refreshPlayerText() override;
     void otherPlayerSurrendered(int seat) override;
     void addInternetConnectivityError() override;
+    bool gameNotListed(const std::string& gameID) override;
 
     void addOptions();
     void addQuitScreen();

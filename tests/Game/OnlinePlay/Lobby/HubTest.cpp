@@ -5,6 +5,8 @@
 #include "Platform/Backend/BackendClient.h"
 #include "Support/FaultyLink.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace zorvanek::test {
@@ -20,6 +22,8 @@ using testing::UnorderedElementsAreArray;
 constexpr const char* REFRESHING = "Refreshing Online Data";
 constexpr int SETTLING_FRAMES = 20;
 constexpr const char* NO_SLOT = "Only 3 online games may \n be active at one time";
+constexpr const char* NOT_LISTED = "The game could not be added \n to your game list";
+constexpr const char* WRITE_LINK = "PUT /v1/records/GamePlayerEntity/";
 
 /// A way to the server that strikes requests with a fault. It passes requests on from a thread of its own,
 /// for the driver waits for every answer before it runs a frame.
@@ -30,6 +34,7 @@ public:
         _link.inject(std::move(fault));
         _passing = std::jthread([this](const std::stop_token& stop) {
             while (!stop.stop_requested()) {
+                takeNewFaults();
                 _link.pump();
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
@@ -38,8 +43,29 @@ public:
 
     std::string url() const { return _link.url(); }
 
+    /// Replaces the faults that have not struck yet, before the next request passes.
+    void strikeWith(FaultyLink::Fault fault)
+    {
+        std::unique_lock lock(_mutex);
+        _newFault = std::move(fault);
+        _replaced.wait(lock, [this] { return !_newFault; });
+    }
+
 private:
+    void takeNewFaults()
+    {
+        const std::lock_guard lock(_mutex);
+        if (!_newFault)
+            return;
+        _link.clear();
+        _link.inject(*std::exchange(_newFault, std::nullopt));
+        _replaced.notify_all();
+    }
+
     FaultyLink _link;
+    std::mutex _mutex;
+    std::condition_variable _replaced;
+    std::optional<FaultyLink::Fault> _newFault;
     std::jthread _passing;
 };
 
@@ -343,6 +369,50 @@ TEST_F(OnlineHub, ARemovalThatFailsClosesItsCardWithAMessage)
     game().tap("- Game Over -");
     EXPECT_TRUE(game().shows("Remove Game")) << "the card answers again";
     EXPECT_THAT(storedLinkIDs(), ElementsAre("link-over"));
+}
+
+/// A proxy that answers every write of a link with its own 404 page.
+const FaultyLink::Fault REFUSED_LINKS{
+    .request = WRITE_LINK, .loss = FaultyLink::Loss::NotFound, .times = FaultyLink::ALWAYS};
+
+TEST_F(OnlineHub, AJoinedGameThatCannotBeListedSaysSoInTheMatch)
+{
+    GameEntity waiting = gameOf("waiting", {"Ann"});
+    waiting.random = true;
+    store(waiting);
+    const FaultyWay link(server.port(), REFUSED_LINKS);
+    openHub({.resolution = PHONE, .backend = link.url()});
+    openTab("Custom Play");
+    game().tap("Random Match");
+    EXPECT_EQ(openedGame(), "waiting");
+    game().wait(NOT_LISTED);
+    game().tap("OK");
+    game().waitUntilGone(NOT_LISTED);
+    EXPECT_THAT(stored<GameEntity>("waiting").players, ElementsAre("Ann", ME));
+    EXPECT_THAT(storedLinkIDs(), IsEmpty());
+}
+
+TEST_F(OnlineHub, ALinkThatIsRefusedOnceTheServiceIsBackSaysSoOnTheHub)
+{
+    FaultyWay link(server.port(),
+                   {.request = WRITE_LINK, .loss = FaultyLink::Loss::Request, .times = FaultyLink::ALWAYS});
+    openHub({.resolution = PHONE, .backend = link.url()});
+    openTab("Custom Play");
+    game().tap("Random Match");
+    const std::string created = openedGame();
+    game().tap("Zorvanek_BTN_X");
+    game().tap("Back to Game List");
+    // The hub's reads wait behind the link, which the queue keeps trying.
+    acknowledgeLostConnection();
+
+    link.strikeWith(REFUSED_LINKS);
+    reopenHub();
+    game().wait(NOT_LISTED);
+    game().tap("OK");
+    game().waitUntilGone(NOT_LISTED);
+    openTab("Custom Play");
+    EXPECT_THAT(cards(), IsEmpty()) << "as the message says";
+    EXPECT_THAT(stored<GameEntity>(created).players, ElementsAre(ME));
 }
 
 TEST_F(OnlineHub, GamesThatCannotBeShownTakeNoSlotAndKeepNoInvitationAway)

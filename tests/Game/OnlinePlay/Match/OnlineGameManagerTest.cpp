@@ -43,6 +43,7 @@ struct SilentHub : HubListener, Owner {
     void inviteNotAccepted(const std::string&) override {}
     void returnToOnlineGamesList() override {}
     void gameNotRemoved(const std::string&) override {}
+    bool gameNotListed(const std::string&) override { return false; }
 };
 
 class OnlineScreen : public OnlineWorld {
