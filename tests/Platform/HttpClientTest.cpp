@@ -2,6 +2,7 @@
 
 #include "Platform/ReachabilityMonitor.h"
 #include "Support/TempDir.h"
+#include "System/Descriptor.h"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -27,23 +28,21 @@ public:
     {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
-        EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(_socket, 8);
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
+        EXPECT_EQ(bind(_socket.number(), reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(_socket.number(), 8);
+        getsockname(_socket.number(), reinterpret_cast<sockaddr*>(&address), &size);
         url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     }
-    ~Peer() { close(_socket); }
 
     /// Reads one request as far as `requestEnd`, answers, hangs up, and yields what it read.
     std::future<std::string> answer(std::string response, std::string requestEnd = "\r\n\r\n") const
     {
         return std::async(std::launch::async, [=, this] {
-            const int connection = accept(_socket, nullptr, nullptr);
+            const Descriptor connection(accept(_socket.number(), nullptr, nullptr));
             std::string request;
-            for (char byte = 0; !request.ends_with(requestEnd) && read(connection, &byte, 1) == 1;)
+            for (char byte = 0; !request.ends_with(requestEnd) && read(connection.number(), &byte, 1) == 1;)
                 request += byte;
-            send(connection, response.data(), response.size(), MSG_NOSIGNAL);
-            close(connection);
+            send(connection.number(), response.data(), response.size(), MSG_NOSIGNAL);
             return request;
         });
     }
@@ -51,7 +50,7 @@ public:
     std::string url;
 
 private:
-    int _socket = socket(AF_INET, SOCK_STREAM, 0);
+    Descriptor _socket{socket(AF_INET, SOCK_STREAM, 0)};
 };
 
 class Http : public testing::Test {

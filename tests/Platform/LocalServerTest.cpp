@@ -2,7 +2,9 @@
 
 #include "BuildSettings.h"
 #include "Support/HttpConnection.h"
+#include "Support/Pipe.h"
 #include "Support/TempDir.h"
+#include "System/Descriptor.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -72,21 +74,18 @@ public:
     {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
-        if (bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-            listen(_socket, SOMAXCONN) != 0 ||
-            getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        if (bind(_socket.number(), reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            listen(_socket.number(), SOMAXCONN) != 0 ||
+            getsockname(_socket.number(), reinterpret_cast<sockaddr*>(&address), &size) != 0)
             throw std::system_error(errno, std::generic_category(), "listen");
         _port = ntohs(address.sin_port);
     }
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
-    ~Listener() { close(_socket); }
 
-    int socket() const { return _socket; }
+    int socket() const { return _socket.number(); }
     int port() const { return _port; }
 
 private:
-    int _socket;
+    Descriptor _socket;
     int _port = 0;
 };
 
@@ -105,15 +104,14 @@ public:
                   pollfd waiting{.fd = _listener.socket(), .events = POLLIN};
                   if (poll(&waiting, 1, 10) != 1)
                       continue;
-                  const int client = accept4(_listener.socket(), nullptr, nullptr, SOCK_CLOEXEC);
+                  const Descriptor client(accept4(_listener.socket(), nullptr, nullptr, SOCK_CLOEXEC));
                   std::array<char, 1024> request{};
-                  if (read(client, request.data(), request.size()) > 0) {
+                  if (read(client.number(), request.data(), request.size()) > 0) {
                       std::this_thread::sleep_for(pause);
                       const std::string answer =
                           fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
-                      (void)!write(client, answer.data(), answer.size());
+                      (void)!write(client.number(), answer.data(), answer.size());
                   }
-                  close(client);
               }
           })
     {}
@@ -131,10 +129,6 @@ public:
     explicit Copy(const std::string& url, const std::filesystem::path& folder, const std::string& server = "",
                   std::optional<int> patienceInSeconds = {})
     {
-        std::array<int, 2> input{};
-        std::array<int, 2> output{};
-        if (pipe2(input.data(), O_CLOEXEC) != 0 || pipe2(output.data(), O_CLOEXEC) != 0)
-            throw std::system_error(errno, std::generic_category(), "pipe");
         std::vector<std::string> command{
             std::filesystem::read_symlink("/proc/self/exe").replace_filename("zorvanek-game-copy"), url,
             folder};
@@ -148,22 +142,25 @@ public:
         argv.push_back(nullptr);
         const std::string errors = _errors.string();
 
-        _pid = fork();
-        if (_pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes leaves no copy, and so no server
-            dup2(input[0], STDIN_FILENO);
-            dup2(output[1], STDOUT_FILENO);
-            dup2(open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR),
-                 STDERR_FILENO);
-            execv(argv[0], argv.data());
-            _exit(EXIT_FAILURE);
-        }
-        close(input[0]);
-        close(output[1]);
-        _input = input[1];
-        for (char byte = 0; read(output[0], &byte, 1) == 1 && byte != '\n';)
+        const Descriptor fromCopy = [&] {
+            test::Pipe input = test::openPipe();
+            test::Pipe output = test::openPipe();
+            _pid = fork();
+            if (_pid == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes leaves no copy, and so no server
+                dup2(input.read.number(), STDIN_FILENO);
+                dup2(output.write.number(), STDOUT_FILENO);
+                dup2(open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR),
+                     STDERR_FILENO);
+                execv(argv[0], argv.data());
+                _exit(EXIT_FAILURE);
+            }
+            _input.emplace(input.write.release());
+            // The copy's ends close here, so that each side sees where the other stops.
+            return Descriptor(output.read.release());
+        }();
+        for (char byte = 0; read(fromCopy.number(), &byte, 1) == 1 && byte != '\n';)
             _url += byte;
-        close(output[0]);
     }
     Copy(const Copy&) = delete;
     Copy& operator=(const Copy&) = delete;
@@ -182,7 +179,7 @@ public:
     /// Ends it as the game ends; false unless it ended cleanly.
     bool end()
     {
-        close(std::exchange(_input, -1));
+        _input.reset();
         int status = 0;
         waitpid(std::exchange(_pid, 0), &status, 0);
         return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
@@ -194,15 +191,14 @@ public:
             ::kill(_pid, SIGKILL);
             waitpid(std::exchange(_pid, 0), nullptr, 0);
         }
-        if (_input >= 0)
-            close(std::exchange(_input, -1));
+        _input.reset();
     }
 
 private:
     TempDir _folder;
     std::filesystem::path _errors = _folder / "stderr";
     pid_t _pid = 0;
-    int _input = -1;
+    std::optional<Descriptor> _input;
     std::string _url;
 };
 
@@ -224,10 +220,10 @@ protected:
     /// Nothing listens, and the server has let go of the lock that it takes as it ends.
     bool serverIsGone()
     {
-        const int lock = open((folder / "server.lock").c_str(), O_RDWR | O_CLOEXEC);
-        const bool free = lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0;
-        if (lock >= 0)
-            close(lock);
+        const bool free = [&] {
+            const Descriptor lock(open((folder / "server.lock").c_str(), O_RDWR | O_CLOEXEC));
+            return lock.isOpen() && flock(lock.number(), LOCK_EX | LOCK_NB) == 0;
+        }();
         return free && !test::HttpConnection(port).send("GET");
     }
 
@@ -281,8 +277,9 @@ TEST_F(LocalServerTest, WhereNoServerOfOursCanBeHadTheCopyGivesUpInTimeAndSaysWh
     std::ofstream(scratch / "file") << "not a folder";
     std::ofstream(scratch / "not-executable") << "#!/bin/sh\n";
     const TempDir locked;
-    const int lock = open((locked / "server.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    std::optional<Descriptor> lock(std::in_place, open((locked / "server.lock").c_str(),
+                                                       O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    ASSERT_EQ(flock(lock->number(), LOCK_EX), 0);
     const TempDir damaged;
     std::ofstream(damaged / "server.db") << std::string(8192, 'x');
     constexpr int FRESH_PORT = 0;
@@ -327,7 +324,7 @@ TEST_F(LocalServerTest, WhereNoServerOfOursCanBeHadTheCopyGivesUpInTimeAndSaysWh
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
         EXPECT_TRUE(copy.end());
     }
-    close(lock);
+    lock.reset();
     EXPECT_TRUE(serverIsGone());
     // What it started and gave up on, it has ended, and none is left a zombie.
     for (const char* started : {"ending.pid", "hanging.pid", "hanging.child"})

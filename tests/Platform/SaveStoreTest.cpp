@@ -1,5 +1,6 @@
 #include "Platform/SaveStore.h"
 
+#include "Support/Pipe.h"
 #include "Support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -99,26 +100,28 @@ TEST(SaveStore, AKilledWriterLeavesAWholeSave)
     };
     int lastGeneration = 0;
     for (int round = 0; round < 40; ++round) {
-        std::array<int, 2> flushed{};
-        ASSERT_EQ(pipe(flushed.data()), 0);
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
-            SaveStore store(dir.path());
-            for (int generation = lastGeneration + 1;; ++generation) {
-                store.set("generation", generation);
-                store.set("payload", payloadOf(generation));
-                if (!store.flush() || write(flushed[1], "!", 1) != 1)
-                    _exit(1);
+        test::Pipe flushed = test::openPipe();
+        pid_t writer = 0;
+        {
+            // Closed here at once, so that only the writer holds it.
+            const Descriptor writing(flushed.write.release());
+            writer = fork();
+            ASSERT_GE(writer, 0);
+            if (writer == 0) {
+                SaveStore store(dir.path());
+                for (int generation = lastGeneration + 1;; ++generation) {
+                    store.set("generation", generation);
+                    store.set("payload", payloadOf(generation));
+                    if (!store.flush() || write(writing.number(), "!", 1) != 1)
+                        _exit(1);
+                }
             }
         }
-        close(flushed[1]);
         char signal = 0;
-        EXPECT_EQ(read(flushed[0], &signal, 1), 1);
+        EXPECT_EQ(read(flushed.read.number(), &signal, 1), 1);
         usleep(round * 250);  // spreads the kills over the steps of a flush
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
-        close(flushed[0]);
 
         const SaveStore store(dir.path());
         const int generation = store.getInt("generation").value_or(0);

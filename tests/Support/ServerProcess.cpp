@@ -1,6 +1,6 @@
 #include "Support/ServerProcess.h"
 
-#include "System/Descriptor.h"
+#include "Support/Pipe.h"
 
 #include <fmt/core.h>
 
@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -89,16 +88,13 @@ void ServerProcess::start()
     environment.push_back(fmt::format("ZORVANEK_LISTEN=127.0.0.1:{}", _port));
     environment.push_back("ZORVANEK_DATABASE=" + database().string());
 
-    std::array<int, 2> output{};
-    if (pipe2(output.data(), O_CLOEXEC) != 0)
-        throw std::system_error(errno, std::generic_category(), "pipe");
-    const Descriptor reading(output[0]);
+    Pipe output = openPipe();
     {
         // Closed here at once, so that the reading ends if the server does.
-        const Descriptor writing(output[1]);
+        const Descriptor writing(output.write.release());
         _pid = spawn(std::move(command), std::move(environment), writing.number(), _folder / LOG_NAME);
     }
-    const std::string greeting = readLine(reading.number());
+    const std::string greeting = readLine(output.read.number());
 
     if (!greeting.starts_with("Listening on ")) {
         const int status = end(SIGKILL);

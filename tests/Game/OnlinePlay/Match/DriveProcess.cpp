@@ -1,5 +1,7 @@
 #include "Game/OnlinePlay/Match/DriveProcess.h"
 
+#include "System/Descriptor.h"
+
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -23,18 +25,21 @@ DriveProcess::DriveProcess(std::vector<std::string> arguments)
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)
         throw std::system_error(errno, std::generic_category(), "socketpair");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    const int error = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    if (error != 0) {
-        close(ends[0]);
+    Descriptor ours(ends[0]);
+    const int error = [&] {
+        // Closed here at once, so that only the drive holds it.
+        const Descriptor theirs(ends[1]);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, theirs.number(), STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, theirs.number(), STDOUT_FILENO);
+        const int spawned = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        return spawned;
+    }();
+    if (error != 0)
         throw std::system_error(error, std::generic_category(), program);
-    }
-    _link = fdopen(ends[0], "r");
+    _link = fdopen(ours.release(), "r");
 }
 
 DriveProcess::~DriveProcess()
