@@ -146,6 +146,8 @@ public:
             test::Pipe input = test::openPipe();
             test::Pipe output = test::openPipe();
             _pid = fork();
+            if (_pid < 0)
+                throw std::system_error(errno, std::generic_category(), "fork");
             if (_pid == 0) {
                 prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes leaves no copy, and so no server
                 dup2(input.read.number(), STDIN_FILENO);
@@ -187,7 +189,7 @@ public:
 
     void kill()
     {
-        if (_pid != 0) {
+        if (_pid > 0) {  // never -1, which would be every process that may be signalled
             ::kill(_pid, SIGKILL);
             waitpid(std::exchange(_pid, 0), nullptr, 0);
         }
