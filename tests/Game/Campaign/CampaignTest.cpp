@@ -4,6 +4,7 @@
 #include "Game/Campaign/Level.h"
 #include "Game/Campaign/MapGeometry.h"
 #include "Game/UI/Achievements/Achievements.h"
+#include "Platform/SaveStore.h"
 
 namespace zorvanek::test {
 namespace {
@@ -243,6 +244,11 @@ TEST_F(CampaignTest, ClosingAnywhereAfterAWinKeepsItJustAsGoingOnDoes)
     CampaignProgress after = before;
     after.recordWin(FINAL_LEVEL, 0, Easy);
     const char* const card = achievementInfo(Achievement::CAMPAIGN_8_EASY).saveKey;
+    const auto expectKept = [&](const SaveStore& save) {
+        EXPECT_EQ(CampaignProgress::fromDocument(save.getText(CampaignProgress::SAVE_KEY).value_or("")),
+                  after);
+        EXPECT_EQ(save.getInt(card), Achievements::COMPLETE);
+    };
 
     struct Ending {
         const char* where;
@@ -277,9 +283,13 @@ TEST_F(CampaignTest, ClosingAnywhereAfterAWinKeepsItJustAsGoingOnDoes)
         game().wait("Next Level");
         ending.reach();
 
+        {
+            // A game that closes writes its save once more, which would hide a win kept only in memory.
+            SCOPED_TRACE("on disk before the window closes");
+            expectKept(SaveStore(game().save().file().parent_path()));
+        }
         launch();  // as the window closes
-        EXPECT_EQ(savedProgress(), after);
-        EXPECT_EQ(game().save().getInt(card), Achievements::COMPLETE);
+        expectKept(game().save());
         const std::optional<SaveStore::Value> stored = game().save().get(CampaignProgress::SAVE_KEY);
         if (!goingOn)
             goingOn = stored;
