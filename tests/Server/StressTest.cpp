@@ -10,6 +10,7 @@
 #include <cmath>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <sstream>
 #include <thread>
@@ -36,6 +37,37 @@ int numberIn(const std::string& body)
 {
     const std::string_view label = R"("number":)";
     return std::stoi(body.substr(body.find(label) + label.size()));
+}
+
+/// The id of a writer's numbered record.
+using SavedId = std::function<std::string(int writer, int number)>;
+
+/// Writers that each save player records of their own, numbered from 0, until one is refused; each tells how
+/// many it had acknowledged, and `saves` counts them all as they come.
+std::vector<std::future<int>> saveUntilRefused(int port, int writers, const SavedId& id,
+                                               std::atomic<int>& saves)
+{
+    std::vector<std::future<int>> acknowledged;
+    for (int writer = 0; writer < writers; ++writer)
+        acknowledged.push_back(std::async(std::launch::async, [&saves, id, writer,
+                                                               client = ApiClient(port, "writer")]() mutable {
+            int number = 0;
+            while (
+                client.put(PLAYERS + '/' + id(writer, number), numbered(number, id(writer, number))).status ==
+                200)
+                ++number, ++saves;
+            return number;
+        }));
+    return acknowledged;
+}
+
+/// Every record that the writers had acknowledged reads back as it was saved.
+void expectKept(ApiClient& reader, std::vector<std::future<int>>& acknowledged, const SavedId& id)
+{
+    for (int writer = 0; writer < std::ssize(acknowledged); ++writer)
+        for (int number = acknowledged[writer].get(); number-- > 0;)
+            ASSERT_EQ(reader.get(PLAYERS + '/' + id(writer, number)).body,
+                      numbered(number, id(writer, number)));
 }
 
 /// Files can grow no further than `bytes`, as on a full disk.
@@ -101,19 +133,8 @@ TEST_F(ServerTest, EndingItUnderLoadLosesNoAcknowledgedWrite)
         const auto id = [round = round++](int writer, int number) {
             return fmt::format("{}-{}-{}", round, writer, number);
         };
-        const auto address = [&id](int writer, int number) { return PLAYERS + '/' + id(writer, number); };
         std::atomic<int> saves = 0;
-        std::vector<std::future<int>> acknowledged;
-        for (int writer = 0; writer < WRITERS; ++writer)
-            acknowledged.push_back(std::async(
-                std::launch::async, [&, writer, client = ApiClient(server.port(), "writer")]() mutable {
-                    int number = 0;
-                    for (; client.put(address(writer, number), numbered(number, id(writer, number))).status ==
-                           200;
-                         ++number)
-                        ++saves;
-                    return number;
-                }));
+        std::vector<std::future<int>> acknowledged = saveUntilRefused(server.port(), WRITERS, id, saves);
         while (saves < SAVES_BEFORE_THE_END)
             ASSERT_EQ(acknowledged[0].wait_for(1ms), std::future_status::timeout) << "a save failed";
 
@@ -122,9 +143,7 @@ TEST_F(ServerTest, EndingItUnderLoadLosesNoAcknowledgedWrite)
             writer.wait();
         server.start();
 
-        for (int writer = 0; writer < WRITERS; ++writer)
-            for (int number = acknowledged[writer].get(); number-- > 0;)
-                ASSERT_EQ(ann.get(address(writer, number)).body, numbered(number, id(writer, number)));
+        expectKept(ann, acknowledged, id);
     }
 }
 
@@ -181,18 +200,8 @@ TEST(BrokenDisk, AFailedSyncEndsTheServerAndEverySaveThatItAcknowledgedIsKept)
                               "ZORVANEK_BREAK_SYNC=" + fault.string()});
 
     const auto id = [](int writer, int number) { return fmt::format("{}-{}", writer, number); };
-    const auto address = [&id](int writer, int number) { return PLAYERS + '/' + id(writer, number); };
     std::atomic<int> saves = 0;
-    std::vector<std::future<int>> acknowledged;
-    for (int writer = 0; writer < WRITERS; ++writer)
-        acknowledged.push_back(std::async(
-            std::launch::async, [&, writer, client = ApiClient(server.port(), "writer")]() mutable {
-                int number = 0;
-                while (client.put(address(writer, number), numbered(number, id(writer, number))).status ==
-                       200)
-                    ++number, ++saves;
-                return number;
-            }));
+    std::vector<std::future<int>> acknowledged = saveUntilRefused(server.port(), WRITERS, id, saves);
     while (saves < SAVES_BEFORE_THE_FAULT)
         std::this_thread::sleep_for(1ms);
     std::ofstream{fault};
@@ -210,9 +219,7 @@ TEST(BrokenDisk, AFailedSyncEndsTheServerAndEverySaveThatItAcknowledgedIsKept)
     std::filesystem::remove(fault);
     server.start();
     ApiClient reader(server.port(), "reader");
-    for (int writer = 0; writer < WRITERS; ++writer)
-        for (int number = acknowledged[writer].get(); number-- > 0;)
-            ASSERT_EQ(reader.get(address(writer, number)).body, numbered(number, id(writer, number)));
+    expectKept(reader, acknowledged, id);
 }
 
 TEST_F(ServerTest, ALongReadElsewhereLetsTheLogGrowUntilItEnds)
