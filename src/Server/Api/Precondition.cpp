@@ -58,12 +58,12 @@ Precondition::Precondition(const std::optional<std::string>& ifMatch,
     : _ifMatch(read(ifMatch, "If-Match")), _ifNoneMatch(read(ifNoneMatch, "If-None-Match"))
 {}
 
-bool Precondition::holdsFor(const std::optional<records::Revision>& stored) const
+bool Precondition::holdsFor(const std::optional<storage::Revision>& stored) const
 {
     return (!_ifMatch || _ifMatch->list(stored)) && !(_ifNoneMatch && _ifNoneMatch->list(stored));
 }
 
-bool Precondition::Tags::list(const std::optional<records::Revision>& stored) const
+bool Precondition::Tags::list(const std::optional<storage::Revision>& stored) const
 {
     return stored && (any || std::ranges::find(quoted, stored->tag()) != quoted.end());
 }

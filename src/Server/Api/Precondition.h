@@ -16,14 +16,14 @@ public:
     /// Refuses a header that is sent but empty, or that lists anything but tags.
     Precondition(const std::optional<std::string>& ifMatch, const std::optional<std::string>& ifNoneMatch);
 
-    bool holdsFor(const std::optional<records::Revision>& stored) const;
+    bool holdsFor(const std::optional<storage::Revision>& stored) const;
 
 private:
     struct Tags {
         bool any = false;
         std::vector<std::string> quoted;
 
-        bool list(const std::optional<records::Revision>& stored) const;
+        bool list(const std::optional<storage::Revision>& stored) const;
     };
 
     static std::optional<Tags> read(const std::optional<std::string>& header, std::string_view name);

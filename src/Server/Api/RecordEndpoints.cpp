@@ -27,13 +27,13 @@ constexpr std::string_view CURSOR = "after";
 
 const records::Shape& typeOf(const Request& request)
 {
-    const records::Shape* type = zorvanek::records::findShape(request.path[TYPE_SEGMENT]);
+    const records::Shape* type = records::findShape(request.path[TYPE_SEGMENT]);
     if (!type)  // not 404, which clients take for a record that does not exist yet
         throw Refusal(Status::BadRequest, "unknown record type");
     return *type;
 }
 
-records::Address addressOf(const Request& request)
+storage::Address addressOf(const Request& request)
 {
     checkName(request.path[ID_SEGMENT], "a record's id");
     return {&typeOf(request), request.path[ID_SEGMENT]};
@@ -55,10 +55,10 @@ std::optional<std::int64_t> countOf(const Request& request, std::string_view nam
 }
 
 /// The record as it is written, refused where the game could not read it, for nobody could mend it there.
-nlohmann::json recordOf(const std::string& body, const records::Address& address)
+nlohmann::json recordOf(const std::string& body, const storage::Address& address)
 {
     nlohmann::json record = readJsonTree(body);
-    if (const auto fault = zorvanek::records::findFault(*address.type, record))
+    if (const auto fault = records::findFault(*address.type, record))
         throw Refusal(Status::BadRequest, fault->text());
     if (record.at("id") != address.id)
         throw Refusal(Status::BadRequest, "the record's id differs from its address");
@@ -81,10 +81,10 @@ std::optional<Response> refusalOf(Database& database, const Precondition& precon
 }
 
 struct Save {
-    records::Address address;
+    storage::Address address;
     Precondition precondition;
     nlohmann::json record;  ///< with its derived keys
-    records::Content content;
+    storage::Content content;
     std::string player;
     std::string receipt;  ///< empty where the client asked for none
 
@@ -102,19 +102,19 @@ struct Save {
 
     Response apply(Database& database) const
     {
-        const auto stored = records::stored(database, address);
+        const auto stored = storage::stored(database, address);
         const Write write{player, address, &record, stored ? &*stored : nullptr};
         if (auto refusal = refusalOf(database, precondition, write))
             return std::move(*refusal);
 
-        const records::Revision saved = stored ? records::replace(database, *stored, content)
-                                               : records::create(database, address, content, player);
+        const storage::Revision saved = stored ? storage::replace(database, *stored, content)
+                                               : storage::create(database, address, content, player);
         return {.etag = saved.tag()};
     }
 };
 
 /// A key counts for one player and one record, so nobody is told of a save that was not theirs.
-std::string receiptName(const Call& call, const records::Address& address)
+std::string receiptName(const Call& call, const storage::Address& address)
 {
     const std::string& key = call.request.idempotencyKey;
     return key.empty() ? "" : digest({call.player, address.type->type, address.id, key});
@@ -124,7 +124,7 @@ std::string receiptName(const Call& call, const records::Address& address)
 
 Outcome loadRecord(const Call& call)
 {
-    auto record = records::load(call.reader, addressOf(call.request));
+    auto record = storage::load(call.reader, addressOf(call.request));
     if (!record)
         return errorResponse(Status::NotFound, "no such record");
     return Response{.body = std::move(record->body), .etag = record->revision.tag()};
@@ -132,14 +132,14 @@ Outcome loadRecord(const Call& call)
 
 Outcome saveRecord(const Call& call)
 {
-    const records::Address address = addressOf(call.request);
-    if (address.type->writers == zorvanek::records::Writers::Server)
+    const storage::Address address = addressOf(call.request);
+    if (address.type->writers == records::Writers::Server)
         throw Refusal(Status::Forbidden, "players cannot write records of this type");
 
     Precondition precondition(call.request.ifMatch, call.request.ifNoneMatch);
     nlohmann::json record = recordOf(call.request.body, address);
     // The stored body says what the index holds, whatever the writer said.
-    records::Content content = records::indexed(*address.type, record, std::move(call.request.body));
+    storage::Content content = storage::indexed(*address.type, record, std::move(call.request.body));
     return call.store.commit(Save{.address = address,
                                   .precondition = std::move(precondition),
                                   .record = std::move(record),
@@ -150,14 +150,14 @@ Outcome saveRecord(const Call& call)
 
 Outcome deleteRecord(const Call& call)
 {
-    const records::Address address = addressOf(call.request);
+    const storage::Address address = addressOf(call.request);
     const Precondition precondition(call.request.ifMatch, call.request.ifNoneMatch);
     return call.store.commit([address, precondition, player = call.player](Database& database) {
-        const auto stored = records::stored(database, address);
+        const auto stored = storage::stored(database, address);
         if (auto refusal =
                 refusalOf(database, precondition, {player, address, nullptr, stored ? &*stored : nullptr}))
             return std::move(*refusal);
-        records::remove(database, address);
+        storage::remove(database, address);
         return Response{};
     });
 }
@@ -166,18 +166,18 @@ Outcome queryRecords(const Call& call)
 {
     const Request& request = call.request;
     const records::Shape& type = typeOf(request);
-    const auto index = records::columnOf(type, requiredField(request.arguments, "property"));
+    const auto index = storage::columnOf(type, requiredField(request.arguments, "property"));
     if (!index)
         throw Refusal(Status::BadRequest, "that property has no index");
 
-    records::Query query{.type = &type,
+    storage::Query query{.type = &type,
                          .index = *index,
                          .value = requiredField(request.arguments, "equals"),
                          .limit = std::min(countOf(request, "limit", 0).value_or(MAX_RESULTS), MAX_RESULTS)};
     // The cursor is the creation number of the last record of a page, which is never reused.
     if (const auto after = countOf(request, CURSOR, 1))
         query.before = *after;
-    const records::Page page = records::find(call.reader, query);
+    const storage::Page page = storage::find(call.reader, query);
     const bool full = query.limit > 0 && std::ssize(page.bodies) == query.limit;
     return Response{.body = jsonArray(page.bodies), .cursor = full ? std::to_string(page.last) : ""};
 }

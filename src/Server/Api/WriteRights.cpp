@@ -12,7 +12,7 @@ namespace zorvanek::server {
 namespace {
 
 using Json = nlohmann::json;
-using zorvanek::records::Writers;
+using records::Writers;
 
 /// What an invited player who is not seated may change in rejecting the game: besides the status, the
 /// dates of the change.
@@ -21,7 +21,7 @@ constexpr std::array REJECTION_CHANGES = {"status", "updateDate", "dateSortVal"}
 /// Only the types whose rights read it load it: a body may be large.
 Json storedRecord(Database& database, const Write& write)
 {
-    const auto loaded = write.stored ? records::load(database, write.address) : std::nullopt;
+    const auto loaded = write.stored ? storage::load(database, write.address) : std::nullopt;
     return loaded ? Json::parse(loaded->body, nullptr, /*allow_exceptions=*/false) : Json::object();
 }
 
@@ -39,7 +39,7 @@ const Json& property(const Json& record, std::string_view name)
 int statusOf(const Json& game)
 {
     const Json& status = property(game, "status");
-    return status.is_number() ? status.get<int>() : zorvanek::records::GAME_WAITING;
+    return status.is_number() ? status.get<int>() : records::GAME_WAITING;
 }
 
 std::vector<std::string> seatsOf(const Json& game)
@@ -70,29 +70,29 @@ bool takesFreeSeat(const Write& write, const Json& stored, const std::vector<std
 /// An open invitation to the game for the player, from a player seated in it.
 bool isInvited(Database& database, const Write& write, const std::vector<std::string>& seats)
 {
-    const auto& invitations = *zorvanek::records::findShape(zorvanek::records::INVITE_ENTITY);
+    const auto& invitations = *records::findShape(records::INVITE_ENTITY);
     Json wanted{{"gameID", write.address.id},
                 {"invitedID", write.player},
-                {"status", zorvanek::records::INVITE_OPEN}};
-    const records::Keys keys = records::indexed(invitations, wanted, "").keys;
+                {"status", records::INVITE_OPEN}};
+    const storage::Keys keys = storage::indexed(invitations, wanted, "").keys;
     return std::ranges::any_of(
-        seats, [&](const std::string& seat) { return records::existsBy(database, invitations, keys, seat); });
+        seats, [&](const std::string& seat) { return storage::existsBy(database, invitations, keys, seat); });
 }
 
 /// The field as the game reads it, where that is plain from the shape: a missing list is an empty one.
-Json asRead(const zorvanek::records::Field& field, const Json& record)
+Json asRead(const records::Field& field, const Json& record)
 {
     const Json& value = property(record, field.name);
-    return value.is_null() && field.form == zorvanek::records::Field::Form::List ? Json::array() : value;
+    return value.is_null() && field.form == records::Field::Form::List ? Json::array() : value;
 }
 
 /// A waiting game set to rejected, and nothing else of it changed.
 bool onlyRejects(const Write& write, const Json& stored)
 {
-    if (statusOf(stored) != zorvanek::records::GAME_WAITING ||
-        statusOf(*write.record) != zorvanek::records::GAME_REJECTED)
+    if (statusOf(stored) != records::GAME_WAITING ||
+        statusOf(*write.record) != records::GAME_REJECTED)
         return false;
-    return std::ranges::all_of(write.address.type->fields, [&](const zorvanek::records::Field& field) {
+    return std::ranges::all_of(write.address.type->fields, [&](const records::Field& field) {
         return std::ranges::find(REJECTION_CHANGES, field.name) != REJECTION_CHANGES.end() ||
                asRead(field, stored) == asRead(field, *write.record);
     });

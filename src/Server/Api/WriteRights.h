@@ -14,11 +14,11 @@ namespace zorvanek::server {
 /// A save or a removal, as the signed-in player asks for it.
 struct Write {
     const std::string& player;
-    const records::Address& address;
+    const storage::Address& address;
     /// The new record with its keys derived, or null for a removal.
     const nlohmann::json* record;
     /// Null where there is none yet.
-    const records::Stored* stored;
+    const storage::Stored* stored;
 };
 
 /// Why the player may not make the write, or nothing where they may.

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace zorvanek::server::records {
+namespace zorvanek::server::storage {
 namespace {
 
 using Json = nlohmann::json;
@@ -18,9 +18,9 @@ void keepNewestTokens(Json& player)
 {
     const auto tokens = player.find(TOKENS);
     if (tokens == player.end() || !tokens->is_array() ||
-        tokens->size() <= zorvanek::records::MOST_DEVICE_TOKENS)
+        tokens->size() <= records::MOST_DEVICE_TOKENS)
         return;
-    tokens->erase(tokens->begin(), tokens->end() - zorvanek::records::MOST_DEVICE_TOKENS);
+    tokens->erase(tokens->begin(), tokens->end() - records::MOST_DEVICE_TOKENS);
 }
 
 struct Indexed {
@@ -42,21 +42,21 @@ std::vector<Indexed> everyRecord(Database& database)
 
 Content indexed(const Shape& type, Json& record, std::string body)
 {
-    Content content{zorvanek::records::writeKeys(type, record) ? record.dump() : std::move(body)};
+    Content content{records::writeKeys(type, record) ? record.dump() : std::move(body)};
     for (std::size_t column = 0; column < type.queried.size(); ++column)
         if (!type.queried[column].empty())
-            content.keys[column] = zorvanek::records::keyText(type, type.queried[column], record);
+            content.keys[column] = records::keyText(type, type.queried[column], record);
     return content;
 }
 
 void reindexAll(Database& database)
 {
     for (const auto& [created, name, body] : everyRecord(database)) {
-        const Shape* type = zorvanek::records::findShape(name);
+        const Shape* type = records::findShape(name);
         Json record = Json::parse(body, nullptr, /*allow_exceptions=*/false);
-        if (type && type->type == zorvanek::records::PLAYER_ENTITY && record.is_object())
+        if (type && type->type == records::PLAYER_ENTITY && record.is_object())
             keepNewestTokens(record);
-        if (!type || zorvanek::records::findFault(*type, record)) {
+        if (!type || records::findFault(*type, record)) {
             database.run("UPDATE records SET key0 = NULL, key1 = NULL WHERE created = ?", created);
             continue;
         }
@@ -67,4 +67,4 @@ void reindexAll(Database& database)
     }
 }
 
-}  // namespace zorvanek::server::records
+}  // namespace zorvanek::server::storage

@@ -6,7 +6,7 @@
 
 // The keys of a record come from its own fields, never from what its writer says of them.
 
-namespace zorvanek::server::records {
+namespace zorvanek::server::storage {
 
 /// Writes the derived keys that the record's fields give into it, and answers it as it is stored, with the
 /// values of its indexes. The record has passed its type's shape. Where `body`, the record as it was written,
@@ -18,4 +18,4 @@ Content indexed(const Shape& type, nlohmann::json& record, std::string body);
 /// record keeps the newest of its push tokens that the shape allows.
 void reindexAll(Database& database);
 
-}  // namespace zorvanek::server::records
+}  // namespace zorvanek::server::storage

@@ -17,23 +17,23 @@ constexpr std::array RELAY_IDS = {"1", "3", "4"};
 /// would be closed for good, and its counts are lost already.
 void provisionLeague(Database& database, const char* id)
 {
-    const auto& league = *zorvanek::records::findShape(zorvanek::records::LEAGUE_ENTITY);
-    const records::Address address{&league, id};
-    const records::Content empty{fmt::format(R"({{"id":"{}","divisionTotals":[0]}})", id)};
-    if (const auto stored = records::load(database, address); !stored)
-        records::create(database, address, empty, std::nullopt);
-    else if (zorvanek::records::findFault(league, stored->body))
-        records::replace(database, *records::stored(database, address), empty);
+    const auto& league = *records::findShape(records::LEAGUE_ENTITY);
+    const storage::Address address{&league, id};
+    const storage::Content empty{fmt::format(R"({{"id":"{}","divisionTotals":[0]}})", id)};
+    if (const auto stored = storage::load(database, address); !stored)
+        storage::create(database, address, empty, std::nullopt);
+    else if (records::findFault(league, stored->body))
+        storage::replace(database, *storage::stored(database, address), empty);
 }
 
 void provisionRelay(Database& database, const char* id, std::string_view url)
 {
-    const records::Address address{zorvanek::records::findShape(zorvanek::records::SERVER_ENTITY), id};
-    const records::Content content{fmt::format(R"({{"id":"{}","serverAddress":{}}})", id, jsonText(url))};
-    if (const auto stored = records::load(database, address); !stored)
-        records::create(database, address, content, std::nullopt);
+    const storage::Address address{records::findShape(records::SERVER_ENTITY), id};
+    const storage::Content content{fmt::format(R"({{"id":"{}","serverAddress":{}}})", id, jsonText(url))};
+    if (const auto stored = storage::load(database, address); !stored)
+        storage::create(database, address, content, std::nullopt);
     else if (stored->body != content.body)
-        records::replace(database, *records::stored(database, address), content);
+        storage::replace(database, *storage::stored(database, address), content);
 }
 
 }  // namespace

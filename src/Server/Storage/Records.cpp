@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace zorvanek::server::records {
+namespace zorvanek::server::storage {
 
 constexpr std::array<Sql, Shape::MOST_QUERIED> FIND_BY_KEY = {
     "SELECT created, body FROM records WHERE type = ? AND key0 = ? AND created < ? ORDER BY created DESC "
@@ -109,4 +109,4 @@ Page find(Database& database, const Query& query)
     return page;
 }
 
-}  // namespace zorvanek::server::records
+}  // namespace zorvanek::server::storage

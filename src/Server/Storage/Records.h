@@ -7,9 +7,9 @@
 #include <limits>
 #include <vector>
 
-namespace zorvanek::server::records {
+namespace zorvanek::server::storage {
 
-using Shape = zorvanek::records::Shape;
+using Shape = records::Shape;
 
 /// The column of a queried property's index, or nothing where it has none.
 std::optional<std::size_t> columnOf(const Shape& type, std::string_view property);
@@ -80,4 +80,4 @@ struct Page {
 
 Page find(Database& database, const Query& query);
 
-}  // namespace zorvanek::server::records
+}  // namespace zorvanek::server::storage

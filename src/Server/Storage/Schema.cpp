@@ -78,7 +78,7 @@ Database openForWriting(const std::filesystem::path& file)
     if (version == FIRST_VERSION)
         database.transact([&database] {
             database.runScript(FROM_FIRST_VERSION);
-            records::reindexAll(database);
+            storage::reindexAll(database);
         });
     return database;
 }

@@ -43,14 +43,14 @@ protected:
             throw std::runtime_error("the server would refuse " + pathOf<Record>(record.id) + ": " +
                                      fault->text());
 
-        const server::records::Address address{&type, record.id};
-        const server::records::Content content = server::records::indexed(type, json, body);
+        const server::storage::Address address{&type, record.id};
+        const server::storage::Content content = server::storage::indexed(type, json, body);
         server::Database database(server.database(), server::Database::Access::ReadWrite);
         database.transact([&] {
-            if (const auto stored = server::records::stored(database, address))
-                server::records::replace(database, *stored, content);
+            if (const auto stored = server::storage::stored(database, address))
+                server::storage::replace(database, *stored, content);
             else
-                server::records::create(database, address, content, std::nullopt);
+                server::storage::create(database, address, content, std::nullopt);
         });
     }
 
@@ -59,7 +59,7 @@ protected:
     void erase(const std::string& id)
     {
         server::Database database(server.database(), server::Database::Access::ReadWrite);
-        server::records::remove(database, {records::findShape(Record::TYPE), id});
+        server::storage::remove(database, {records::findShape(Record::TYPE), id});
     }
 
     template <class Record>
