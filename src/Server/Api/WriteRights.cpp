@@ -71,9 +71,7 @@ bool takesFreeSeat(const Write& write, const Json& stored, const std::vector<std
 bool isInvited(Database& database, const Write& write, const std::vector<std::string>& seats)
 {
     const auto& invitations = *records::findShape(records::INVITE_ENTITY);
-    Json wanted{{"gameID", write.address.id},
-                {"invitedID", write.player},
-                {"status", records::INVITE_OPEN}};
+    Json wanted{{"gameID", write.address.id}, {"invitedID", write.player}, {"status", records::INVITE_OPEN}};
     const storage::Keys keys = storage::indexed(invitations, wanted, "").keys;
     return std::ranges::any_of(
         seats, [&](const std::string& seat) { return storage::existsBy(database, invitations, keys, seat); });
@@ -89,8 +87,7 @@ Json asRead(const records::Field& field, const Json& record)
 /// A waiting game set to rejected, and nothing else of it changed.
 bool onlyRejects(const Write& write, const Json& stored)
 {
-    if (statusOf(stored) != records::GAME_WAITING ||
-        statusOf(*write.record) != records::GAME_REJECTED)
+    if (statusOf(stored) != records::GAME_WAITING || statusOf(*write.record) != records::GAME_REJECTED)
         return false;
     return std::ranges::all_of(write.address.type->fields, [&](const records::Field& field) {
         return std::ranges::find(REJECTION_CHANGES, field.name) != REJECTION_CHANGES.end() ||

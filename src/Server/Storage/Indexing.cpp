@@ -17,8 +17,7 @@ constexpr std::string_view TOKENS = "APNSTokenIDs";
 void keepNewestTokens(Json& player)
 {
     const auto tokens = player.find(TOKENS);
-    if (tokens == player.end() || !tokens->is_array() ||
-        tokens->size() <= records::MOST_DEVICE_TOKENS)
+    if (tokens == player.end() || !tokens->is_array() || tokens->size() <= records::MOST_DEVICE_TOKENS)
         return;
     tokens->erase(tokens->begin(), tokens->end() - records::MOST_DEVICE_TOKENS);
 }
