@@ -31,13 +31,25 @@ std::string derive(const DerivedKey& key, const Json& record)
     std::string text;
     for (const KeyPart& part : key.parts) {
         if (&part != key.parts.data())
-            text += '|';
-        text += partOf(part, record);
+            text += KEY_SEPARATOR;
+        text += escapedPart(partOf(part, record));
     }
     return text;
 }
 
 }  // namespace
+
+std::string escapedPart(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char letter : text) {
+        if (letter == KEY_SEPARATOR || letter == KEY_ESCAPE)
+            escaped += KEY_ESCAPE;
+        escaped += letter;
+    }
+    return escaped;
+}
 
 std::string keyText(const Shape& shape, std::string_view property, const Json& record)
 {

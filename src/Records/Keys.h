@@ -10,6 +10,15 @@
 
 namespace zorvanek::records {
 
+/// Joins the parts of a derived key: "0|false|true".
+inline constexpr char KEY_SEPARATOR = '|';
+/// Comes before a separator or an escape that a part itself holds.
+inline constexpr char KEY_ESCAPE = '\\';
+
+/// A part of a derived key as the joined text holds it, so that no two lists of parts join to one text:
+/// game "a|b" of player "c" is "a\|b|c", and game "a" of player "b|c" is "a|b\|c".
+std::string escapedPart(std::string_view text);
+
 /// What a query of `property` compares with: the text of a derived key of the shape, or else of the field
 /// of that name. The record has passed its shape.
 std::string keyText(const Shape& shape, std::string_view property, const nlohmann::json& record);

@@ -265,7 +265,7 @@ TEST_F(ServerTest, EveryQueryOfTheGameHasAnIndexOnWhatTheFieldsSay)
          {{"statusAndRanked", "1|false"}, {"statusAndRankedAndRandom", "1|false|true"}}},
         {"GamePlayerEntity",
          {{"gameID", "g|1"}, {"playerID", "ann"}},
-         {{"playerID", "ann"}, {"gameIDAndPlayerID", "g|1|ann"}}},
+         {{"playerID", "ann"}, {"gameIDAndPlayerID", R"(g\|1|ann)"}}},  // the id's own "|" escaped
         {"InviteEntity",
          {{"gameID", "g|1"}, {"invitedID", "bob"}, {"status", 2}},
          {{"invitedIDAndStatus", "bob|2"}, {"gameID", "g|1"}}},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Records/Keys.h"
+
 #include <string>
 
 namespace zorvanek {
@@ -7,12 +9,12 @@ namespace zorvanek {
 namespace detail {
 inline std::string keyPart(const std::string& text)
 {
-    return text;
+    return records::escapedPart(text);
 }
 /// Else a literal would be taken for a flag.
 inline std::string keyPart(const char* text)
 {
-    return text;
+    return records::escapedPart(text);
 }
 inline std::string keyPart(int number)
 {
@@ -28,7 +30,7 @@ inline std::string keyPart(bool flag)
 template <class First, class... Rest>
 std::string queryKey(const First& first, const Rest&... rest)
 {
-    return (detail::keyPart(first) + ... + ('|' + detail::keyPart(rest)));
+    return (detail::keyPart(first) + ... + (records::KEY_SEPARATOR + detail::keyPart(rest)));
 }
 
 }  // namespace zorvanek
