@@ -23,7 +23,7 @@ constexpr std::size_t oldestBeyond(std::size_t count, std::size_t most)
     return count - std::min(count, most);
 }
 
-/// The push tokens that a player record keeps and that a push goes to.
+/// The newest MOST_DEVICE_TOKENS of a player's push tokens: those that the record keeps and a push goes to.
 inline std::span<const std::string> newestDeviceTokens(std::span<const std::string> tokens)
 {
     return tokens.subspan(oldestBeyond(tokens.size(), MOST_DEVICE_TOKENS));

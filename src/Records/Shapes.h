@@ -23,7 +23,7 @@ inline constexpr int GAME_COMPLETE = 2;
 inline constexpr int GAME_REJECTED = 3;
 inline constexpr int GAME_STATUSES = GAME_REJECTED + 1;
 
-// The stored numbers of an invitation's status.
+// The stored numbers of an invitation's status. The server reads the first, to tell an open invitation.
 inline constexpr int INVITE_OPEN = 0;
 inline constexpr int INVITE_ACCEPTED = 1;
 inline constexpr int INVITE_REJECTED = 2;
