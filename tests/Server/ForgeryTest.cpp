@@ -150,9 +150,9 @@ TEST_F(Forgery, OnlyTheirOwnPlayersWriteLinksInvitationsAndGames)
         {mal, "PUT", "InviteEntity/self", selfInvitation, 200},
         // An invitation lets its guest reject only the game that it was made for.
         {bo, "PUT", "InviteEntity/i", withChange(invitation, {{"gameID", "w"}}), 403, fixedGame},
+        {bo, "PUT", "GameEntity/w", withChange(otherGame, {{"status", 3}}), 403, notSeated},
         {ann, "PUT", "InviteEntity/i", withChange(invitation, {{"gameID", "w"}}), 403, fixedGame},
         {bo, "PUT", "InviteEntity/i", withChange(invitation, {{"invitedID", "cy"}}), 403, fixedGuest},
-        {bo, "PUT", "GameEntity/w", withChange(otherGame, {{"status", 3}}), 403, notSeated},
         {mal, "PUT", "GameEntity/h", rejected, 403,
          notSeated},  // an invitation of one's own is no invitation
         {bo, "PUT", "GameEntity/h", withChange(rejected, {{"mapID", 3}}), 403, notSeated},
@@ -229,8 +229,12 @@ TEST_F(Forgery, ADatabaseOfTheFirstVersionIsIndexedAgainAndItsInvitationsAnswerT
         plant(database, "PlayerEntity", "bo",
               {{"id", "bo"}, {"APNSTokenIDs", tokens}, {"twoPlayer", "gold_2|0"}}, "gold_2|0");
         // Its keys are right already, and its tokens too many all the same.
-        plant(database, "PlayerEntity", "cy", {{"id", "cy"}, {"APNSTokenIDs", tokens}, {"twoPlayer", "|-1"}},
-              "|-1");
+        const Json flooded{{"id", "cy"},
+                           {"APNSTokenIDs", tokens},
+                           {"twoPlayer", "|-1"},
+                           {"threePlayer", "|-1"},
+                           {"fourPlayer", "|-1"}};
+        plant(database, "PlayerEntity", "cy", flooded, "|-1");
         plant(database, "GamePlayerEntity", "l", {{"id", "l"}, {"gameID", ""}, {"playerID", "bo"}}, "bo");
         // Nobody can tell who wrote an invitation to a game that is not stored.
         plant(database, "InviteEntity", "lost", {{"id", "lost"}, {"gameID", "gone"}, {"invitedID", "bo"}},
