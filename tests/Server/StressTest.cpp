@@ -357,27 +357,34 @@ TEST(SlowClients, ThousandsOfHalfSentRequestsFromOneAddressLeaveRoomForOthers)
     EXPECT_EQ(honest.receive().status, 200);
 }
 
-TEST(SlowClients, HaveLessTimeForTheirFirstHeadThanForTheRest)
+TEST(SlowClients, HaveLittleTimeForAHeadOrABodyAndMoreBetweenRequests)
 {
     const ServerProcess server({"--client-timeout", "3600"});
-    HttpConnection slowHead(server.port()), slowBody(server.port());
+    const ApiClient ann(server.port(), "ann");
+    const std::string upload = ann.compose("PUT", GAME, gameBody());
+    HttpConnection slowHead(server.port()), slowBody(server.port()), idle(server.port());
     slowHead.send("GET /v1/health HTTP/1.1\r\nPadding: ");
-    slowBody.send("POST /v1/sessions HTTP/1.1\r\nHost: h\r\nContent-Length: 100000\r\n\r\n");
+    slowBody.send(upload.substr(0, upload.size() - 1));
+    idle.send("GET /v1/health HTTP/1.1\r\nHost: h\r\n\r\n");
+    ASSERT_EQ(idle.receive().status, 200);
 
-    for (int waits = 0; !slowHead.hasNews(); ++waits) {
+    for (int waits = 0; !slowHead.hasNews() || !slowBody.hasNews(); ++waits) {
         ASSERT_LT(waits, 600) << "still connected";
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_EQ(slowHead.receive().status, 0);
-    EXPECT_FALSE(slowBody.hasNews());
+    EXPECT_EQ(slowBody.receive().status, 0);
+    EXPECT_FALSE(idle.hasNews());
 }
 
 TEST(SlowClients, AreCutOffEvenWhileTheyTrickle)
 {
     const ServerProcess server({"--client-timeout", "1"});
+    const ApiClient ann(server.port(), "ann");
+    const std::string upload = ann.compose("PUT", GAME, std::string(100'000, ' '));
     HttpConnection silent(server.port()), slowHead(server.port()), slowBody(server.port());
     slowHead.send("GET /v1/health HTTP/1.1\r\nPadding: ");
-    slowBody.send("POST /v1/sessions HTTP/1.1\r\nHost: h\r\nContent-Length: 100000\r\n\r\n");
+    slowBody.send(upload.substr(0, upload.find("\r\n\r\n") + 4));
 
     for (int bytes = 0; !slowHead.hasNews() || !slowBody.hasNews(); ++bytes) {
         ASSERT_LT(bytes, 500) << "still connected";
