@@ -164,8 +164,9 @@ void Seating::withdraw(const std::string& gameID, const std::vector<GamePlayerEn
     };
     _games.change(gameID, callOff, Delivery::Queued);
 
-    // Anyone may invite anyone to the game, so there may be several. Each is closed on its own: the server
-    // refuses those that the player neither sent nor received, and that keeps none of the others open.
+    // Anyone may invite anyone to the game, so there may be several. Each is closed on its own, for the
+    // server lets the player close only those that the player sent or received, and a refusal must leave the
+    // others to close.
     const auto isOpenInvitation = [gameID](const InviteEntity& invite) {
         return invite.gameID == gameID && invite.status == INVITE_STATUS_CREATED;
     };
