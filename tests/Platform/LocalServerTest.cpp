@@ -466,6 +466,21 @@ TEST_F(LocalServerTest, ACopyThatEndsDuringTheSearchEndsAtOnceAndLeavesNothingBe
         EXPECT_TRUE(eventually([&] { return processIsGone(scratch / started); })) << started;
 }
 
+TEST_F(LocalServerTest, TheServerThatACopyStartsReadsNothingOfTheCopys)
+{
+    const TempDir scratch;
+    const std::filesystem::path input = scratch / "input";
+    const std::string server =
+        standIn(scratch, "server",
+                "readlink /proc/self/fd/0 > '" + input.string() + "'; echo 'Listening on somewhere'");
+    Copy copy(url, folder.path(), server);
+    EXPECT_EQ(copy.url(), url) << copy.errors();
+    std::string read;
+    std::ifstream(input) >> read;
+    EXPECT_EQ(read, "/dev/null");
+    EXPECT_TRUE(copy.end());
+}
+
 TEST(LocalServerAddress, OnlyPlainHttpToThisMachineGetsAServerStarted)
 {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
