@@ -1,6 +1,7 @@
 #include "Platform/Process/LocalServer.h"
 
 #include "BuildSettings.h"
+#include "Platform/SaveStore.h"
 #include "Support/HttpConnection.h"
 #include "Support/Pipe.h"
 #include "Support/TempDir.h"
@@ -24,6 +25,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -464,6 +466,29 @@ TEST_F(LocalServerTest, ACopyThatEndsDuringTheSearchEndsAtOnceAndLeavesNothingBe
     }
     for (const char* started : {"hanging.pid", "hanging.child"})
         EXPECT_TRUE(eventually([&] { return processIsGone(scratch / started); })) << started;
+}
+
+TEST_F(LocalServerTest, TheSaveInTheSameFolderNeverWaitsForTheSearch)
+{
+    const Listener silent;
+    Copy copy("http://127.0.0.1:" + std::to_string(silent.port()), folder.path(), "", 3600);
+    ASSERT_TRUE(eventually([&] {
+        pollfd waiting{.fd = silent.socket(), .events = POLLIN};
+        return poll(&waiting, 1, 0) == 1;
+    }));
+
+    std::promise<bool> saved;
+    std::jthread saving([&] {
+        SaveStore save(folder.path());
+        save.set("AppOpens", 1);
+        saved.set_value(save.flush());
+    });
+    std::future<bool> flushed = saved.get_future();
+    const bool inTime = flushed.wait_for(PATIENCE) == std::future_status::ready;
+    copy.kill();  // so that a save that waits for it ends
+    EXPECT_TRUE(inTime);
+    EXPECT_TRUE(flushed.get());
+    EXPECT_EQ(SaveStore(folder.path()).getInt("AppOpens"), 1);
 }
 
 TEST_F(LocalServerTest, TheServerThatACopyStartsReadsNothingOfTheCopys)
