@@ -61,7 +61,7 @@ Connection connectTo(const addrinfo& address, const Patience& patience)
         throw systemError("cannot open a socket");
     if (connect(socket.number(), address.ai_addr, address.ai_addrlen) == 0)
         return Connection::Taken;
-    if (errno != EINPROGRESS)
+    if (errno != EINPROGRESS && errno != EINTR)  // after either, the handshake goes on and is polled for
         return Connection::Refused;
     for (;;) {
         pollfd connected{.fd = socket.number(), .events = POLLOUT};
