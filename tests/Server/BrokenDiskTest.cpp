@@ -61,6 +61,12 @@ protected:
     ApiClient reader{server.port(), "reader"};  // signed in while the disk is sound
 };
 
+std::ptrdiff_t linesOnSyncs(const std::vector<std::string>& lines)
+{
+    return std::ranges::count_if(
+        lines, [](const std::string& line) { return line.find("sync") != std::string::npos; });
+}
+
 /// The ids of one round of saves.
 SavedId roundOf(int round)
 {
@@ -82,10 +88,7 @@ TEST_F(BrokenDisk, AFailedSyncOfTheLogEndsTheServerAndEverySaveThatItAcknowledge
     const auto lines = linesOf(server.log());
     ASSERT_FALSE(lines.empty());
     EXPECT_THAT(lines.back(), testing::HasSubstr("cannot sync the database's log")) << server.log();
-    EXPECT_EQ(std::ranges::count_if(
-                  lines, [](const std::string& line) { return line.find("sync") != std::string::npos; }),
-              1)
-        << server.log();
+    EXPECT_EQ(linesOnSyncs(lines), 1) << server.log();
 
     mend();
     server.start();
@@ -106,10 +109,7 @@ TEST_F(BrokenDisk, AFailedSyncOfTheFileKeepsTheLogInItsBoundAndEverySaveThatItAc
         EXPECT_EQ(refused.status, 503);
         EXPECT_THAT(refused.body, testing::HasSubstr("database file"));
         const auto lines = linesOf(server.log());
-        EXPECT_EQ(std::ranges::count_if(
-                      lines, [](const std::string& line) { return line.find("sync") != std::string::npos; }),
-                  round + 1)
-            << server.log();
+        EXPECT_EQ(linesOnSyncs(lines), round + 1) << server.log();
         EXPECT_THAT(lines,
                     testing::Contains(testing::AllOf(testing::HasSubstr("cannot sync the database file"),
                                                      testing::HasSubstr("kept in the synced log"))))
