@@ -19,14 +19,14 @@ constexpr int CHECKPOINT_PAGES = 1000;
 /// not fully copied never starts again from the top. At this size, about 32 MiB, commits wait while the
 /// rest is copied...
 constexpr int RESTART_PAGES = 8192;
+/// ...once no more than this is left, so that they wait about as long as for one commit.
+constexpr int REST_PAGES = 256;
+constexpr int MAX_CATCH_UPS = 8;
 /// Where the log cannot be folded at all, as when the file cannot be synced, it grows with every commit,
 /// and past this nothing more is committed until a round of folding syncs the file. So it keeps under the
 /// same bound as a log that is folded.
 constexpr int FULL_PAGES = RESTART_PAGES;
 constexpr int PAGES_IN_A_MIB = 256;  // of SQLite's 4 KiB
-/// ...once no more than this is left, so that they wait about as long as for one commit.
-constexpr int REST_PAGES = 256;
-constexpr int MAX_CATCH_UPS = 8;
 /// Readers hold the log for microseconds. SQLite's busy handler would sleep a millisecond and more
 /// between tries, with the commits held off.
 constexpr std::chrono::microseconds READER_PAUSE{50};
@@ -48,7 +48,7 @@ bool stuck(const Database::LogPages& pages, int copiedBefore)
 
 /// Whether a round that held the commits off copied all of the log. Only such a round tells that the file
 /// could be synced: SQLite syncs it only once it has copied up to the end of the log, and a round that
-/// commits overtake copies up to where they found it, without a sync.
+/// commits overtake copies up to the end as it found it, without a sync.
 bool synced(bool restart, const Database::LogPages& pages)
 {
     return restart && pages.copied >= pages.held;
