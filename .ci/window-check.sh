@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the release build and starts it from another folder on the current display, with a server that never
-# says that it listens, and gives it a nickname with the mouse and the keyboard: clicks into the field, on its hint
-# and beside it, then types. The window must show a picture at once, the stored nickname must be exactly what was
-# typed, and the server must be gone once the game has ended.
+# Installs the release build and starts it from another folder on the current display, as a player does, with a
+# server that never says that it listens, and gives it a nickname with the mouse and the keyboard: clicks into the
+# field, on its hint and beside it, then types. The save and the server's files share the player's data folder
+# meanwhile. The window must show a picture at once, the stored nickname must be exactly what was typed, and the
+# server must be gone once the game has ended.
 set -euo pipefail
 
 readonly NICKNAME='Window check'
@@ -31,7 +32,7 @@ cd "$scratch"
 printf '#!/bin/sh\necho $$ >"%s"\nexec sleep 600\n' "$scratch/server.pid" >prefix/bin/zorvanek-server
 chmod +x prefix/bin/zorvanek-server
 
-SDL_AUDIODRIVER=dummy prefix/bin/zorvanek --data-dir data &
+SDL_AUDIODRIVER=dummy prefix/bin/zorvanek &
 game=$!
 started="$(awk -v ticks="$(getconf CLK_TCK)" '{ print $22 / ticks }' "/proc/$game/stat")"
 window="$(timeout 60 xdotool search --sync --onlyvisible --name '^Zorvanek$')"
@@ -88,7 +89,8 @@ done
 xdotool type "$NICKNAME"
 xdotool key Return
 
-stored_nickname() { jq -er '.sOnlineNickname // empty' data/Zorvanek_Save_Data.json 2>/dev/null; }
+save="$HOME/.local/share/zorvanek/Zorvanek_Save_Data.json"
+stored_nickname() { jq -er '.sOnlineNickname // empty' "$save" 2>/dev/null; }
 await "the nickname to be stored" stored_nickname
 if [ "$(stored_nickname)" != "$NICKNAME" ]; then
     echo "The game stored the nickname \"$(stored_nickname)\" for \"$NICKNAME\"." >&2

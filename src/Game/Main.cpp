@@ -141,16 +141,26 @@ void Main::removeEnjoyTheGame(bool enjoying)
     });
 }
 
+bool Main::internet() const
+{
+    return _internet || (_environment.backend.isOnThisMachine() && _signIn->backendKnown());
+}
+
 void Main::checkInternetConnectivity(bool relaunch)
 {
     const Ref<MainMenu> asker = relaunch ? _mainMenu : Ref<MainMenu>();
-    _serviceMonitor = std::make_unique<ReachabilityMonitor>(
-        _environment.http, _environment.backend.url().value_or(""), [this, asker](bool available) {
-            _internet = _internet || available;
-            // The answer can take seconds, and the player may have turned to something else.
-            if (asker && !_mainOptions && !_credits && !_achievementScreen)
-                asker->launchOnlinePlay();
-        });
+    // A later check replaces this one, whose answer then goes nowhere.
+    _serviceCheck.cancelCallbacks();
+    _serviceMonitor.reset();
+    _signIn->whenBackendKnown(_serviceCheck, [this, asker](const std::string& url) {
+        _serviceMonitor =
+            std::make_unique<ReachabilityMonitor>(_environment.http, url, [this, asker](bool available) {
+                _internet = _internet || available;
+                // The answer can take seconds, and the player may have turned to something else.
+                if (asker && !_mainOptions && !_credits && !_achievementScreen)
+                    asker->launchOnlinePlay();
+            });
+    });
 }
 
 void Main::recheckInternetConnectivity()

@@ -60,8 +60,9 @@ public:
 
     // Reachability and sign-in
 
-    /// This machine's own server needs no connection to the internet, even while it cannot be had.
-    bool internet() const override { return _internet || _environment.backend.isOnThisMachine(); }
+    /// This machine's own server needs no connection to the internet, even where it cannot be had; but
+    /// until its search is over nobody knows whether there is one.
+    bool internet() const override;
     void checkInternetConnectivity(bool relaunch) override;
     void recheckInternetConnectivity() override;
     bool admitToOnlinePlay() override;
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<MapManager> _mapManager;
 
     std::unique_ptr<SignIn> _signIn;
+    Owner _serviceCheck;  ///< the check that waits for the backend's address
     std::unique_ptr<ReachabilityMonitor> _serviceMonitor;
     bool _internet = false;
     bool _loadedOnlinePlay = false;

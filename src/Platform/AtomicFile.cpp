@@ -44,10 +44,17 @@ std::error_code replacePrivateFile(const std::filesystem::path& file, std::strin
     const Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isOpen())
         return lastError();
-    // Two running copies of the game must not share the draft. Where locks are not offered, go on without.
-    ::flock(folder.number(), LOCK_EX);
+    // Two running copies of the game must not share the draft, so its writers take turns on a lock of the
+    // file's own: the folder's is held for as long as a copy searches for the server on this machine. Where
+    // locks are not offered, go on without.
+    const Descriptor turn(
+        ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!turn.isOpen())
+        return lastError();
+    ::flock(turn.number(), LOCK_EX);
 
-    const std::filesystem::path draft = file.string() + ".new";
+    // Not the ".new" of earlier versions, which take turns on the folder's lock instead.
+    const std::filesystem::path draft = file.string() + ".draft";
     ::unlink(draft.c_str());  // left by a writer that was killed
     error = writeNewFile(draft, contents);
     if (!error)

@@ -11,8 +11,10 @@ Server::Server(const Options& options)
              [&](Database& database) {
                  provision(database, options.publicUrl.empty() ? url() : options.publicUrl);
              }),
-      _http(_listener, {options.clientTimeout, options.connectionsPerAddress},
-            [this, game = options.game](Request& request) { return route(request, game, _store); })
+      _http(
+          _listener, {options.clientTimeout, options.connectionsPerAddress},
+          [this](const Request& head) { return admit(head, _store); },
+          [this, game = options.game](Request& request) { return route(request, game, _store); })
 {}
 
 }  // namespace zorvanek::server

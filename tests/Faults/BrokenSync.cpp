@@ -1,6 +1,7 @@
-// A disk that can no longer write a database's log, for a program started with this library in LD_PRELOAD:
-// once the file that ZORVANEK_BREAK_SYNC names exists, every sync of a file whose name ends in "-wal" fails
-// as the system reports a failed write-back. Other syncs, and all of them before that, go through.
+// A disk that can no longer write some files, for a program started with this library in LD_PRELOAD: once
+// the file that ZORVANEK_BREAK_SYNC names exists, every sync of a file whose name ends in what that file
+// holds fails as the system reports a failed write-back ("-wal" for a database's log, ".db" for the
+// database itself). Other syncs, and all of them before that, go through.
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -8,23 +9,29 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 namespace {
 
-bool isLog(int descriptor)
+std::string pathOf(int descriptor)
 {
     std::array<char, 4096> target{};
     const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
     const ssize_t size = readlink(link.c_str(), target.data(), target.size());
-    return size > 0 && std::string_view(target.data(), size).ends_with("-wal");
+    return size > 0 ? std::string(target.data(), size) : std::string();
 }
 
 bool broken(int descriptor)
 {
     const char* trigger = std::getenv("ZORVANEK_BREAK_SYNC");
-    return trigger && access(trigger, F_OK) == 0 && isLog(descriptor);
+    if (!trigger)
+        return false;
+    std::ifstream file(trigger);
+    const std::string ending{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return file.is_open() && !ending.empty() && pathOf(descriptor).ends_with(ending);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Platform/Process/LocalServer.h"
 
+#include "Platform/SaveStore.h"
 #include "Records/Health.h"
 #include "Support/HttpConnection.h"
 #include "Support/Pipe.h"
@@ -21,8 +22,10 @@
 
 #include <array>
 #include <csignal>
+#include <deque>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -67,15 +70,16 @@ bool processIsGone(const std::filesystem::path& idFile)
     return !id.empty() && !std::filesystem::exists("/proc/" + id);
 }
 
-/// A loopback listener on a port of its own. It never accepts: the system queues connections meanwhile.
+/// A loopback listener on a port of its own. It never accepts: the system queues connections meanwhile, as
+/// many as the backlog allows.
 class Listener {
 public:
-    Listener() : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    explicit Listener(int backlog = SOMAXCONN) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         if (bind(_socket.number(), reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-            listen(_socket.number(), SOMAXCONN) != 0 ||
+            listen(_socket.number(), backlog) != 0 ||
             getsockname(_socket.number(), reinterpret_cast<sockaddr*>(&address), &size) != 0)
             throw std::system_error(errno, std::generic_category(), "listen");
         _port = ntohs(address.sin_port);
@@ -87,6 +91,58 @@ public:
 private:
     Descriptor _socket;
     int _port = 0;
+};
+
+/// A listener whose queue is full: the system drops the handshake of every further connection, and tries it
+/// again for minutes.
+class FullListener {
+public:
+    FullListener()
+    {
+        // The first fills a queue of none; the others are there in case the system keeps one more.
+        for (int filler = 0; filler < 3; ++filler) {
+            const Descriptor& socket =
+                _fillers.emplace_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+            const sockaddr_in address{.sin_family = AF_INET,
+                                      .sin_port = htons(static_cast<std::uint16_t>(_listener.port())),
+                                      .sin_addr = {htonl(INADDR_LOOPBACK)}};
+            if (connect(socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+                errno != EINPROGRESS)
+                throw std::system_error(errno, std::generic_category(), "connect");
+            sockaddr_in own{};
+            socklen_t size = sizeof own;
+            getsockname(socket.number(), reinterpret_cast<sockaddr*>(&own), &size);
+            _fillerPorts.push_back(ntohs(own.sin_port));
+        }
+    }
+
+    int port() const { return _listener.port(); }
+
+    /// Whether a connection other than the fillers' waits for its handshake.
+    bool someoneWaits() const
+    {
+        std::ifstream table("/proc/net/tcp");
+        std::string line;
+        std::getline(table, line);  // the heading
+        constexpr std::string_view SYN_SENT = "02";
+        while (std::getline(table, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state;
+            fields >> slot >> local >> remote >> state;
+            const auto portOf = [](const std::string& address) {
+                return std::stoi(address.substr(address.find(':') + 1), nullptr, 16);
+            };
+            if (state == SYN_SENT && portOf(remote) == port() &&
+                std::ranges::find(_fillerPorts, portOf(local)) == _fillerPorts.end())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    Listener _listener{0};
+    std::deque<Descriptor> _fillers;
+    std::vector<int> _fillerPorts;
 };
 
 /// A port that nobody listens on, for a while at least.
@@ -142,7 +198,7 @@ public:
         argv.push_back(nullptr);
         const std::string errors = _errors.string();
 
-        const Descriptor fromCopy = [&] {
+        _fromCopy = [&] {
             test::Pipe input = test::openPipe();
             test::Pipe output = test::openPipe();
             _pid = fork();
@@ -159,17 +215,30 @@ public:
             }
             _input.emplace(input.write.release());
             // The copy's ends close here, so that each side sees where the other stops.
-            return Descriptor(output.read.release());
+            return std::make_unique<Descriptor>(output.read.release());
         }();
-        for (char byte = 0; read(fromCopy.number(), &byte, 1) == 1 && byte != '\n';)
-            _url += byte;
     }
     Copy(const Copy&) = delete;
     Copy& operator=(const Copy&) = delete;
     ~Copy() { kill(); }
 
-    /// What the copy plays on; empty for offline.
-    const std::string& url() const { return _url; }
+    /// What the copy plays on, once its search is over; empty for offline, and where it never says.
+    const std::string& url()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+        while (_fromCopy) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd said{.fd = _fromCopy->number(), .events = POLLIN};
+            char byte = 0;
+            if (left.count() <= 0 || poll(&said, 1, static_cast<int>(left.count())) != 1 ||
+                read(_fromCopy->number(), &byte, 1) != 1 || byte == '\n')
+                _fromCopy.reset();
+            else
+                _url += byte;
+        }
+        return _url;
+    }
 
     std::string errors() const
     {
@@ -178,12 +247,16 @@ public:
         return text.str();
     }
 
-    /// Ends it as the game ends; false unless it ended cleanly.
+    /// Ends it as the game ends; false unless it ended cleanly, and in time.
     bool end()
     {
         _input.reset();
         int status = 0;
-        waitpid(std::exchange(_pid, 0), &status, 0);
+        if (!eventually([&] { return waitpid(_pid, &status, WNOHANG) == _pid; })) {
+            kill();
+            return false;
+        }
+        _pid = 0;
         return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
     }
 
@@ -201,6 +274,7 @@ private:
     std::filesystem::path _errors = _folder / "stderr";
     pid_t _pid = 0;
     std::optional<Descriptor> _input;
+    std::unique_ptr<Descriptor> _fromCopy;  ///< until the copy has said where it plays
     std::string _url;
 };
 
@@ -275,6 +349,7 @@ TEST_F(LocalServerTest, WhereNoServerOfOursCanBeHadTheCopyGivesUpInTimeAndSaysWh
     constexpr int PATIENCE_IN_SECONDS = 3;
     const AnsweringServer foreign;
     const Listener silent;
+    const FullListener full;
     const TempDir scratch;
     std::ofstream(scratch / "file") << "not a folder";
     std::ofstream(scratch / "not-executable") << "#!/bin/sh\n";
@@ -296,6 +371,7 @@ TEST_F(LocalServerTest, WhereNoServerOfOursCanBeHadTheCopyGivesUpInTimeAndSaysWh
         {"another program answers", foreign.port(), folder.path(), "", "another program holds"},
         {"a listener never answers", silent.port(), folder.path(), "",
          "takes connections but does not answer within 3 s"},
+        {"a listener's queue is full", full.port(), folder.path(), "", "takes no connection within 3 s"},
         {"the server is missing", port, folder.path(), (scratch / "zorvanek-server").string(),
          "cannot start"},
         {"the server is not executable", port, folder.path(), (scratch / "not-executable").string(),
@@ -351,6 +427,82 @@ TEST_F(LocalServerTest, TheServerThatACopyStartedIsHeardAndReapedWhileTheCopyRun
     EXPECT_TRUE(eventually([&] { return processIsGone(scratch / "server.pid"); }));
     EXPECT_TRUE(eventually([&] { return copy.errors() == "zorvanek-server: a later word\n"; }))
         << copy.errors();
+    EXPECT_TRUE(copy.end());
+}
+
+TEST_F(LocalServerTest, ACopyThatEndsDuringTheSearchEndsAtOnceAndLeavesNothingBehind)
+{
+    // Far longer than the test may take, so that only a search that is called off ends in time.
+    constexpr int LONG_PATIENCE_IN_SECONDS = 3600;
+    const TempDir scratch;
+    const FullListener full;
+    const Listener silent;
+    const std::string hanging = standIn(
+        scratch, "hanging", "sleep 3600 & echo $! > '" + (scratch / "hanging.child").string() + "'; wait");
+    struct Case {
+        const char* moment;
+        int port;
+        std::string server;
+        std::function<bool()> reached;
+    };
+    const auto cases = std::to_array<Case>({
+        {"while the handshake waits behind a full queue", full.port(), "",
+         [&] { return full.someoneWaits(); }},
+        {"while a listener does not answer", silent.port(), "",
+         [&] {
+             pollfd waiting{.fd = silent.socket(), .events = POLLIN};
+             return poll(&waiting, 1, 0) == 1;
+         }},
+        {"while the server it started has not said that it listens", port, hanging,
+         [&] { return std::filesystem::exists(scratch / "hanging.child"); }},
+    });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.moment);
+        Copy copy("http://127.0.0.1:" + std::to_string(each.port), folder.path(), each.server,
+                  LONG_PATIENCE_IN_SECONDS);
+        ASSERT_TRUE(eventually(each.reached));
+        EXPECT_TRUE(copy.end());
+        EXPECT_EQ(copy.errors(), "");
+    }
+    for (const char* started : {"hanging.pid", "hanging.child"})
+        EXPECT_TRUE(eventually([&] { return processIsGone(scratch / started); })) << started;
+}
+
+TEST_F(LocalServerTest, TheSaveInTheSameFolderNeverWaitsForTheSearch)
+{
+    const Listener silent;
+    Copy copy("http://127.0.0.1:" + std::to_string(silent.port()), folder.path(), "", 3600);
+    ASSERT_TRUE(eventually([&] {
+        pollfd waiting{.fd = silent.socket(), .events = POLLIN};
+        return poll(&waiting, 1, 0) == 1;
+    }));
+
+    std::promise<bool> saved;
+    std::jthread saving([&] {
+        SaveStore save(folder.path());
+        save.set("AppOpens", 1);
+        saved.set_value(save.flush());
+    });
+    std::future<bool> flushed = saved.get_future();
+    const bool inTime = flushed.wait_for(PATIENCE) == std::future_status::ready;
+    copy.kill();  // so that a save that waits for it ends
+    EXPECT_TRUE(inTime);
+    EXPECT_TRUE(flushed.get());
+    EXPECT_EQ(SaveStore(folder.path()).getInt("AppOpens"), 1);
+}
+
+TEST_F(LocalServerTest, TheServerThatACopyStartsReadsNothingOfTheCopys)
+{
+    const TempDir scratch;
+    const std::filesystem::path input = scratch / "input";
+    const std::string server =
+        standIn(scratch, "server",
+                "readlink /proc/self/fd/0 > '" + input.string() + "'; echo 'Listening on somewhere'");
+    Copy copy(url, folder.path(), server);
+    EXPECT_EQ(copy.url(), url) << copy.errors();
+    std::string read;
+    std::ifstream(input) >> read;
+    EXPECT_EQ(read, "/dev/null");
     EXPECT_TRUE(copy.end());
 }
 

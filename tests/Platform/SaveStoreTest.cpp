@@ -131,6 +131,37 @@ TEST(SaveStore, AKilledWriterLeavesAWholeSave)
     }
 }
 
+TEST(SaveStore, TwoCopiesSavingAtOnceLeaveAWholeSave)
+{
+    const test::TempDir dir;
+    constexpr int FLUSHES = 200;
+    const auto payloadOf = [](char writer) { return std::string(50'000, writer); };
+    std::vector<pid_t> writers;
+    for (const char writer : {'a', 'b'}) {
+        writers.push_back(fork());
+        ASSERT_GE(writers.back(), 0);
+        if (writers.back() == 0) {
+            SaveStore store(dir.path());
+            for (int flush = 0; flush < FLUSHES; ++flush) {
+                store.set("writer", std::string(1, writer));
+                store.set("payload", payloadOf(writer));
+                store.set("flush", flush);  // a change each time, so that each flush writes
+                if (!store.flush())
+                    _exit(1);
+            }
+            _exit(0);
+        }
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const SaveStore store(dir.path());
+    const std::string writer = store.getText("writer").value_or("?");
+    EXPECT_EQ(store.getText("payload"), payloadOf(writer.front()));
+}
+
 TEST(SaveStore, LivesInTheUsersDataFolder)
 {
     setenv("HOME", "/home/someone", 1);

@@ -358,19 +358,46 @@ TEST_F(ServerTest, AFullPageNamesACursorThatContinuesTheQueryInTheSameOrder)
 
 TEST_F(ServerTest, AReplacementMovesTheKeysThatChangeAndKeepsTheOthers)
 {
-    const std::string invitations = "/v1/records/InviteEntity";
-    const auto find = [&](std::string_view property, std::string_view value) {
-        return Json::parse(ann.get(invitations + queryOf(property, value)).body);
+    const struct Step {
+        std::string path;
+        std::string body;
+        std::array<std::pair<std::string_view, std::string>, 2> keys;
+    } steps[] = {
+        {GAME, gameBody(), {{{"statusAndRankedAndRandom", "0|false|false"}, {"statusAndRanked", "0|false"}}}},
+        // A game's random flag moves its first key alone, and its status both.
+        {GAME,
+         gameBody(R"("random":true)"),
+         {{{"statusAndRankedAndRandom", "0|false|true"}, {"statusAndRanked", "0|false"}}}},
+        {GAME,
+         gameBody(R"("status":1,"random":true)"),
+         {{{"statusAndRankedAndRandom", "1|false|true"}, {"statusAndRanked", "1|false"}}}},
+        {GAME,
+         gameBody(R"("status":1,"random":true)"),
+         {{{"statusAndRankedAndRandom", "1|false|true"}, {"statusAndRanked", "1|false"}}}},
+        // A link's game moves its second key alone.
+        {"/v1/records/GamePlayerEntity/l",
+         R"({"id":"l","gameID":"b1","playerID":"ann"})",
+         {{{"playerID", "ann"}, {"gameIDAndPlayerID", "b1|ann"}}}},
+        {"/v1/records/GamePlayerEntity/l",
+         R"({"id":"l","gameID":"b2","playerID":"ann"})",
+         {{{"playerID", "ann"}, {"gameIDAndPlayerID", "b2|ann"}}}},
     };
-    // The first key, the second, both and neither change in turn.
-    for (const auto& [invited, game] : std::vector<std::pair<std::string, std::string>>{
-             {"a1", "b1"}, {"a2", "b1"}, {"a2", "b2"}, {"a3", "b3"}, {"a3", "b3"}}) {
-        ann.put(invitations + "/i", Json{{"id", "i"}, {"invitedID", invited}, {"gameID", game}}.dump());
-        for (const std::string other : {"a1", "a2", "a3"})
-            EXPECT_EQ(find("invitedIDAndStatus", other + "|0").size(), other == invited ? 1 : 0)
-                << invited << game;
-        for (const std::string_view other : {"b1", "b2", "b3"})
-            EXPECT_EQ(find("gameID", other).size(), other == game ? 1 : 0) << invited << game;
+    const auto found = [&](const Step& step, std::size_t key) {
+        const std::string type = step.path.substr(0, step.path.rfind('/'));
+        const auto& [property, value] = step.keys.at(key);
+        return Json::parse(ann.get(type + queryOf(property, value)).body).size();
+    };
+    for (std::size_t number = 0; number < std::size(steps); ++number) {
+        const Step& step = steps[number];
+        SCOPED_TRACE(step.body);
+        ASSERT_EQ(ann.put(step.path, step.body).status, 200);
+        const Step* before = number > 0 && steps[number - 1].path == step.path ? &steps[number - 1] : nullptr;
+        for (std::size_t key = 0; key < step.keys.size(); ++key) {
+            EXPECT_EQ(found(step, key), 1);
+            if (before && before->keys.at(key) != step.keys.at(key)) {
+                EXPECT_EQ(found(*before, key), 0);
+            }
+        }
     }
 }
 

@@ -35,8 +35,14 @@ protected:
     std::vector<std::string> idsOf(const std::string& type, std::string_view property, std::string_view value)
     {
         std::string encoded;
-        for (const char character : value)
-            encoded += character == '|' ? std::string("%7C") : std::string(1, character);
+        for (const char character : value) {
+            if (character == '|')
+                encoded += "%7C";
+            else if (character == '\\')
+                encoded += "%5C";
+            else
+                encoded += character;
+        }
         std::vector<std::string> ids;
         for (const Json& record : Json::parse(
                  ann.get(RECORDS + type + "?property=" + std::string(property) + "&equals=" + encoded).body))
@@ -90,10 +96,15 @@ TEST_F(Forgery, OnlyTheirOwnPlayersWriteLinksInvitationsAndGames)
     const Json invitation{{"id", "i"}, {"gameID", "h"}, {"invitingID", "Ann"}, {"invitedID", "bo"}};
     const Json rejected = withChange(guestGame, {{"status", 3}, {"updateDate", 1'800'000'000'000}});
     const Json selfInvitation{{"id", "self"}, {"gameID", "h"}, {"invitedID", "mal"}};
+    const Json otherGame = gameOf("w", {"ann"});
+    const Json finished = withChange(gameOf("done", {"ann"}), {{"status", 2}});
 
     const std::string notSeated = "only a player seated in the game";
     const std::string notNamed = "the record names another player";
     const std::string notInvitation = "only the inviter or the invited player";
+    const std::string fixedGame = "an invitation's gameID never changes";
+    const std::string fixedGuest = "an invitation's invitedID never changes";
+    const std::string answered = "an invitation that was answered is never open again";
     const struct Step {
         ApiClient& writer;
         std::string method, path;
@@ -104,6 +115,8 @@ TEST_F(Forgery, OnlyTheirOwnPlayersWriteLinksInvitationsAndGames)
         {mal, "PUT", "GameEntity/g", game, 403, notSeated},  // nobody may create a game in another's name
         {ann, "PUT", "GameEntity/g", game, 200},
         {ann, "PUT", "GameEntity/h", guestGame, 200},
+        {ann, "PUT", "GameEntity/w", otherGame, 200},
+        {ann, "PUT", "GameEntity/done", finished, 200},
         {mal, "PUT", "GameEntity/g", withChange(game, {{"mapID", 18}}), 403, notSeated},
         {mal, "PUT", "GameEntity/g", withChange(game, {{"status", 3}}), 403, notSeated},
         {mal, "DELETE", "GameEntity/g", nullptr, 403, notSeated},
@@ -114,6 +127,10 @@ TEST_F(Forgery, OnlyTheirOwnPlayersWriteLinksInvitationsAndGames)
          403, notSeated},
         {cy, "PUT", "GameEntity/g", withChange(gameOf("g", {"ann", "cy"}), {{"currentTurnNumber", 0}}), 200},
         {mal, "PUT", "GameEntity/mine", gameOf("mine", {"mal"}), 200},
+        // Only a waiting game has a free seat.
+        {cy, "PUT", "GameEntity/done", withChange(gameOf("done", {"ann", "cy"}), {{"status", 2}}), 403,
+         notSeated},
+        {cy, "PUT", "GameEntity/done", gameOf("done", {"ann", "cy"}), 403, notSeated},
 
         {mal, "PUT", "GamePlayerEntity/g-0", annsLink, 403, notNamed},
         {ann, "PUT", "GamePlayerEntity/g-0", annsLink, 200},
@@ -131,6 +148,11 @@ TEST_F(Forgery, OnlyTheirOwnPlayersWriteLinksInvitationsAndGames)
         {mal, "PUT", "InviteEntity/i", withChange(invitation, {{"status", 2}}), 403, notInvitation},
         {mal, "DELETE", "InviteEntity/i", nullptr, 403, notInvitation},
         {mal, "PUT", "InviteEntity/self", selfInvitation, 200},
+        // An invitation lets its guest reject only the game that it was made for.
+        {bo, "PUT", "InviteEntity/i", withChange(invitation, {{"gameID", "w"}}), 403, fixedGame},
+        {bo, "PUT", "GameEntity/w", withChange(otherGame, {{"status", 3}}), 403, notSeated},
+        {ann, "PUT", "InviteEntity/i", withChange(invitation, {{"gameID", "w"}}), 403, fixedGame},
+        {bo, "PUT", "InviteEntity/i", withChange(invitation, {{"invitedID", "cy"}}), 403, fixedGuest},
         {mal, "PUT", "GameEntity/h", rejected, 403,
          notSeated},  // an invitation of one's own is no invitation
         {bo, "PUT", "GameEntity/h", withChange(rejected, {{"mapID", 3}}), 403, notSeated},
@@ -139,7 +161,10 @@ TEST_F(Forgery, OnlyTheirOwnPlayersWriteLinksInvitationsAndGames)
         {bo, "PUT", "GameEntity/h", withChange(rejected, {{"turnPlayers", Json::array()}}), 200},
         {bo, "PUT", "InviteEntity/i", withChange(invitation, {{"status", 2}}), 200},
         {ann, "PUT", "InviteEntity/i", withChange(invitation, {{"status", 2}}), 200},
+        {bo, "PUT", "InviteEntity/i", invitation, 403, answered},
+        {ann, "PUT", "InviteEntity/i", withChange(invitation, {{"status", 0}}), 403, answered},
         {bo, "PUT", "GameEntity/h", withChange(rejected, {{"status", 0}}), 403, notSeated},
+        {cy, "PUT", "GameEntity/h", withChange(gameOf("h", {"ann", "cy"}), {{"status", 0}}), 403, notSeated},
 
         {ann, "DELETE", "GamePlayerEntity/g-0", nullptr, 200},
         {cy, "DELETE", "GameEntity/g", nullptr, 200},
@@ -172,9 +197,21 @@ TEST_F(Forgery, AStrangerCannotTakeTheIdOfAPlayersLinkInTheirName)
     EXPECT_THAT(refused.body, HasSubstr("names another player"));
 }
 
-TEST_F(Forgery, ADatabaseOfTheFirstVersionIsIndexedAgainAndItsInvitationsAnswerToTheirGuest)
+/// Plants records as an older server stored them, with its keys and without a creator.
+void plant(server::Database& database, std::string_view type, std::string_view id, const Json& body,
+           std::string_view key0, std::string_view key1 = {})
+{
+    const auto orNull = [](std::string_view key) {
+        return key.empty() ? std::nullopt : std::optional<std::string>(key);
+    };
+    database.run("INSERT INTO records (type, id, revision, key0, key1, body) VALUES (?, ?, 1, ?, ?, ?)", type,
+                 id, orNull(key0), orNull(key1), body.dump());
+}
+
+TEST_F(Forgery, ADatabaseOfTheFirstVersionIsIndexedAgainAndItsInvitationsAnswerToTheirInviter)
 {
     ann.put(GAME, gameBody());
+    ann.put(RECORDS + "GameEntity/g2", gameOf("g2", {"ann"}).dump());
     ann.put(RECORDS + "InviteEntity/i", Json{{"id", "i"}, {"gameID", "g1"}, {"invitedID", "bo"}}.dump());
     std::vector<std::string> tokens(20);
     for (std::size_t number = 0; number < tokens.size(); ++number)
@@ -189,27 +226,81 @@ TEST_F(Forgery, ADatabaseOfTheFirstVersionIsIndexedAgainAndItsInvitationsAnswerT
     )");
     {
         server::Database database(server.database(), server::Database::Access::ReadWrite);
-        database.run("INSERT INTO records (type, id, revision, key0, body) VALUES (?, ?, 1, ?, ?)",
-                     std::string_view("PlayerEntity"), std::string_view("bo"), std::string_view("gold_2|0"),
-                     Json{{"id", "bo"}, {"APNSTokenIDs", tokens}, {"twoPlayer", "gold_2|0"}}.dump());
-        database.run("INSERT INTO records (type, id, revision, key0, body) VALUES (?, ?, 1, ?, ?)",
-                     std::string_view("GamePlayerEntity"), std::string_view("l"), std::string_view("bo"),
-                     std::string_view(R"({"id":"l","gameID":"","playerID":"bo"})"));
+        plant(database, "PlayerEntity", "bo",
+              {{"id", "bo"}, {"APNSTokenIDs", tokens}, {"twoPlayer", "gold_2|0"}}, "gold_2|0");
+        // Its keys are right already, and its tokens too many all the same.
+        const Json flooded{{"id", "cy"},
+                           {"APNSTokenIDs", tokens},
+                           {"twoPlayer", "|-1"},
+                           {"threePlayer", "|-1"},
+                           {"fourPlayer", "|-1"}};
+        plant(database, "PlayerEntity", "cy", flooded, "|-1");
+        plant(database, "GamePlayerEntity", "l", {{"id", "l"}, {"gameID", ""}, {"playerID", "bo"}}, "bo");
+        // Nobody can tell who wrote an invitation to a game that is not stored.
+        plant(database, "InviteEntity", "lost", {{"id", "lost"}, {"gameID", "gone"}, {"invitedID", "bo"}},
+              "bo|0", "gone");
     }
     server.start();
 
-    EXPECT_THAT(idsOf("InviteEntity", "invitedIDAndStatus", "bo|0"), ElementsAre("i"));
+    EXPECT_THAT(server.log(), HasSubstr("upgrading the database: deriving the keys of 13 records again"));
+    EXPECT_THAT(idsOf("InviteEntity", "invitedIDAndStatus", "bo|0"), ElementsAre("lost", "i"));
     EXPECT_THAT(idsOf("InviteEntity", "gameID", "g1"), ElementsAre("i"));
-    EXPECT_THAT(idsOf("GameEntity", "statusAndRankedAndRandom", "0|false|false"), ElementsAre("g1"));
-    EXPECT_THAT(idsOf("PlayerEntity", "twoPlayer", "|-1"), ElementsAre("bo"));
+    EXPECT_THAT(idsOf("GameEntity", "statusAndRankedAndRandom", "0|false|false"), ElementsAre("g2", "g1"));
+    EXPECT_THAT(idsOf("PlayerEntity", "twoPlayer", "|-1"), ElementsAre("cy", "bo"));
     EXPECT_TRUE(idsOf("GamePlayerEntity", "playerID", "bo").empty()) << "no copy of the game could read it";
-    const Json bo = Json::parse(ann.get(RECORDS + "PlayerEntity/bo").body);
-    EXPECT_EQ(bo["APNSTokenIDs"], Json(std::vector<std::string>(tokens.end() - 10, tokens.end())));
+    for (const char* player : {"bo", "cy"}) {
+        SCOPED_TRACE(player);
+        const Json record = Json::parse(ann.get(RECORDS + "PlayerEntity/" + player).body);
+        EXPECT_EQ(record["APNSTokenIDs"], Json(std::vector<std::string>(tokens.end() - 10, tokens.end())));
+    }
 
-    // Nobody knows who wrote the invitation any more: it answers to its guest alone.
-    const Json closed{{"id", "i"}, {"gameID", "g1"}, {"invitedID", "bo"}, {"status", 2}};
-    EXPECT_EQ(ann.put(RECORDS + "InviteEntity/i", closed.dump()).status, 403);
-    EXPECT_EQ(this->bo.put(RECORDS + "InviteEntity/i", closed.dump()).status, 200);
+    // The game's first seat wrote the invitation: she may call it off as she removes the game.
+    const Json invitation{{"id", "i"}, {"gameID", "g1"}, {"invitedID", "bo"}};
+    EXPECT_EQ(bo.put(RECORDS + "InviteEntity/i", withChange(invitation, {{"gameID", "g2"}}).dump()).status,
+              403);
+    EXPECT_EQ(
+        bo.put(RECORDS + "GameEntity/g2", withChange(gameOf("g2", {"ann"}), {{"status", 3}}).dump()).status,
+        403);
+    EXPECT_EQ(ann.put(RECORDS + "InviteEntity/i", withChange(invitation, {{"status", 2}}).dump()).status,
+              200);
+
+    const Json lost{{"id", "lost"}, {"gameID", "gone"}, {"invitedID", "bo"}};
+    EXPECT_EQ(mal.put(RECORDS + "GameEntity/gone", gameOf("gone", {"mal"}).dump()).status, 200);
+    EXPECT_EQ(bo.put(RECORDS + "GameEntity/gone", withChange(gameOf("gone", {"mal"}), {{"status", 3}}).dump())
+                  .status,
+              403)
+        << "an invitation from nobody seated lets nobody reject the game";
+    EXPECT_EQ(ann.put(RECORDS + "InviteEntity/lost", withChange(lost, {{"status", 2}}).dump()).status, 403);
+    EXPECT_EQ(bo.put(RECORDS + "InviteEntity/lost", withChange(lost, {{"status", 2}}).dump()).status, 200);
+}
+
+TEST_F(Forgery, KeysThatASecondVersionJoinedAsOneAreToldApartAgain)
+{
+    server.stop();
+    // The second version joined "a|b" and "c", and "a" and "b|c", as one key: a forger signed in as "b|c"
+    // filed 60 links after the victim's, and the victim's own link was no longer on the first page of its
+    // key.
+    {
+        server::Database database(server.database(), server::Database::Access::ReadWrite);
+        database.runScript("PRAGMA user_version = 2");
+        plant(database, "GamePlayerEntity", "victim",
+              {{"id", "victim"}, {"gameID", "a|b"}, {"playerID", "c"}, {"gameIDAndPlayerID", "a|b|c"}}, "c",
+              "a|b|c");
+        for (int number = 0; number < 60; ++number) {
+            const std::string id = fmt::format("forged-{}", number);
+            plant(database, "GamePlayerEntity", id,
+                  {{"id", id}, {"gameID", "a"}, {"playerID", "b|c"}, {"gameIDAndPlayerID", "a|b|c"}}, "b|c",
+                  "a|b|c");
+        }
+    }
+    server.start();
+
+    EXPECT_THAT(idsOf("GamePlayerEntity", "gameIDAndPlayerID", R"(a\|b|c)"), ElementsAre("victim"));
+    EXPECT_EQ(idsOf("GamePlayerEntity", "gameIDAndPlayerID", R"(a|b\|c)").size(), 50);
+    const HttpAnswer victim = ann.get(RECORDS + "GamePlayerEntity/victim");
+    EXPECT_EQ(Json::parse(victim.body)["gameIDAndPlayerID"], R"(a\|b|c)");
+    EXPECT_THAT(victim.etag, testing::EndsWith("-2\""))
+        << "a client that held the old body must load it again";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Server/Saving.h"
 #include "Server/ServerTest.h"
 #include "Support/Race.h"
 
@@ -9,10 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <deque>
-#include <fstream>
-#include <functional>
 #include <future>
-#include <sstream>
 #include <thread>
 
 namespace zorvanek::test {
@@ -22,52 +20,10 @@ using namespace std::chrono_literals;
 
 constexpr int RACERS = 20;
 
-/// Player records, which any player may write.
-const std::string PLAYERS = "/v1/records/PlayerEntity";
-
-/// A player record with its keys, so that it is stored as it stands.
-std::string numbered(int number, std::string_view id = "g1")
-{
-    return fmt::format(R"({{"id":"{}","number":{},"padding":"{:4000}",)"
-                       R"("twoPlayer":"|-1","threePlayer":"|-1","fourPlayer":"|-1"}})",
-                       id, number, "");
-}
-
 int numberIn(const std::string& body)
 {
     const std::string_view label = R"("number":)";
     return std::stoi(body.substr(body.find(label) + label.size()));
-}
-
-/// The id of a writer's numbered record.
-using SavedId = std::function<std::string(int writer, int number)>;
-
-/// Writers that each save player records of their own, numbered from 0, until one is refused; each tells how
-/// many it had acknowledged, and `saves` counts them all as they come.
-std::vector<std::future<int>> saveUntilRefused(int port, int writers, const SavedId& id,
-                                               std::atomic<int>& saves)
-{
-    std::vector<std::future<int>> acknowledged;
-    for (int writer = 0; writer < writers; ++writer)
-        acknowledged.push_back(std::async(std::launch::async, [&saves, id, writer,
-                                                               client = ApiClient(port, "writer")]() mutable {
-            int number = 0;
-            while (
-                client.put(PLAYERS + '/' + id(writer, number), numbered(number, id(writer, number))).status ==
-                200)
-                ++number, ++saves;
-            return number;
-        }));
-    return acknowledged;
-}
-
-/// Every record that the writers had acknowledged reads back as it was saved.
-void expectKept(ApiClient& reader, std::vector<std::future<int>>& acknowledged, const SavedId& id)
-{
-    for (int writer = 0; writer < std::ssize(acknowledged); ++writer)
-        for (int number = acknowledged[writer].get(); number-- > 0;)
-            ASSERT_EQ(reader.get(PLAYERS + '/' + id(writer, number)).body,
-                      numbered(number, id(writer, number)));
 }
 
 /// Files can grow no further than `bytes`, as on a full disk.
@@ -75,15 +31,6 @@ void limitFileSize(const ServerProcess& server, rlim_t bytes)
 {
     const rlimit limit{.rlim_cur = bytes, .rlim_max = RLIM_INFINITY};
     ASSERT_EQ(prlimit(server.pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 /// A game whose seats are taken by these players, of two seats in all.
@@ -186,40 +133,6 @@ TEST_F(ServerTest, AFullDiskWritesALineASecondAtMost)
     const auto lines = linesOf(server.log());
     EXPECT_FALSE(lines.empty());
     EXPECT_LE(std::ssize(lines), 1 + std::ceil(time.count())) << server.log();
-}
-
-TEST(BrokenDisk, AFailedSyncEndsTheServerAndEverySaveThatItAcknowledgedIsKept)
-{
-    constexpr int WRITERS = 4;
-    constexpr int SAVES_BEFORE_THE_FAULT = 100;
-    const TempDir folder;
-    const auto fault = folder.path() / "broken";
-    const auto brokenSync =
-        std::filesystem::read_symlink("/proc/self/exe").replace_filename("zorvanek-broken-sync.so");
-    ServerProcess server({}, {"LD_PRELOAD=" + brokenSync.string(), "ASAN_OPTIONS=verify_asan_link_order=0",
-                              "ZORVANEK_BREAK_SYNC=" + fault.string()});
-
-    const auto id = [](int writer, int number) { return fmt::format("{}-{}", writer, number); };
-    std::atomic<int> saves = 0;
-    std::vector<std::future<int>> acknowledged = saveUntilRefused(server.port(), WRITERS, id, saves);
-    while (saves < SAVES_BEFORE_THE_FAULT)
-        std::this_thread::sleep_for(1ms);
-    std::ofstream{fault};
-
-    const int status = server.awaitEnd();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
-    const auto lines = linesOf(server.log());
-    ASSERT_FALSE(lines.empty());
-    EXPECT_THAT(lines.back(), testing::HasSubstr("cannot sync the database's log")) << server.log();
-    EXPECT_EQ(std::ranges::count_if(
-                  lines, [](const std::string& line) { return line.find("sync") != std::string::npos; }),
-              1)
-        << server.log();
-
-    std::filesystem::remove(fault);
-    server.start();
-    ApiClient reader(server.port(), "reader");
-    expectKept(reader, acknowledged, id);
 }
 
 TEST_F(ServerTest, ALongReadElsewhereLetsTheLogGrowUntilItEnds)
@@ -357,27 +270,34 @@ TEST(SlowClients, ThousandsOfHalfSentRequestsFromOneAddressLeaveRoomForOthers)
     EXPECT_EQ(honest.receive().status, 200);
 }
 
-TEST(SlowClients, HaveLessTimeForTheirFirstHeadThanForTheRest)
+TEST(SlowClients, HaveLittleTimeForAHeadOrABodyAndMoreBetweenRequests)
 {
     const ServerProcess server({"--client-timeout", "3600"});
-    HttpConnection slowHead(server.port()), slowBody(server.port());
+    const ApiClient ann(server.port(), "ann");
+    const std::string upload = ann.compose("PUT", GAME, gameBody());
+    HttpConnection slowHead(server.port()), slowBody(server.port()), idle(server.port());
     slowHead.send("GET /v1/health HTTP/1.1\r\nPadding: ");
-    slowBody.send("POST /v1/sessions HTTP/1.1\r\nHost: h\r\nContent-Length: 100000\r\n\r\n");
+    slowBody.send(upload.substr(0, upload.size() - 1));
+    idle.send("GET /v1/health HTTP/1.1\r\nHost: h\r\n\r\n");
+    ASSERT_EQ(idle.receive().status, 200);
 
-    for (int waits = 0; !slowHead.hasNews(); ++waits) {
+    for (int waits = 0; !slowHead.hasNews() || !slowBody.hasNews(); ++waits) {
         ASSERT_LT(waits, 600) << "still connected";
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_EQ(slowHead.receive().status, 0);
-    EXPECT_FALSE(slowBody.hasNews());
+    EXPECT_EQ(slowBody.receive().status, 0);
+    EXPECT_FALSE(idle.hasNews());
 }
 
 TEST(SlowClients, AreCutOffEvenWhileTheyTrickle)
 {
     const ServerProcess server({"--client-timeout", "1"});
+    const ApiClient ann(server.port(), "ann");
+    const std::string upload = ann.compose("PUT", GAME, std::string(100'000, ' '));
     HttpConnection silent(server.port()), slowHead(server.port()), slowBody(server.port());
     slowHead.send("GET /v1/health HTTP/1.1\r\nPadding: ");
-    slowBody.send("POST /v1/sessions HTTP/1.1\r\nHost: h\r\nContent-Length: 100000\r\n\r\n");
+    slowBody.send(upload.substr(0, upload.find("\r\n\r\n") + 4));
 
     for (int bytes = 0; !slowHead.hasNews() || !slowBody.hasNews(); ++bytes) {
         ASSERT_LT(bytes, 500) << "still connected";

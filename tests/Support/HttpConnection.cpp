@@ -75,7 +75,7 @@ HttpAnswer HttpConnection::receive()
 bool HttpConnection::hasNews() const
 {
     pollfd watched{.fd = _socket.number(), .events = POLLIN};
-    return !_received.empty() || poll(&watched, 1, 0) > 0;
+    return _closing || !_received.empty() || poll(&watched, 1, 0) > 0;
 }
 
 std::optional<HttpAnswer> HttpConnection::takeAnswer()
@@ -94,6 +94,7 @@ std::optional<HttpAnswer> HttpConnection::takeAnswer()
                       .body = _received.substr(bodyStart, bodySize),
                       .etag = headerValue(head, "\nETag: "),
                       .cursor = headerValue(head, "\nNext-Cursor: ")};
+    _closing = headerValue(head, "\nConnection: ") == "close";
     _received.erase(0, bodyStart + bodySize);
     return answer;
 }

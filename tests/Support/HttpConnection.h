@@ -34,7 +34,8 @@ public:
     /// Waits for the next answer. Throws after a minute of silence.
     HttpAnswer receive();
 
-    /// Whether `receive` has something to report, which includes that the connection closed.
+    /// Whether `receive` has something to report, which includes that the connection closed or that the
+    /// server said it would close it.
     bool hasNews() const;
 
     int socket() const { return _socket.number(); }
@@ -44,6 +45,7 @@ private:
 
     Descriptor _socket;
     std::string _received;
+    bool _closing = false;
 };
 
 }  // namespace zorvanek::test

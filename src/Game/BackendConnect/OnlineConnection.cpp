@@ -15,7 +15,7 @@ OnlineConnection::OnlineConnection(HttpClient& http, std::string backendUrl, Sav
 
 OnlineConnection::~OnlineConnection() = default;
 
-void OnlineConnection::backendLogin(Login login)
+void OnlineConnection::backendLogin(Login login, std::function<void()> answered)
 {
     _entityManager = std::make_unique<EntityManager>(
         OnlineSetup{_hooks, _backend, _saveStore, _push, login.identity, std::move(login.friends)});
@@ -24,9 +24,11 @@ void OnlineConnection::backendLogin(Login login)
 
     _login.cancelCallbacks();
     _backend.session().loginWithKey(std::move(login.identity.id), std::move(login.secret), _login,
-                                    [this](const std::string& error) {
+                                    [this, answered = std::move(answered)](const std::string& error) {
                                         if (error.empty())
                                             _entityManager->setCurrentPlayer();
+                                        if (answered)
+                                            answered();
                                     });
 }
 

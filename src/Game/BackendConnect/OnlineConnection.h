@@ -25,8 +25,9 @@ public:
                      PushMailbox::MessageHandler onPushMessage);
     ~OnlineConnection();
 
-    /// Replaces the manager at once; the new one gets its current player if the login succeeds.
-    void backendLogin(Login login);
+    /// Replaces the manager at once; the new one gets its current player if the login succeeds. `answered`
+    /// follows, unless a later login replaces this one first.
+    void backendLogin(Login login, std::function<void()> answered = {});
     /// Null before the first login.
     EntityManager* entityManager() const { return _entityManager.get(); }
 

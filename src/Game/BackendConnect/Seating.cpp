@@ -167,13 +167,18 @@ void Seating::withdraw(const std::string& gameID, const std::vector<GamePlayerEn
     };
     _games.change(gameID, callOff, Delivery::Queued);
 
-    _context.store.query<InviteEntity>("gameID", gameID, *this, [this](const Found<InviteEntity>& invites) {
-        const auto cancel = [](InviteEntity& invite) {
-            return std::exchange(invite.status, INVITE_STATUS_REJECTED) != INVITE_STATUS_REJECTED;
-        };
-        if (invites.records.size() == 1)
-            _context.store.modify<InviteEntity>(invites.records.front().id, cancel, Delivery::Queued, *this);
-    });
+    // Anyone may invite anyone to the game, so there may be several. Each is closed on its own, for the
+    // server lets the player close only those that the player sent or received, and a refusal must leave the
+    // others to close.
+    const auto isOpenInvitation = [gameID](const InviteEntity& invite) {
+        return invite.gameID == gameID && invite.status == INVITE_STATUS_CREATED;
+    };
+    _context.store.collect<InviteEntity>(
+        "gameID", gameID, isOpenInvitation, std::numeric_limits<std::size_t>::max(), *this,
+        [this](const Found<InviteEntity>& invites) {
+            for (const InviteEntity& invite : invites.records)
+                answerInvite(_context.store, invite, INVITE_STATUS_REJECTED, *this);
+        });
 
     struct Removal {
         std::size_t unanswered;

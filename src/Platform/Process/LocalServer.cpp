@@ -10,9 +10,11 @@
 
 #include <fcntl.h>
 #include <netdb.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -25,8 +27,9 @@ constexpr const char* LOCK_NAME = "server.lock";
 constexpr const char* DATABASE_NAME = "server.db";
 
 /// Silent: it takes connections and does not answer within the patience, which a busy machine's own
-/// server may do as well as a program that is not ours.
-enum class Answer { Nobody, Ours, Other, Silent };
+/// server may do as well as a program that is not ours. Unaccepted: something listens there but takes no
+/// connection within the patience, as where nobody accepts those that it has.
+enum class Answer { Nobody, Ours, Other, Silent, Unaccepted };
 
 std::runtime_error systemError(std::string_view what)
 {
@@ -46,8 +49,39 @@ bool lock(int descriptor, int operation, const std::filesystem::path& file, cons
     return true;
 }
 
-/// Whether a connection to HOST:PORT is taken. On this machine a refusal is immediate.
-bool somethingListens(const std::string& listen)
+/// Whether a connection to an address is taken. On this machine a refusal is immediate, but behind a listener
+/// whose queue is full the system keeps trying the handshake for minutes: that one waits for the patience.
+enum class Connection { Refused, Taken, Pending };
+
+Connection connectTo(const addrinfo& address, const Patience& patience)
+{
+    const Descriptor socket(
+        ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!socket.isOpen())
+        throw systemError("cannot open a socket");
+    if (connect(socket.number(), address.ai_addr, address.ai_addrlen) == 0)
+        return Connection::Taken;
+    if (errno != EINPROGRESS && errno != EINTR)  // after either, the handshake goes on and is polled for
+        return Connection::Refused;
+    for (;;) {
+        pollfd connected{.fd = socket.number(), .events = POLLOUT};
+        const int polled = poll(&connected, 1, static_cast<int>(patience.step().count()));
+        if (polled < 0 && errno != EINTR)
+            throw systemError("cannot wait for a connection");
+        if (polled > 0) {
+            int error = 0;
+            socklen_t size = sizeof error;
+            if (getsockopt(socket.number(), SOL_SOCKET, SO_ERROR, &error, &size) != 0)
+                throw systemError("cannot wait for a connection");
+            return error == 0 ? Connection::Taken : Connection::Refused;
+        }
+        if (patience.over())
+            return Connection::Pending;
+    }
+}
+
+/// The first answer that is not a refusal, for each address of HOST:PORT in turn.
+Connection connectTo(const std::string& listen, const Patience& patience)
 {
     const std::size_t colon = listen.rfind(':');
     std::string host = listen.substr(0, colon);
@@ -58,22 +92,26 @@ bool somethingListens(const std::string& listen)
     const addrinfo hints{.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
     if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0)
-        return false;
-    bool taken = false;
-    for (const addrinfo* address = found; address && !taken; address = address->ai_next) {
-        const Descriptor socket(::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, 0));
-        taken = socket.isOpen() && connect(socket.number(), address->ai_addr, address->ai_addrlen) == 0;
-    }
-    freeaddrinfo(found);
-    return taken;
+        return Connection::Refused;
+    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
+    for (const addrinfo* address = found; address; address = address->ai_next)
+        if (const Connection connection = connectTo(*address, patience); connection != Connection::Refused)
+            return connection;
+    return Connection::Refused;
 }
 
 /// Our server says who it is at its health address, so that another program on the port is never taken
 /// for it.
 Answer probe(const std::string& url, const std::string& listen, const Patience& patience)
 {
-    if (!somethingListens(listen))
+    switch (connectTo(listen, patience)) {
+    case Connection::Refused:
         return Answer::Nobody;
+    case Connection::Pending:
+        return Answer::Unaccepted;
+    case Connection::Taken:
+        break;
+    }
     HttpClient http;
     const Owner owner;
     std::optional<HttpResponse> answer;
@@ -135,6 +173,9 @@ std::string LocalServer::join(const Setup& setup, const std::string& listen, con
     case Answer::Silent:
         throw std::runtime_error(fmt::format("{} takes connections but does not answer within {} s",
                                              setup.url, setup.patience.count()));
+    case Answer::Unaccepted:
+        throw std::runtime_error(
+            fmt::format("{} takes no connection within {} s", setup.url, setup.patience.count()));
     case Answer::Nobody:
         break;
     }

@@ -1,5 +1,6 @@
 #include "Platform/Process/Spawn.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
 
@@ -51,6 +52,8 @@ pid_t spawnDetached(const std::filesystem::path& program, const std::vector<std:
     argv.push_back(nullptr);
 
     SpawnSetup setup;
+    // Whatever this process reads, a terminal included, stays its own.
+    posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&setup.actions, output, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&setup.actions, output, STDERR_FILENO);
     // Windows, sockets and locks of this process are none of its business, whoever opened them.

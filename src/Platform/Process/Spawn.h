@@ -12,8 +12,9 @@ namespace zorvanek {
 std::filesystem::path programFolder();
 
 /// Runs the program directly, never through a shell, in a session of its own, so that it may outlive this
-/// process and a Ctrl-C in this one's terminal does not reach it. Its standard output and standard error
-/// go to `output`; it inherits nothing else. Throws std::system_error where it cannot start.
+/// process and a Ctrl-C in this one's terminal does not reach it. Its standard input is /dev/null, its
+/// standard output and standard error go to `output`; it inherits nothing else. Throws std::system_error
+/// where it cannot start.
 pid_t spawnDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                     int output);
 

@@ -33,6 +33,11 @@ struct PlayerRoute : Route {
     bool reads = false;
 };
 
+/// A record, or the form of a push.
+constexpr std::size_t PLAYER_BODY_BYTES = 256 * 1024;
+/// Anybody may send this much, signed in or not: a login is four names of 256 bytes at most.
+constexpr std::size_t ANONYMOUS_BODY_BYTES = 4 * 1024;
+
 constexpr Route HEALTH{"GET", "v1/health"};
 constexpr Route SESSIONS{"POST", "v1/sessions"};
 constexpr auto PLAYER_ROUTES = std::to_array<PlayerRoute>({
@@ -50,21 +55,36 @@ bool isKnownPath(const Request& request)
     return leadsThere(HEALTH) || leadsThere(SESSIONS) || std::ranges::any_of(PLAYER_ROUTES, leadsThere);
 }
 
+const PlayerRoute* playerRouteOf(const Request& request)
+{
+    const auto found = std::ranges::find_if(
+        PLAYER_ROUTES, [&request](const PlayerRoute& known) { return known.matches(request); });
+    return found == PLAYER_ROUTES.end() ? nullptr : &*found;
+}
+
 }  // namespace
+
+std::size_t admit(const Request& head, Store& store)
+{
+    if (!playerRouteOf(head))
+        return ANONYMOUS_BODY_BYTES;
+    // The token is checked before any body is taken, so that nobody who may not write can hold memory.
+    Store::Reader& reader = store.reader();
+    reader.database.read([&] { return authenticate(head, reader); });
+    return PLAYER_BODY_BYTES;
+}
 
 Outcome route(Request& request, const GameCredentials& game, Store& store)
 {
-    for (const PlayerRoute& known : PLAYER_ROUTES) {
-        if (known.matches(request)) {
-            Store::Reader& reader = store.reader();
-            const auto answer = [&] {
-                return known.endpoint({request, authenticate(request, reader), reader.database, store});
-            };
-            if (known.reads)
-                return reader.database.read(answer);
-            std::string player = reader.database.read([&] { return authenticate(request, reader); });
-            return known.endpoint({request, std::move(player), reader.database, store});
-        }
+    if (const PlayerRoute* known = playerRouteOf(request)) {
+        Store::Reader& reader = store.reader();
+        const auto answer = [&] {
+            return known->endpoint({request, authenticate(request, reader), reader.database, store});
+        };
+        if (known->reads)
+            return reader.database.read(answer);
+        std::string player = reader.database.read([&] { return authenticate(request, reader); });
+        return known->endpoint({request, std::move(player), reader.database, store});
     }
     if (SESSIONS.matches(request))
         return openSession(request, game, store);

@@ -3,6 +3,7 @@
 #include "Records/Shapes.h"
 #include "Server/Storage/Indexing.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -17,6 +18,9 @@ using records::Writers;
 /// What an invited player who is not seated may change in rejecting the game: besides the status, the
 /// dates of the change.
 constexpr std::array REJECTION_CHANGES = {"status", "updateDate", "dateSortVal"};
+
+/// What an invitation is for, which stays as it was created. Its inviter, the creator, is the server's.
+constexpr std::array<std::string_view, 2> INVITATION_FIXED = {"gameID", "invitedID"};
 
 /// Only the types whose rights read it load it: a body may be large.
 Json storedRecord(Database& database, const Write& write)
@@ -35,11 +39,12 @@ const Json& property(const Json& record, std::string_view name)
     return found == record.end() ? none : *found;
 }
 
-/// A game's status, which is waiting where it is missing.
-int statusOf(const Json& game)
+/// The status of a game or an invitation, which is waiting or open where it is missing.
+int statusOf(const Json& record)
 {
-    const Json& status = property(game, "status");
-    return status.is_number() ? status.get<int>() : records::GAME_WAITING;
+    static_assert(records::GAME_WAITING == 0 && records::INVITE_OPEN == 0);
+    const Json& status = property(record, "status");
+    return status.is_number() ? status.get<int>() : 0;
 }
 
 std::vector<std::string> seatsOf(const Json& game)
@@ -56,14 +61,16 @@ bool isSeated(const std::vector<std::string>& seats, const std::string& player)
     return std::ranges::find(seats, player) != seats.end();
 }
 
-/// The stored seats as they were, and the player in the next one, which was free.
+/// The stored seats as they were, and the player in the next one, which was free in a game still waiting for
+/// players. A new game seats its writer alone.
 bool takesFreeSeat(const Write& write, const Json& stored, const std::vector<std::string>& seats)
 {
     std::vector<std::string> joined = seats;
     joined.push_back(write.player);
     const Json& seatCount = property(stored, "numOfPlayers");
     const bool wasFree =
-        !write.stored || (seatCount.is_number() && std::ssize(seats) < seatCount.get<double>());
+        !write.stored || (statusOf(stored) == records::GAME_WAITING && seatCount.is_number() &&
+                          std::ssize(seats) < seatCount.get<double>());
     return wasFree && seatsOf(*write.record) == joined;
 }
 
@@ -108,7 +115,8 @@ std::optional<std::string> forbiddenGame(Database& database, const Write& write)
     // The invited player rejects the game without a seat in it.
     if (write.record && write.stored && onlyRejects(write, stored) && isInvited(database, write, seats))
         return std::nullopt;
-    return "only a player seated in the game, or one who takes its free seat, may change it";
+    return "only a player seated in the game, or one who takes the free seat of a waiting game, may change "
+           "it";
 }
 
 std::optional<std::string> forbiddenClaimOrLink(Database& database, const Write& write)
@@ -122,14 +130,26 @@ std::optional<std::string> forbiddenClaimOrLink(Database& database, const Write&
     return std::nullopt;
 }
 
+/// What a change of an invitation may not do, by its inviter or its guest alike: the rights that it gives
+/// over its game hold only for the game and the player that it was created for, and only while it is open.
+std::optional<std::string> forbiddenChange(const Json& stored, const Json& record)
+{
+    for (const std::string_view fixed : INVITATION_FIXED)
+        if (property(record, fixed) != property(stored, fixed))
+            return fmt::format("an invitation's {} never changes", fixed);
+    if (statusOf(record) == records::INVITE_OPEN && statusOf(stored) != records::INVITE_OPEN)
+        return "an invitation that was answered is never open again";
+    return std::nullopt;
+}
+
 std::optional<std::string> forbiddenInvitation(Database& database, const Write& write)
 {
     if (!write.stored)
         return std::nullopt;  // the server keeps its writer as the inviter
-    if (write.stored->creator == write.player ||
-        property(storedRecord(database, write), "invitedID") == write.player)
-        return std::nullopt;
-    return "only the inviter or the invited player may change an invitation";
+    const Json stored = storedRecord(database, write);
+    if (write.stored->creator != write.player && property(stored, "invitedID") != write.player)
+        return "only the inviter or the invited player may change an invitation";
+    return write.record ? forbiddenChange(stored, *write.record) : std::nullopt;
 }
 
 }  // namespace

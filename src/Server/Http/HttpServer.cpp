@@ -5,24 +5,34 @@
 
 #include <microhttpd.h>
 
+#include <fmt/core.h>
+
+#include <netinet/in.h>
+#include <strings.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <utility>
 
 namespace zorvanek::server {
 namespace {
 
-constexpr std::size_t MAX_BODY_BYTES = 256 * 1024;
-/// An oversized body up to this is read and dropped, so that its sender gets to see the refusal.
-constexpr std::size_t MAX_DRAINED_BYTES = 8 * MAX_BODY_BYTES;
-/// Holds a request's head. Every connection has one, so it decides the server's memory.
-constexpr std::size_t CONNECTION_BUFFER_BYTES = 16 * 1024;
-/// How long a new connection may take to send its first request's head, unless the client's time-out is
-/// shorter. A head is a few hundred bytes, which the slowest phone sends in well under a second.
-constexpr std::chrono::milliseconds FIRST_HEAD_WAIT = std::chrono::seconds(5);
+constexpr std::size_t KIB = 1024;
+/// A body this many times over its limit is read and dropped, so that its sender gets to see the refusal.
+constexpr std::size_t DRAINED_PER_LIMIT = 8;
+/// The longest head that the server reads. A head is a few hundred bytes.
+constexpr std::size_t MAX_HEAD_BYTES = 16 * 1024;
+/// Holds a request's head. Every connection has one, so it decides the server's memory. It has room for
+/// more than the longest head, so that the server can refuse that itself; a head that does not fit at all
+/// the library refuses on its own.
+constexpr std::size_t CONNECTION_BUFFER_BYTES = 2 * MAX_HEAD_BYTES;
+/// How long a new connection may take to send its first request's head, and any request its body, unless
+/// the client's time-out is shorter. A head is a few hundred bytes, which the slowest phone sends in well
+/// under a second, and a game's record is a few kilobytes.
+constexpr std::chrono::milliseconds SHORT_WAIT = std::chrono::seconds(5);
 constexpr rlim_t RESERVED_FILES = 96;
 constexpr unsigned MIN_THREADS = 2;
 constexpr unsigned MAX_THREADS = 8;
@@ -48,6 +58,55 @@ std::string header(MHD_Connection* connection, const char* name)
     return optionalHeader(connection, name).value_or("");
 }
 
+/// The lines of a header that a client may split into several, as one list.
+struct ListHeader {
+    const char* name;
+    std::optional<std::string> list;
+
+    static MHD_Result add(void* header, MHD_ValueKind, const char* name, const char* value)
+    {
+        auto& self = *static_cast<ListHeader*>(header);
+        if (value && strcasecmp(name, self.name) == 0)
+            self.list = self.list ? *self.list + ", " + value : value;
+        return MHD_YES;
+    }
+};
+
+std::optional<std::string> listHeader(MHD_Connection* connection, const char* name)
+{
+    ListHeader header{name, std::nullopt};
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, ListHeader::add, &header);
+    return header.list;
+}
+
+/// Counts the bytes of a head's fields, with their separators.
+MHD_Result addFieldSize(void* bytes, MHD_ValueKind, const char* name, const char* value)
+{
+    *static_cast<std::size_t*>(bytes) += std::strlen(name) + (value ? std::strlen(value) : 0) + 4;
+    return MHD_YES;
+}
+
+std::size_t headSize(MHD_Connection* connection, const char* method, const char* path)
+{
+    std::size_t bytes = std::strlen(method) + std::strlen(path);
+    MHD_get_connection_values(connection, static_cast<MHD_ValueKind>(MHD_HEADER_KIND | MHD_GET_ARGUMENT_KIND),
+                              addFieldSize, &bytes);
+    return bytes;
+}
+
+/// The client's address, as the bytes of its number.
+std::string addressOf(MHD_Connection* connection)
+{
+    const sockaddr* address =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+    if (address->sa_family == AF_INET6) {
+        const auto& number = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        return {reinterpret_cast<const char*>(&number), sizeof number};
+    }
+    const auto& number = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
+    return {reinterpret_cast<const char*>(&number), sizeof number};
+}
+
 MHD_Result addArgument(void* fields, MHD_ValueKind, const char* name, const char* value)
 {
     if (value)
@@ -60,16 +119,29 @@ Request readHead(MHD_Connection* connection, const char* method, const char* pat
     Request request{.method = method,
                     .path = readPath(path),
                     .authorization = header(connection, MHD_HTTP_HEADER_AUTHORIZATION),
-                    .ifMatch = optionalHeader(connection, MHD_HTTP_HEADER_IF_MATCH),
-                    .ifNoneMatch = optionalHeader(connection, MHD_HTTP_HEADER_IF_NONE_MATCH),
+                    .ifMatch = listHeader(connection, MHD_HTTP_HEADER_IF_MATCH),
+                    .ifNoneMatch = listHeader(connection, MHD_HTTP_HEADER_IF_NONE_MATCH),
                     .idempotencyKey = header(connection, "Idempotency-Key")};
     MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, addArgument, &request.arguments);
     return request;
 }
 
-Response bodyTooLarge()
+Response bodyTooLarge(std::size_t limit)
 {
-    return errorResponse(Status::ContentTooLarge, "the body is larger than 256 KiB");
+    return errorResponse(Status::ContentTooLarge, fmt::format("the body is larger than {} KiB", limit / KIB));
+}
+
+/// The answer to what the server's functions threw.
+Response answerTo(const std::exception_ptr& thrown)
+{
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const Refusal& refusal) {
+        return refusal.response();
+    } catch (const std::exception& error) {
+        logError(error.what());
+        return errorResponse(Status::Unavailable, "the server could not answer");
+    }
 }
 
 Response noRoom()
@@ -89,7 +161,10 @@ Watchdog::Watch& watchOf(MHD_Connection* connection)
 class HttpServer::Exchange {
 public:
     Exchange(HttpServer& server, MHD_Connection* connection, Request head)
-        : _server(server), _connection(connection), _request(std::move(head)), _share(server._budget)
+        : _server(server),
+          _connection(connection),
+          _request(std::move(head)),
+          _share(server._budget, addressOf(connection))
     {}
 
     ~Exchange()
@@ -98,24 +173,33 @@ public:
             _server.endDeferred();
     }
 
-    MHD_Result begin()
+    /// Runs when the head has come, before any of the body is taken.
+    MHD_Result begin(std::size_t headBytes)
     {
+        if (headBytes > MAX_HEAD_BYTES)
+            return send(errorResponse(Status::HeadTooLarge,
+                                      fmt::format("the head is larger than {} KiB", MAX_HEAD_BYTES / KIB)));
+        try {
+            _bodyLimit = _server._admit(_request);
+        } catch (...) {
+            return send(answerTo(std::current_exception()));
+        }
         const std::string announced = header(_connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-        const bool hopeless = std::strtoull(announced.c_str(), nullptr, 10) > MAX_DRAINED_BYTES;
-        return hopeless ? send(bodyTooLarge()) : MHD_YES;
+        const bool hopeless = std::strtoull(announced.c_str(), nullptr, 10) > drainedLimit();
+        return hopeless ? send(bodyTooLarge(_bodyLimit)) : MHD_YES;
     }
 
     MHD_Result receive(std::string_view piece)
     {
         _received += piece.size();
-        if (!_dropped && _received <= MAX_BODY_BYTES) {
-            _dropped = !_share.resize(_received);
+        if (!_dropped && _received <= _bodyLimit) {
+            _dropped = !_share.holdUpload(_received);
             if (_dropped)
                 std::string().swap(_request.body);
             else
                 _request.body += piece;
         }
-        return _received <= MAX_DRAINED_BYTES ? MHD_YES : MHD_NO;
+        return _received <= drainedLimit() ? MHD_YES : MHD_NO;
     }
 
     /// Runs when the request is whole, and again when deferred work has replied.
@@ -123,8 +207,9 @@ public:
     {
         if (_deferred)
             return send(std::move(_response));
-        if (_received > MAX_BODY_BYTES)
-            return send(bodyTooLarge());
+        _server._watchdog.renew(watchOf(_connection));
+        if (_received > _bodyLimit)
+            return send(bodyTooLarge(_bodyLimit));
         if (_dropped)
             return send(noRoom());
 
@@ -135,15 +220,14 @@ public:
     }
 
 private:
+    std::size_t drainedLimit() const { return DRAINED_PER_LIMIT * _bodyLimit; }
+
     Outcome handle()
     {
         try {
             return _server._handler(_request);
-        } catch (const Refusal& refusal) {
-            return refusal.response();
-        } catch (const std::exception& error) {
-            logError(error.what());
-            return errorResponse(Status::Unavailable, "the server could not answer");
+        } catch (...) {
+            return answerTo(std::current_exception());
         }
     }
 
@@ -165,7 +249,7 @@ private:
     {
         std::string().swap(_request.body);
         // The body is sent from here, without a copy.
-        _response = _share.resize(response.body.size()) ? std::move(response) : noRoom();
+        _response = _share.holdAnswer(response.body.size()) ? std::move(response) : noRoom();
         const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> message(
             MHD_create_response_from_buffer(_response.body.size(), _response.body.data(),
                                             MHD_RESPMEM_PERSISTENT),
@@ -188,6 +272,7 @@ private:
     Request _request;
     Response _response;
     BodyBudget::Share _share;
+    std::size_t _bodyLimit = 0;
     std::size_t _received = 0;
     bool _dropped = false;  // the budget had no room for the upload
     bool _deferred = false;
@@ -214,10 +299,10 @@ struct HttpServer::Callbacks {
             return *uploadSize > 0 ? exchange->receive({upload, std::exchange(*uploadSize, 0)})
                                    : exchange->answer();
 
-        static_cast<HttpServer*>(server)->_watchdog.renew(watchOf(connection));
+        static_cast<HttpServer*>(server)->_watchdog.hurry(watchOf(connection));
         auto exchange = std::make_unique<Exchange>(*static_cast<HttpServer*>(server), connection,
                                                    readHead(connection, method, path));
-        const MHD_Result result = exchange->begin();
+        const MHD_Result result = exchange->begin(headSize(connection, method, path));
         *state = exchange.release();
         return result;
     }
@@ -238,8 +323,10 @@ unsigned httpThreads()
     return std::clamp(std::thread::hardware_concurrency(), MIN_THREADS, MAX_THREADS);
 }
 
-HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Handler handler)
-    : _handler(std::move(handler)), _watchdog(std::min(FIRST_HEAD_WAIT, limits.timeout), limits.timeout)
+HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission admit, Handler handler)
+    : _admit(std::move(admit)),
+      _handler(std::move(handler)),
+      _watchdog(std::min(SHORT_WAIT, limits.timeout), limits.timeout)
 {
     // Not epoll: in that mode the library stalls when 128 requests arrive at once.
     // clang-format off

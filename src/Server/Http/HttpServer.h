@@ -27,20 +27,24 @@ unsigned httpThreads();
 
 /// What a client may take of the server.
 struct ClientLimits {
-    /// For each step of an exchange, and between requests. A new connection may have less to send its first
-    /// request's head.
+    /// For answering, and between requests. A new connection may have less to send its first request's
+    /// head, and a request for its body.
     std::chrono::milliseconds timeout;
     /// Connections from one address at once; any beyond are closed at once.
     unsigned connectionsPerAddress;
 };
 
-/// Serves HTTP on a pool of threads for as long as it lives. The handler runs on all of them at once,
-/// gets whole requests only, and may throw a `Refusal`.
+/// Serves HTTP on a pool of threads for as long as it lives. Its two functions run on all of them at once,
+/// and either may throw a `Refusal`, which is the answer.
 class HttpServer {
 public:
+    /// Looks at a request whose head has come, before any of its body is taken, and gives the most bytes
+    /// that the body may have.
+    using Admission = std::function<std::size_t(const Request& head)>;
+    /// Answers a whole request.
     using Handler = std::function<Outcome(Request&)>;
 
-    HttpServer(Listener& listener, const ClientLimits& limits, Handler handler);
+    HttpServer(Listener& listener, const ClientLimits& limits, Admission admit, Handler handler);
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
@@ -55,6 +59,7 @@ private:
     bool beginDeferred();
     void endDeferred();
 
+    Admission _admit;
     Handler _handler;
     Watchdog _watchdog;
     BodyBudget _budget;

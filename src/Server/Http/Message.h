@@ -19,6 +19,7 @@ enum class Status : unsigned {
     MethodNotAllowed = 405,
     PreconditionFailed = 412,
     ContentTooLarge = 413,
+    HeadTooLarge = 431,
     Unavailable = 503,
 };
 

@@ -6,8 +6,8 @@ namespace zorvanek::server {
 
 constexpr int ROUNDS_PER_PATIENCE = 10;
 
-Watchdog::Watchdog(std::chrono::milliseconds firstHead, std::chrono::milliseconds patience)
-    : _firstHead(firstHead),
+Watchdog::Watchdog(std::chrono::milliseconds shortWait, std::chrono::milliseconds patience)
+    : _shortWait(shortWait),
       _patience(patience),
       _thread([this](const std::stop_token& stop) { patrol(stop); })
 {}
@@ -15,7 +15,7 @@ Watchdog::Watchdog(std::chrono::milliseconds firstHead, std::chrono::millisecond
 Watchdog::Watch& Watchdog::watch(int socket)
 {
     const std::lock_guard lock(_mutex);
-    return _watches.try_emplace(socket, _firstHead).first->second;
+    return _watches.try_emplace(socket, _shortWait).first->second;
 }
 
 void Watchdog::forget(int socket)
@@ -28,7 +28,7 @@ void Watchdog::patrol(const std::stop_token& stop)
 {
     std::unique_lock lock(_mutex);
     const auto stopped = [&stop] { return stop.stop_requested(); };
-    while (!_sleep.wait_for(lock, stop, _firstHead / ROUNDS_PER_PATIENCE, stopped))
+    while (!_sleep.wait_for(lock, stop, _shortWait / ROUNDS_PER_PATIENCE, stopped))
         for (const auto& [socket, watch] : _watches)
             if (watch.overdue())
                 shutdown(socket, SHUT_RDWR);  // its own thread sees the hang-up and closes it

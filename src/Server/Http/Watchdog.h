@@ -15,9 +15,10 @@ class Watchdog {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// A new connection has `firstHead` to send its first request's head: connections that only ever send
-    /// part of one are how a single client would fill the server. After that, each step has `patience`.
-    Watchdog(std::chrono::milliseconds firstHead, std::chrono::milliseconds patience);
+    /// A new connection has `shortWait` to send its first request's head, and every request as long for its
+    /// body: connections that only ever send part of one are how a single client would fill the server.
+    /// Answering, and the wait for the next request, have `patience`.
+    Watchdog(std::chrono::milliseconds shortWait, std::chrono::milliseconds patience);
 
     /// The moment of a connection's last progress, and how long it may take over the next.
     class Watch {
@@ -43,10 +44,13 @@ public:
     /// Gives the connection `patience` from now.
     void renew(Watch& watch) const { watch.renew(_patience); }
 
+    /// Gives the connection the short wait from now, for a request's body.
+    void hurry(Watch& watch) const { watch.renew(_shortWait); }
+
 private:
     void patrol(const std::stop_token& stop);
 
-    std::chrono::milliseconds _firstHead;
+    std::chrono::milliseconds _shortWait;
     std::chrono::milliseconds _patience;
     std::mutex _mutex;
     std::condition_variable_any _sleep;

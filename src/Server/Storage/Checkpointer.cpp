@@ -2,8 +2,11 @@
 
 #include "Server/Support/Log.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
-#include <optional>
+#include <cstring>
+#include <utility>
 
 namespace zorvanek::server {
 namespace {
@@ -19,6 +22,11 @@ constexpr int RESTART_PAGES = 8192;
 /// ...once no more than this is left, so that they wait about as long as for one commit.
 constexpr int REST_PAGES = 256;
 constexpr int MAX_CATCH_UPS = 8;
+/// Where the log cannot be folded at all, as when the file cannot be synced, it grows with every commit,
+/// and past this nothing more is committed until a round of folding syncs the file. So it keeps under the
+/// same bound as a log that is folded.
+constexpr int FULL_PAGES = RESTART_PAGES;
+constexpr int PAGES_IN_A_MIB = 256;  // of SQLite's 4 KiB
 /// Readers hold the log for microseconds. SQLite's busy handler would sleep a millisecond and more
 /// between tries, with the commits held off.
 constexpr std::chrono::microseconds READER_PAUSE{50};
@@ -38,9 +46,18 @@ bool stuck(const Database::LogPages& pages, int copiedBefore)
     return pages.copied <= copiedBefore && pages.copied < pages.held;
 }
 
+/// Whether a round that held the commits off copied all of the log. Only such a round tells that the file
+/// could be synced: SQLite syncs it only once it has copied up to the end of the log, and a round that
+/// commits overtake copies up to the end as it found it, without a sync.
+bool synced(bool restart, const Database::LogPages& pages)
+{
+    return restart && pages.copied >= pages.held;
+}
+
 }  // namespace
 
-Checkpointer::Checkpointer(const std::filesystem::path& file) : _database(file, Database::Access::ReadWrite)
+Checkpointer::Checkpointer(const std::filesystem::path& file, const LogFile& log)
+    : _database(file, Database::Access::ReadWrite), _log(log)
 {
     _database.runScript(LOG_LIMIT);
     _database.runScript("PRAGMA synchronous = FULL");  // the file is synced before the log is reused
@@ -52,6 +69,12 @@ void Checkpointer::watch(Database& writer)
 {
     writer.runScript(LOG_LIMIT);
     writer.watchLog([this](int pages) { logHolds(pages); });
+}
+
+bool Checkpointer::logIsFull()
+{
+    const std::lock_guard lock(_mutex);
+    return _failed && _held >= FULL_PAGES;
 }
 
 void Checkpointer::logHolds(int pages)
@@ -71,23 +94,24 @@ void Checkpointer::logHolds(int pages)
 void Checkpointer::fold(const std::stop_token& stop)
 {
     std::unique_lock lock(_mutex);
+    // After a failure it tries again whether or not the log grew, since nothing may grow it.
     const auto due = [this] {
-        return _grew && (_held >= RESTART_PAGES || _held - _copied >= CHECKPOINT_PAGES);
+        return (_grew || _failed) && (_held >= RESTART_PAGES || _held - _copied >= CHECKPOINT_PAGES);
     };
     std::chrono::milliseconds backOff{};
-    while (_grown.wait(lock, stop, due)) {
+    // The wait tells whether the folding is due even once it has been asked to stop.
+    while (_grown.wait(lock, stop, due) && !stop.stop_requested()) {
         _grew = false;
         const bool restart = _held >= RESTART_PAGES;
         const int restarts = _restarts;
         const int copied = _copied;
         lock.unlock();
-        std::optional<Database::LogPages> pages;
-        try {
-            pages = copy(restart, copied);
-        } catch (const std::exception& error) {
-            logError(error.what());
-        }
+        const std::optional<Database::LogPages> pages = tryCopy(restart, copied);
         lock.lock();
+        if (!pages)
+            _failed = true;
+        else if (synced(restart, *pages))
+            _failed = _fileSyncFails = false;
         if (pages && restarts == _restarts)
             _copied = std::max(_copied, pages->copied);
 
@@ -96,6 +120,27 @@ void Checkpointer::fold(const std::stop_token& stop)
         if (backOff > std::chrono::milliseconds{})
             _grown.wait_for(lock, stop, backOff, [] { return false; });
     }
+}
+
+std::optional<Database::LogPages> Checkpointer::tryCopy(bool restart, int copiedBefore)
+{
+    try {
+        return copy(restart, copiedBefore);
+    } catch (const SyncFailure& failure) {
+        // Folding syncs the log before the file. Syncing the log again tells which of them failed, and
+        // ends the server where the log did.
+        _log.sync();
+        // The log holds all that the file lacks, and readers find it there. So saves go on while the log
+        // has room, and the line is written once, however often the folding fails after it.
+        if (!std::exchange(_fileSyncFails, true))
+            logAlways(fmt::format("cannot sync the database file ({}): saves are kept in the synced log, and "
+                                  "refused once it holds {} MiB, until the file can be synced",
+                                  std::strerror(failure.error), FULL_PAGES / PAGES_IN_A_MIB)
+                          .c_str());
+    } catch (const std::exception& error) {
+        logError(error.what());
+    }
+    return std::nullopt;
 }
 
 Database::LogPages Checkpointer::copy(bool restart, int copiedBefore)

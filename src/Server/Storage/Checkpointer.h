@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Server/Storage/Database.h"
+#include "Server/Storage/LogFile.h"
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace zorvanek::server {
@@ -12,7 +14,8 @@ namespace zorvanek::server {
 /// keeps the log within a bound.
 class Checkpointer {
 public:
-    explicit Checkpointer(const std::filesystem::path& file);
+    /// `log` is the log of `file`, and outlives this.
+    Checkpointer(const std::filesystem::path& file, const LogFile& log);
 
     /// Takes over the folding of the log from the connection that writes it.
     void watch(Database& writer);
@@ -21,14 +24,21 @@ public:
     /// moment, and a mutex does that without the pauses of SQLite's busy handler.
     std::mutex& commitGate() { return _gate; }
 
+    /// Whether the log has grown as far as it may because it cannot be folded: nothing more may be
+    /// committed until it can.
+    bool logIsFull();
+
 private:
     void logHolds(int pages);
     void fold(const std::stop_token& stop);
+    /// `copy`, or nothing where it failed, which this reports.
+    std::optional<Database::LogPages> tryCopy(bool restart, int copiedBefore);
     /// One round of folding, of which `copiedBefore` pages were copied already. Busy where a reader held
     /// the log, or the folding failed.
     Database::LogPages copy(bool restart, int copiedBefore);
 
     Database _database;
+    const LogFile& _log;
     std::mutex _gate;
     std::mutex _mutex;
     std::condition_variable_any _grown;
@@ -36,6 +46,8 @@ private:
     int _copied = 0;    // of those, the pages already in the file
     int _restarts = 0;  // tells whether `_copied` still counts in the same log
     bool _grew = false;
+    bool _failed = false;         // a round failed since the last one that synced the file
+    bool _fileSyncFails = false;  // as well; for the folding thread alone
     std::jthread _thread;
 };
 

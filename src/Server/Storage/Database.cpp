@@ -12,8 +12,12 @@ constexpr int BUSY_TIMEOUT_MS = 5000;
 
 void check(sqlite3* connection, int result)
 {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return;
+    const std::string message = std::string("database: ") + sqlite3_errmsg(connection);
+    if (sqlite3_extended_errcode(connection) == SQLITE_IOERR_FSYNC)
+        throw SyncFailure(message, sqlite3_system_errno(connection));
+    throw std::runtime_error(message);
 }
 
 void check(sqlite3_stmt* statement, int result)

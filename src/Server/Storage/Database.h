@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +21,14 @@ struct Sql {
     consteval Sql(const char* literal) : text(literal) {}
 
     const char* text;
+};
+
+/// A sync of the file or of its log that the system refused, with the system's error number.
+class SyncFailure : public std::runtime_error {
+public:
+    SyncFailure(const std::string& message, int error) : std::runtime_error(message), error(error) {}
+
+    int error;
 };
 
 /// One run of a statement: `next` moves to each row of its result in turn.

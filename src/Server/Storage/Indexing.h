@@ -13,9 +13,4 @@ namespace zorvanek::server::storage {
 /// says what its fields give already, it is stored as it stands.
 Content indexed(const Shape& type, nlohmann::json& record, std::string body);
 
-/// Derives the keys of every stored record again, for a database from before the server derived them. A
-/// record that fails its shape, which no copy of the game reads, is left out of every index. A player
-/// record keeps the newest of its push tokens that the shape allows.
-void reindexAll(Database& database);
-
 }  // namespace zorvanek::server::storage

@@ -72,7 +72,7 @@ Revision create(Database& database, const Address& address, const Content& conte
 bool existsBy(Database& database, const Shape& type, const Keys& keys, std::string_view creator)
 {
     Rows rows = database.query("SELECT 1 FROM records WHERE type = ? AND key0 = ? AND key1 = ? "
-                               "AND (creator = ? OR creator IS NULL) LIMIT 1",
+                               "AND creator = ? LIMIT 1",
                                type.type, keys[0], keys[1], creator);
     return rows.next();
 }

@@ -11,6 +11,9 @@ namespace zorvanek::server::storage {
 
 using Shape = records::Shape;
 
+/// The text in the column, or nothing where it holds null.
+std::optional<std::string> optionalText(const Rows& rows, int column);
+
 /// The column of a queried property's index, or nothing where it has none.
 std::optional<std::size_t> columnOf(const Shape& type, std::string_view property);
 
@@ -40,7 +43,7 @@ struct Content {
 struct Stored {
     Revision revision;
     Keys keys;
-    /// The player who created it, where the server has kept one: an invitation's inviter.
+    /// The player who created it, where the server knows one: an invitation's inviter.
     std::optional<std::string> creator;
 };
 
@@ -58,8 +61,7 @@ Revision create(Database& database, const Address& address, const Content& conte
 Revision replace(Database& database, const Stored& current, const Content& content);
 void remove(Database& database, const Address& address);
 
-/// Whether a record of the type has both keys and was created by `creator`, or before the server kept
-/// creators.
+/// Whether a record of the type has both keys and was created by `creator`.
 bool existsBy(Database& database, const Shape& type, const Keys& keys, std::string_view creator);
 
 /// The records whose queried property number `index` equals `value`, created before `before`.

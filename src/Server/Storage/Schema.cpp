@@ -1,20 +1,22 @@
 #include "Server/Storage/Schema.h"
 
-#include "Server/Storage/Indexing.h"
+#include "Server/Storage/Upgrade.h"
 
 #include <stdexcept>
 
 namespace zorvanek::server {
 namespace {
 
-/// 1 had no creators, and kept the keys that the writers gave.
+/// 1 had no creators, and kept the keys that the writers gave. 2 joined the parts of a derived key without
+/// escaping them, so two records could share a key, and kept no inviters of the invitations of 1.
 constexpr std::int64_t FIRST_VERSION = 1;
-constexpr std::int64_t SCHEMA_VERSION = 2;
+constexpr std::int64_t SECOND_VERSION = 2;
+constexpr std::int64_t SCHEMA_VERSION = 3;  // as AT_SCHEMA_VERSION sets it
 
 constexpr Sql SCHEMA = R"(
     -- `created` orders the queries. It is never reused, so neither is a revision tag.
     -- The two keys are the values of the type's queried properties, derived from the body.
-    -- `creator` is the player who created the record, unknown for those from before version 2.
+    -- `creator` is the player who created the record, where the server knows one.
     CREATE TABLE records (
         created  INTEGER PRIMARY KEY AUTOINCREMENT,
         type     TEXT NOT NULL,
@@ -44,9 +46,9 @@ constexpr Sql SCHEMA = R"(
     CREATE TABLE mailboxes (device_hash TEXT PRIMARY KEY, owner TEXT NOT NULL) WITHOUT ROWID;
     CREATE TABLE messages (number INTEGER PRIMARY KEY, device_hash TEXT NOT NULL, message TEXT NOT NULL);
     CREATE INDEX messages_by_device ON messages (device_hash);
-
-    PRAGMA user_version = 2;
 )";
+
+constexpr Sql AT_SCHEMA_VERSION = "PRAGMA user_version = 3";
 
 constexpr Sql FROM_FIRST_VERSION = R"(
     ALTER TABLE records ADD COLUMN creator TEXT;
@@ -69,17 +71,22 @@ Database openForWriting(const std::filesystem::path& file)
 
     const bool isNew = number(database, "SELECT count(*) FROM sqlite_schema") == 0;
     const std::int64_t version = isNew ? 0 : number(database, "PRAGMA user_version");
-    if (!isNew && version != SCHEMA_VERSION && version != FIRST_VERSION)
+    if (!isNew && (version < FIRST_VERSION || version > SCHEMA_VERSION))
         throw std::runtime_error("the database belongs to another program or another version");
 
     database.runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     if (isNew)
-        database.transact([&database] { database.runScript(SCHEMA); });
-    if (version == FIRST_VERSION)
         database.transact([&database] {
-            database.runScript(FROM_FIRST_VERSION);
-            storage::reindexAll(database);
+            database.runScript(SCHEMA);
+            database.runScript(AT_SCHEMA_VERSION);
         });
+    // Each step leaves a version that the next start can go on from, should it be cut short.
+    if (version == FIRST_VERSION)
+        database.transact([&database] { database.runScript(FROM_FIRST_VERSION); });
+    if (!isNew && version <= SECOND_VERSION) {
+        storage::upgradeRecords(database);
+        database.runScript(AT_SCHEMA_VERSION);
+    }
     return database;
 }
 

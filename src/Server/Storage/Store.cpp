@@ -3,29 +3,13 @@
 #include "Server/Storage/Schema.h"
 #include "Server/Support/Log.h"
 
-#include <fmt/core.h>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cstdlib>
-#include <cstring>
-#include <system_error>
 #include <utility>
 
 namespace zorvanek::server {
 namespace {
 
 std::atomic<std::uint64_t> storesMade = 0;
-
-int openLog(const std::filesystem::path& file)
-{
-    const int log = open((file.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
-    if (log < 0)
-        throw std::system_error(errno, std::generic_category(), "cannot open the database's log");
-    return log;
-}
 
 Database preparedWriter(const std::filesystem::path& file, const std::function<void(Database&)>& prepare)
 {
@@ -40,8 +24,8 @@ Store::Store(const std::filesystem::path& file, const std::function<void(Databas
     : _file(std::filesystem::absolute(file)),
       _serial(++storesMade),
       _writer(preparedWriter(_file, prepare)),
-      _checkpointer(_file),
-      _log(openLog(_file))
+      _log(_file),
+      _checkpointer(_file, _log)
 {
     // Commits only write the log; the sync thread makes them durable before anyone hears of them.
     _writer.runScript("PRAGMA synchronous = OFF");
@@ -105,6 +89,13 @@ Store::Jobs Store::await(std::mutex& mutex, std::condition_variable_any& added, 
 
 void Store::write(Jobs& jobs)
 {
+    if (_checkpointer.logIsFull()) {
+        for (Job& job : jobs)
+            job.reply(
+                errorResponse(Status::Unavailable,
+                              "the server takes no saves until it can write its log into the database file"));
+        return;
+    }
     try {
         const std::lock_guard gate(_checkpointer.commitGate());
         _writer.transact([&] {
@@ -127,22 +118,9 @@ void Store::write(Jobs& jobs)
 void Store::sync(Jobs& jobs)
 {
     // One sync covers every commit that was written before it began.
-    if (fdatasync(_log.number()) != 0)
-        endOnFailedSync(errno);
+    _log.sync();
     for (Job& job : jobs)
         job.reply(std::move(job.response));
-}
-
-void Store::endOnFailedSync(int error)
-{
-    // The system may have dropped the pages that it could not write, and a later sync would then succeed
-    // without them: no save can be acknowledged any more. So the server ends at once, as databases do.
-    // What was acknowledged is on disk, and SQLite recovers it from the log at the next start.
-    logEnding(fmt::format("cannot sync the database's log ({}), so the server stops: no save since the "
-                          "last sync has been acknowledged",
-                          std::strerror(error))
-                  .c_str());
-    std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace zorvanek::server

@@ -3,7 +3,7 @@
 #include "Server/Http/HttpServer.h"
 #include "Server/Storage/Accounts.h"
 #include "Server/Storage/Checkpointer.h"
-#include "System/Descriptor.h"
+#include "Server/Storage/LogFile.h"
 
 namespace zorvanek::server {
 
@@ -47,13 +47,12 @@ private:
                       const std::stop_token& stop);
     void write(Jobs& jobs);
     void sync(Jobs& jobs);
-    [[noreturn]] static void endOnFailedSync(int error);
 
     std::filesystem::path _file;
     std::uint64_t _serial;  // tells this store's readers from those of a store that went before
     Database _writer;       // closes last, so that it can fold the log into the file
+    LogFile _log;
     Checkpointer _checkpointer;
-    Descriptor _log;  // the write-ahead log, for syncing it
 
     std::mutex _readersMutex;
     std::vector<std::unique_ptr<Reader>> _readers;

@@ -37,7 +37,7 @@ void logError(const char* message)
         write(message);
 }
 
-void logEnding(const char* message)
+void logAlways(const char* message)
 {
     const std::lock_guard lock(mutex);
     write(message);

@@ -9,7 +9,8 @@ namespace zorvanek::server {
 /// were held back.
 void logError(const char* message);
 
-/// Writes the line that says why the server ends, whatever came just before it.
-void logEnding(const char* message);
+/// Writes a line whatever came just before it, for one that comes once: such as the one that says why the
+/// server ends.
+void logAlways(const char* message);
 
 }  // namespace zorvanek::server

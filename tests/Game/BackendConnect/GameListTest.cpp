@@ -5,6 +5,7 @@ namespace zorvanek::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
@@ -313,6 +314,36 @@ TEST_F(OnlineGameList, RemovingAGameDeletesEveryLinkOfThePlayerToItAndSaysSoIfIt
     ann->removeGame("open");
     EXPECT_THAT(ann.heard(), ElementsAre("list"));
     EXPECT_THAT(storedWith<GamePlayerEntity>("playerID", "ann"), IsEmpty());
+}
+
+TEST_F(OnlineGameList, RemovingAWaitingGameClosesEveryInvitationToItThatThePlayerMayClose)
+{
+    const std::string id = inviteBo();
+    // Newer than Bo's, so that the server's answer lists them first. Mallory's invitation of Cy is not
+    // Ann's to close, and the server's refusal must not keep the others open.
+    ApiClient mallory = writerAs("mallory");
+    for (const char* invited : {"ann", "cy"}) {
+        const InviteEntity invite{std::string("from-mallory-to-") + invited,
+                                  id,
+                                  "Mallory",
+                                  invited,
+                                  INVITE_STATUS_CREATED,
+                                  Timestamp(1s)};
+        ASSERT_EQ(mallory.put(pathOf<InviteEntity>(invite.id), encodeRecord(invite)).status, 200);
+    }
+    ann.gather();
+    ann.heard();
+    ann->removeGame(id);
+    ann.settle();
+    EXPECT_THAT(ann.heard(), ElementsAre("list"));
+    EXPECT_EQ(stored<GameEntity>(id).status, GAME_STATUS_REJECTED);
+    const auto invitationOf = [](const char* invited, InviteStatus status) {
+        return AllOf(Field(&InviteEntity::invitedID, invited), Field(&InviteEntity::status, status));
+    };
+    EXPECT_THAT(storedWith<InviteEntity>("gameID", id),
+                UnorderedElementsAre(invitationOf("bo", INVITE_STATUS_REJECTED),
+                                     invitationOf("ann", INVITE_STATUS_REJECTED),
+                                     invitationOf("cy", INVITE_STATUS_CREATED)));
 }
 
 TEST_F(OnlineGameList, AJoinEndsWithALinkThatTheHubFindsEvenWhereAStrangerTookItsID)

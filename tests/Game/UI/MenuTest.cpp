@@ -14,6 +14,7 @@ constexpr const char* OPTIONS = "Zorvanek_BTN_Options";
 constexpr const char* ACHIEVEMENTS = "Zorvanek_BTN_Achivements";
 constexpr const char* CLOSE = "Zorvanek_BTN_X";
 constexpr const char* NO_INTERNET = "Please connect to the internet";
+constexpr const char* UNAVAILABLE = "Online is currently unavailable";
 
 class Menu : public GameTest {
 protected:
@@ -132,15 +133,37 @@ TEST_F(Menu, OnlinePlayNeedsASignedInPlayer)
     launchToMenu({.backend = server.url()}).tap("Multiplayer");
     server.start();
     game().tap("Online Play");
-    game().wait("Online is currently unavailable");
+    game().wait(UNAVAILABLE);
 }
 
 TEST_P(MenuOnEveryLayout, WhereTheServerOnThisMachineCannotBeHadOnlineIsUnavailableRatherThanTheInternet)
 {
     launchToMenu({.resolution = GetParam(), .ownServer = [] { return std::string(); }}).tap("Multiplayer");
     game().tap("Online Play");
-    game().wait("Online is currently unavailable");
+    game().wait(UNAVAILABLE);
     EXPECT_FALSE(game().shows(NO_INTERNET));
+}
+
+TEST_F(Menu, OnlinePlayWaitsForTheSearchForTheServerOnThisMachine)
+{
+    ServerProcess server;
+    // What the search finds, and what the tap that came before its answer then opens.
+    const std::vector<std::pair<std::string, const char*>> outcomes{{server.url(), "victories"},
+                                                                    {"", UNAVAILABLE}};
+    std::optional<std::string> found;
+    for (const auto& [address, opened] : outcomes) {
+        SCOPED_TRACE(opened);
+        found.reset();
+        launchToMenu({.ownServer = [&found] { return found; }}).tap("Multiplayer");
+        game().tap("Online Play");
+        game().frames(90);
+        EXPECT_FALSE(game().shows(UNAVAILABLE));
+        EXPECT_FALSE(game().shows("Loading Online Data"));
+
+        found = address;
+        game().wait(opened);
+        EXPECT_FALSE(game().shows(NO_INTERNET));
+    }
 }
 
 TEST_F(Menu, ALateAnswerOpensNothingOnceThePlayerHasMovedOn)

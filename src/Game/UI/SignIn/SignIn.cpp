@@ -62,6 +62,26 @@ void SignIn::connectOnceFound()
                                                      });
     if (_waitingLogin)
         backendLogin(*std::exchange(_waitingLogin, std::nullopt));
+    else
+        becomeKnown();
+}
+
+void SignIn::becomeKnown()
+{
+    if (std::exchange(_backendKnown, true))
+        return;
+    const std::string url = _environment.backend.url().value();
+    for (const auto& then : std::exchange(_waitingForBackend, {}))
+        then(url);
+}
+
+void SignIn::whenBackendKnown(const Owner& owner, std::function<void(const std::string& url)> then)
+{
+    auto guarded = owner.guard(std::move(then));
+    if (_backendKnown)
+        guarded(_environment.backend.url().value());
+    else
+        _waitingForBackend.emplace_back(std::move(guarded));
 }
 
 void SignIn::update(std::chrono::milliseconds elapsed)
@@ -136,7 +156,13 @@ void SignIn::backendLogin(OnlineConnection::Login login)
     }
     if (isIOS() || isAndroid())
         _environment.services.analytics->setUserId(login.identity.nickname);
-    _connection->backendLogin(std::move(login));
+    // The address can come long after the player asked for online play, and the answer to that must wait
+    // for this login, or the player would be turned away while it is under way. A later login that
+    // replaces this one answers in its place.
+    std::function<void()> answered;
+    if (!_backendKnown)
+        answered = [this] { becomeKnown(); };
+    _connection->backendLogin(std::move(login), std::move(answered));
     entityManager = _connection->entityManager();
 }
 

@@ -37,6 +37,13 @@ public:
     /// None until the backend's address is known.
     OnlineConnection* connection() { return _connection.get(); }
 
+    /// Runs `then` with the backend's address, empty for none, once the search for it is over and the login
+    /// that waited for it has answered: by then the player is signed in, if at all. At once where that is so
+    /// already. Nothing runs once `owner` has gone.
+    void whenBackendKnown(const Owner& owner, std::function<void(const std::string& url)> then);
+    /// Whether whenBackendKnown runs at once.
+    bool backendKnown() const { return _backendKnown; }
+
 private:
     void greetOrAskForNickname();
     void saveOnlineInfo(const std::string& nickname);
@@ -44,6 +51,7 @@ private:
     void loadFriendsThen(const std::function<void()>& next);
     void backendLogin(OnlineConnection::Login login);
     void connectOnceFound();
+    void becomeKnown();
 
     Node& _screens;
     Environment& _environment;
@@ -52,6 +60,8 @@ private:
     OnlineHooks _hooks;
     std::unique_ptr<OnlineConnection> _connection;
     std::optional<OnlineConnection::Login> _waitingLogin;
+    bool _backendKnown = false;
+    std::vector<std::function<void(const std::string&)>> _waitingForBackend;
     std::vector<PlayerRecord> _platformFriends;
     Ref<Node> _window;
 };

@@ -1,0 +1,111 @@
+#include "Server/Storage/Upgrade.h"
+
+#include "Records/Check.h"
+#include "Records/Ids.h"
+#include "Server/Storage/Indexing.h"
+#include "Server/Storage/Records.h"
+#include "Server/Support/Log.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace zorvanek::server::storage {
+namespace {
+
+using Json = nlohmann::json;
+
+/// Records of at most 256 KiB, so a batch holds some megabytes at worst.
+constexpr std::int64_t BATCH = 1000;
+
+struct Row {
+    std::int64_t created;
+    std::string type;
+    std::string body;
+    Keys keys;
+    std::optional<std::string> creator;
+};
+
+std::vector<Row> batchAfter(Database& database, std::int64_t created)
+{
+    std::vector<Row> batch;
+    for (Rows rows = database.query("SELECT created, type, body, key0, key1, creator FROM records "
+                                    "WHERE created > ? ORDER BY created LIMIT ?",
+                                    created, BATCH);
+         rows.next();)
+        batch.push_back({rows.integer(0), rows.text(1), rows.text(2),
+                         Keys{optionalText(rows, 3), optionalText(rows, 4)}, optionalText(rows, 5)});
+    return batch;
+}
+
+/// The game's creator, who alone writes its invitations: the player in its first seat.
+std::optional<std::string> inviterOf(Database& database, const Json& invitation)
+{
+    Rows rows =
+        database.query("SELECT body FROM records WHERE type = ? AND id = ?",
+                       std::string_view(records::GAME_ENTITY), invitation.at("gameID").get<std::string>());
+    if (!rows.next())
+        return std::nullopt;
+    const Json game = Json::parse(rows.text(0), nullptr, /*allow_exceptions=*/false);
+    const auto players = game.is_object() ? game.find("players") : game.end();
+    if (players == game.end() || !players->is_array() || players->empty() || !players->front().is_string() ||
+        !records::isId(players->front().get_ref<const std::string&>()))
+        return std::nullopt;
+    return players->front().get<std::string>();
+}
+
+void upgrade(Database& database, const Row& row)
+{
+    const Shape* type = records::findShape(row.type);
+    Json record = Json::parse(row.body, nullptr, /*allow_exceptions=*/false);
+    const auto mended = type ? records::withNewestEntries(*type, record) : std::nullopt;
+    if (mended)
+        record = *mended;
+    if (!type || records::findFault(*type, record)) {
+        if (row.keys != Keys{})
+            database.run("UPDATE records SET key0 = NULL, key1 = NULL WHERE created = ?", row.created);
+        return;
+    }
+
+    const Content content = indexed(*type, record, mended ? record.dump() : row.body);
+    std::optional<std::string> creator = row.creator;
+    if (!creator && type->type == records::INVITE_ENTITY)
+        creator = inviterOf(database, record);
+    const bool rewritten = content.body != row.body;
+    if (rewritten || content.keys != row.keys || creator != row.creator)
+        database.run("UPDATE records SET revision = revision + ?, body = ?, key0 = ?, key1 = ?, creator = ? "
+                     "WHERE created = ?",
+                     std::int64_t{rewritten}, content.body, content.keys[0], content.keys[1], creator,
+                     row.created);
+}
+
+std::int64_t recordCount(Database& database)
+{
+    Rows rows = database.query("SELECT count(*) FROM records");
+    rows.next();
+    return rows.integer(0);
+}
+
+}  // namespace
+
+void upgradeRecords(Database& database)
+{
+    logError(fmt::format("upgrading the database: deriving the keys of {} records again, trimming lists that "
+                         "are too long and naming the inviters of old invitations",
+                         recordCount(database))
+                 .c_str());
+    for (std::int64_t last = 0;;) {
+        bool done = false;
+        database.transact([&] {
+            const std::vector<Row> batch = batchAfter(database, last);
+            for (const Row& row : batch)
+                upgrade(database, row);
+            done = batch.empty();
+            last = done ? last : batch.back().created;
+        });
+        if (done)
+            return;
+        database.checkpoint(Database::Checkpoint::Restart);
+    }
+}
+
+}  // namespace zorvanek::server::storage

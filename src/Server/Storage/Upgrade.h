@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Server/Storage/Database.h"
+
+// What a database of an earlier version needs of its records before this server may serve them.
+
+namespace zorvanek::server::storage {
+
+/// Brings every stored record up to the rules of this version, and says so in the log. Works through the
+/// records in batches, each committed on its own with the log folded into the file after it, so that
+/// neither memory nor the log grows with the database; doing it again changes nothing more, so a run
+/// that was cut short is simply run again.
+///
+/// Each record's keys are derived again from its fields; a list longer than its shape allows keeps its
+/// newest entries; a record that fails its shape even so, which no copy of the game reads, is left out of
+/// every index; and an invitation without an inviter gets the first seated player of its game, who created
+/// it, where that game is stored.
+void upgradeRecords(Database& database);
+
+}  // namespace zorvanek::server::storage
