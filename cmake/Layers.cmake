@@ -14,6 +14,18 @@ foreach(row IN LISTS rows)
     set(ZORVANEK_LAYER_USES_${layer} ${used})
 endforeach()
 
+# An include by a relative path finds its file beside the including one, past the include folders below, so the
+# build runs the script before it compiles any layer: the same check, by the one script, fails both.
+set(include_check ${PROJECT_BINARY_DIR}/layers/includes-checked)
+file(GLOB_RECURSE layer_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*)
+add_custom_command(
+    OUTPUT ${include_check}
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-includes.sh
+    COMMAND ${CMAKE_COMMAND} -E touch ${include_check}
+    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/check-includes.sh ${layer_table} ${layer_files}
+    COMMENT "Checking the includes of src against the table of layers")
+add_custom_target(zorvanek_include_check DEPENDS ${include_check})
+
 # The library of a layer, of the .cpp files of the current folder: zorvanek_layer(Layer [PUBLIC libs...]
 # [PRIVATE libs...]). Its include folder holds links to its own folder and to those of the layers of its row, and to
 # nothing else of src, so that an include of another layer fails to compile. A layer of headers alone is an
@@ -43,4 +55,5 @@ function(zorvanek_layer layer)
         target_include_directories(${name} INTERFACE ${view})
         target_link_libraries(${name} INTERFACE zorvanek_options ${libraries} ${ARGN})
     endif()
+    add_dependencies(${name} zorvanek_include_check)
 endfunction()

@@ -16,4 +16,8 @@ set(ZORVANEK_KINDLE_PLAYER "KindleTester" CACHE STRING "Online id and nickname o
 set(ZORVANEK_KINDLE_SECRET "KindleTesterSecret" CACHE STRING "Login secret of the Kindle profiles")
 list(JOIN ZORVANEK_DESKTOP_FRIENDS "\", \"" desktopFriends)
 
-configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildSettings.h.in ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)
+# Only the layers that link this see the header: Platform, Server and Game.
+set(settings_folder ${PROJECT_BINARY_DIR}/generated/settings)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildSettings.h.in ${settings_folder}/BuildSettings.h @ONLY)
+add_library(zorvanek_build_settings INTERFACE)
+target_include_directories(zorvanek_build_settings INTERFACE ${settings_folder})

@@ -35,8 +35,6 @@ endif()
 
 # What every library and program of the game links. The asset generators do not: they must be quick.
 add_library(zorvanek_options INTERFACE)
-# Of src, each library sees only what its layer may (Layers.cmake).
-target_include_directories(zorvanek_options INTERFACE ${PROJECT_BINARY_DIR}/generated)
 if(ZORVANEK_SANITIZE OR ZORVANEK_FUZZ)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     target_compile_options(zorvanek_options INTERFACE ${sanitizers})

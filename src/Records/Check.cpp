@@ -193,7 +193,8 @@ std::optional<Json> withNewestEntries(const Shape& shape, const Json& record)
         if (!mended)
             mended = record;
         Json& list = (*mended)[field.name];
-        list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(field.mostEntries));
+        list.erase(list.begin(),
+                   list.begin() + static_cast<std::ptrdiff_t>(oldestBeyond(list.size(), field.mostEntries)));
     }
     return mended;
 }

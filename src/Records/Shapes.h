@@ -15,15 +15,25 @@ inline constexpr char LEAGUE_ENTITY[] = "LeagueEntity";
 inline constexpr char PLAYER_ENTITY[] = "PlayerEntity";
 inline constexpr char SERVER_ENTITY[] = "ServerEntity";
 
-// The stored numbers of the enumerations run from 0 to one less than these.
-inline constexpr int GAME_STATUSES = 4;
-inline constexpr int INVITE_STATUSES = 3;
-
-// The few of them that the server reads, to tell an invited player's rejection of a game.
+// The stored numbers of a game's status, which the game's enumeration takes. The server reads the first and
+// the last, to tell an invited player's rejection of a game.
 inline constexpr int GAME_WAITING = 0;
+inline constexpr int GAME_BEGUN = 1;
+inline constexpr int GAME_COMPLETE = 2;
 inline constexpr int GAME_REJECTED = 3;
+inline constexpr int GAME_STATUSES = GAME_REJECTED + 1;
+
+// The stored numbers of an invitation's status. The server reads the first, to tell an open invitation.
 inline constexpr int INVITE_OPEN = 0;
-inline constexpr int GAME_TYPES = 3;
+inline constexpr int INVITE_ACCEPTED = 1;
+inline constexpr int INVITE_REJECTED = 2;
+inline constexpr int INVITE_STATUSES = INVITE_REJECTED + 1;
+
+// The stored numbers of the game types, and the index of each into a player's per-type lists.
+inline constexpr int GAME_TWO_PLAYER = 0;
+inline constexpr int GAME_THREE_PLAYER = 1;
+inline constexpr int GAME_FOUR_PLAYER = 2;
+inline constexpr int GAME_TYPES = GAME_FOUR_PLAYER + 1;
 
 inline constexpr int MOST_SEATS = 4;
 

@@ -1,7 +1,7 @@
 #include "Platform/Process/LocalServer.h"
 
-#include "BuildSettings.h"
 #include "Platform/SaveStore.h"
+#include "Records/Health.h"
 #include "Support/HttpConnection.h"
 #include "Support/Pipe.h"
 #include "Support/TempDir.h"
@@ -286,7 +286,7 @@ protected:
         if (!connection.send(request))
             return false;
         const test::HttpAnswer answer = connection.receive();
-        return answer.status == 200 && answer.body == settings::SERVER_HEALTH;
+        return answer.status == 200 && answer.body == records::SERVER_HEALTH;
     }
 
     bool serverAnswers() { return answersHealth(*connect()); }
@@ -411,7 +411,7 @@ TEST_F(LocalServerTest, WhereNoServerOfOursCanBeHadTheCopyGivesUpInTimeAndSaysWh
 
 TEST_F(LocalServerTest, OurOwnServerIsKnownByItsAnswerHoweverLateThatComes)
 {
-    const AnsweringServer slow(settings::SERVER_HEALTH, 1500ms);
+    const AnsweringServer slow(records::SERVER_HEALTH, 1500ms);
     Copy copy("http://127.0.0.1:" + std::to_string(slow.port()), folder.path());
     EXPECT_EQ(copy.url(), "http://127.0.0.1:" + std::to_string(slow.port())) << copy.errors();
     EXPECT_EQ(copy.errors(), "");

@@ -1,6 +1,7 @@
 #include "Game/BackendConnect/GameSearch.h"
 
 #include "Game/BackendConnect/Playable.h"
+#include "Game/GameRecords/RecordJson.h"
 #include "Platform/SecureRandom.h"
 
 #include <algorithm>
@@ -58,12 +59,9 @@ void GameSearch::start()
         return;
     _seeking = true;
     const GameEntity wanted{.status = GAME_STATUS_WAITING, .ranked = ranked(), .random = !ranked()};
-    const auto onAnswer = std::bind_front(&GameSearch::onWaitingGames, this);
-    if (ranked())
-        _context.store.query<GameEntity>("statusAndRanked", wanted.statusAndRanked(), *this, onAnswer);
-    else
-        _context.store.query<GameEntity>("statusAndRankedAndRandom", wanted.statusAndRankedAndRandom(), *this,
-                                         onAnswer);
+    const char* key = ranked() ? "statusAndRanked" : "statusAndRankedAndRandom";
+    _context.store.query<GameEntity>(key, queryValue(wanted, key), *this,
+                                     std::bind_front(&GameSearch::onWaitingGames, this));
 }
 
 template <class Claim>

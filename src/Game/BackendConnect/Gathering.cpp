@@ -2,6 +2,7 @@
 
 #include "Game/BackendConnect/InviteAnswer.h"
 #include "Game/BackendConnect/Playable.h"
+#include "Game/GameRecords/RecordJson.h"
 #include "Records/Ids.h"
 
 #include <algorithm>
@@ -165,9 +166,9 @@ void Gathering::gatherInvites()
     _moreInvites = {};
     if (freeCustomSlots() == 0)
         return _hub->setInvitesGathered();
-    _context.store.readPages<InviteEntity>("invitedIDAndStatus",
-                                           queryKey(_context.identity.id, INVITE_STATUS_CREATED), *this,
-                                           std::bind_front(&Gathering::onInvites, this));
+    const InviteEntity open{.invitedID = _context.identity.id, .status = INVITE_STATUS_CREATED};
+    _context.store.readPages<InviteEntity>("invitedIDAndStatus", queryValue(open, "invitedIDAndStatus"),
+                                           *this, std::bind_front(&Gathering::onInvites, this));
 }
 
 bool Gathering::isOpenToMe(const InviteEntity& invite) const

@@ -5,8 +5,6 @@
 #include "Game/GameRecords/ServerEntity.h"
 #include "Records/Ids.h"
 
-#include <algorithm>
-
 namespace zorvanek {
 namespace {
 
@@ -44,10 +42,9 @@ void PushSender::loadRelay(const char* id, std::function<void(const std::string&
 
 void PushSender::sendPushNotification(const std::vector<std::string>& tokens, const std::string& message)
 {
-    // The newest, and no more than a player may list: each is a request of this client's.
-    const std::size_t from = tokens.size() - std::min(tokens.size(), records::MOST_DEVICE_TOKENS);
-    for (std::size_t i = from; i < tokens.size(); ++i)
-        _context.push.sendPush(tokens[i], message);
+    // No more than a player may list: each is a request of this client's.
+    for (const std::string& token : records::newestDeviceTokens(tokens))
+        _context.push.sendPush(token, message);
 }
 
 void PushSender::sendPushNotificationWithPlayerLoad(const std::string& playerID, const std::string& message)

@@ -2,6 +2,7 @@
 
 #include "Game/BackendConnect/InviteAnswer.h"
 #include "Game/BackendConnect/Playable.h"
+#include "Game/GameRecords/RecordJson.h"
 #include "Platform/SecureRandom.h"
 
 #include <limits>
@@ -140,7 +141,9 @@ void Seating::removeGame(const std::string& gameID)
         return link.gameID == gameID && link.playerID == me;
     };
     _context.store.collect<GamePlayerEntity>(
-        "gameIDAndPlayerID", queryKey(gameID, me), isMine, std::numeric_limits<std::size_t>::max(), *this,
+        "gameIDAndPlayerID",
+        queryValue(GamePlayerEntity{.gameID = gameID, .playerID = me}, "gameIDAndPlayerID"), isMine,
+        std::numeric_limits<std::size_t>::max(), *this,
         [this, gameID, hub = _context.hub](const Found<GamePlayerEntity>& links) {
             if (links.error.empty())
                 return withdraw(gameID, links.records, hub);

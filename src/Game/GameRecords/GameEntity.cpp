@@ -1,20 +1,8 @@
 #include "Game/GameRecords/GameEntity.h"
 
-#include "Game/GameRecords/QueryKey.h"
-
 #include <algorithm>
 
 namespace zorvanek {
-
-std::string GameEntity::statusAndRankedAndRandom() const
-{
-    return queryKey(status, ranked, random);
-}
-
-std::string GameEntity::statusAndRanked() const
-{
-    return queryKey(status, ranked);
-}
 
 void GameEntity::takeTurn(int cellType, int location)
 {

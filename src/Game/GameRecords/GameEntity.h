@@ -52,9 +52,6 @@ struct GameEntity {
     std::vector<std::string> playerLeagues;
     std::vector<int> playerRanks;
 
-    std::string statusAndRankedAndRandom() const;
-    std::string statusAndRanked() const;
-
     /// Logs a turn for the active seat and passes the turn on.
     void takeTurn(int cellType, int location);
     void surrender(int seat);

@@ -1,7 +1,6 @@
 #include "Game/GameRecords/LeagueEntity.h"
 
 #include "Game/GameRecords/OnlineConstants.h"
-#include "Game/GameRecords/QueryKey.h"
 
 #include <algorithm>
 
@@ -26,11 +25,6 @@ void LeagueEntity::removeFromDivision(int division)
 {
     if (division >= 0 && division < std::ssize(divisionTotals))
         divisionTotals[division] = std::max(0, divisionTotals[division] - 1);
-}
-
-std::string LeagueRank::key() const
-{
-    return queryKey(league, division);
 }
 
 std::string leagueForScore(int score)

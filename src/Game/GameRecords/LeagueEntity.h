@@ -27,8 +27,6 @@ struct LeagueRank {
     int division = 0;
 
     bool operator==(const LeagueRank&) const = default;
-    /// What PlayerEntity::twoPlayer() reads for its members.
-    std::string key() const;
 };
 
 /// What a player is congratulated on.

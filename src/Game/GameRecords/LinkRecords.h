@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Game/GameRecords/OnlineConstants.h"
-#include "Game/GameRecords/QueryKey.h"
 #include "Records/Shapes.h"
 
 #include <optional>
@@ -18,8 +17,6 @@ struct GamePlayerEntity {
     std::string id;
     std::string gameID;
     std::string playerID;
-
-    std::string gameIDAndPlayerID() const { return queryKey(gameID, playerID); }
 };
 
 struct InviteEntity {
@@ -32,8 +29,6 @@ struct InviteEntity {
     std::string invitedID;
     InviteStatus status = INVITE_STATUS_CREATED;
     std::optional<Timestamp> dateTime;
-
-    std::string invitedIDAndStatus() const { return queryKey(invitedID, status); }
 };
 
 /// A claim on the free seat of a waiting game. Written once and never changed.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Records/Shapes.h"
+
 #include <chrono>
 #include <cstddef>
 
@@ -8,11 +10,24 @@ namespace zorvanek {
 /// A moment by the clock of the device that set it.
 using Timestamp = std::chrono::sys_time<std::chrono::milliseconds>;
 
-// The enums carry the stored numbers.
-enum GameStatus : int { GAME_STATUS_WAITING, GAME_STATUS_BEGUN, GAME_STATUS_COMPLETE, GAME_STATUS_REJECTED };
-enum InviteStatus : int { INVITE_STATUS_CREATED, INVITE_STATUS_ACCEPTED, INVITE_STATUS_REJECTED };
+// The enums carry the stored numbers, which the server reads by too.
+enum GameStatus : int {
+    GAME_STATUS_WAITING = records::GAME_WAITING,
+    GAME_STATUS_BEGUN = records::GAME_BEGUN,
+    GAME_STATUS_COMPLETE = records::GAME_COMPLETE,
+    GAME_STATUS_REJECTED = records::GAME_REJECTED,
+};
+enum InviteStatus : int {
+    INVITE_STATUS_CREATED = records::INVITE_OPEN,
+    INVITE_STATUS_ACCEPTED = records::INVITE_ACCEPTED,
+    INVITE_STATUS_REJECTED = records::INVITE_REJECTED,
+};
 /// The index into a player's per-type lists. Only two-player games are ever created.
-enum GameType : int { GAME_TYPE_2_PLAYER, GAME_TYPE_3_PLAYER, GAME_TYPE_4_PLAYER };
+enum GameType : int {
+    GAME_TYPE_2_PLAYER = records::GAME_TWO_PLAYER,
+    GAME_TYPE_3_PLAYER = records::GAME_THREE_PLAYER,
+    GAME_TYPE_4_PLAYER = records::GAME_FOUR_PLAYER,
+};
 
 /// No index, seat, rank, division or average.
 inline constexpr int NOT_FOUND = -1;
@@ -21,7 +36,7 @@ inline constexpr int GAME_MODE_NORMAL = 0;
 inline constexpr int INITIAL_MAX_RANKED_GAMES = 1;
 inline constexpr int INITIAL_MAX_CUSTOM_GAMES = 3;
 
-inline constexpr std::size_t NUMBER_OF_LEAGUES = 3;
+inline constexpr std::size_t NUMBER_OF_LEAGUES = records::GAME_TYPES;
 inline constexpr int GAMES_TO_BE_RANKED = 3;
 inline constexpr int DIVISION_MAX = 50;
 inline constexpr int LEAGUE_SILVER_TIER = 1500;

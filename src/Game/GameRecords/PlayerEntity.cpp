@@ -88,9 +88,8 @@ bool PlayerEntity::addTokenID(std::string token)
     if (std::ranges::find(APNSTokenIDs, token) != APNSTokenIDs.end())
         return false;
     APNSTokenIDs.push_back(std::move(token));
-    const auto over = std::ssize(APNSTokenIDs) - static_cast<std::ptrdiff_t>(records::MOST_DEVICE_TOKENS);
-    if (over > 0)  // the devices listed longest ago are the likeliest to be gone
-        APNSTokenIDs.erase(APNSTokenIDs.begin(), APNSTokenIDs.begin() + over);
+    const auto kept = records::newestDeviceTokens(APNSTokenIDs);
+    APNSTokenIDs = std::vector<std::string>(kept.begin(), kept.end());
     return true;
 }
 

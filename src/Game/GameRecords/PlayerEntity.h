@@ -61,10 +61,6 @@ struct PlayerEntity {
     Rivals nemeses;
     Rivals dominatees;
 
-    std::string twoPlayer() const { return division().key(); }
-    std::string threePlayer() const { return LeagueRank{league3Player, division3Player}.key(); }
-    std::string fourPlayer() const { return LeagueRank{league4Player, division4Player}.key(); }
-
     /// The two-player rating and division: the only ones in use.
     int rating() const { return static_cast<int>(scores[GAME_TYPE_2_PLAYER]); }
     LeagueRank division() const { return {league2Player, division2Player}; }
@@ -103,8 +99,8 @@ struct PlayerEntity {
     int getDominateeWins() const { return dominatees.top(DOMINATEE_COUNT).count; }
     int getDominateeLosses() const { return nemeses.countOf(getDominateeID()); }
 
-    /// Lists a device's push token, without spaces and angle brackets, and keeps the newest
-    /// records::MOST_DEVICE_TOKENS. False if it was there already.
+    /// Lists a device's push token, without spaces and angle brackets, and keeps the newest that a record
+    /// may list (records::newestDeviceTokens). False if it was there already.
     bool addTokenID(std::string token);
 };
 

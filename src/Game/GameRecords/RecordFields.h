@@ -6,8 +6,8 @@
 #include "Game/GameRecords/PlayerEntity.h"
 #include "Game/GameRecords/ServerEntity.h"
 
-// The stored name of every property, listed once for both reading and writing. The visitor is called with
-// each property, and through derived() with each query key.
+// The stored name of every property, listed once for both reading and writing. The derived query keys are
+// no property of the game's: the shapes of Records derive them from these.
 
 namespace zorvanek {
 
@@ -40,8 +40,6 @@ void visitFields(GameEntity& game, auto& field)
     field("playerNicknames", game.playerNicknames);
     field("playerLeagues", game.playerLeagues);
     field("playerRanks", game.playerRanks);
-    field.derived("statusAndRankedAndRandom", game.statusAndRankedAndRandom());
-    field.derived("statusAndRanked", game.statusAndRanked());
 }
 
 void visitFields(PlayerEntity& player, auto& field)
@@ -79,16 +77,12 @@ void visitFields(PlayerEntity& player, auto& field)
     field("dominateesNickname", player.dominatees.nicknames);
     field("dominateesCount", player.dominatees.counts);
     field("APNSTokenIDs", player.APNSTokenIDs);
-    field.derived("twoPlayer", player.twoPlayer());
-    field.derived("threePlayer", player.threePlayer());
-    field.derived("fourPlayer", player.fourPlayer());
 }
 
 void visitFields(GamePlayerEntity& link, auto& field)
 {
     field("gameID", link.gameID);
     field("playerID", link.playerID);
-    field.derived("gameIDAndPlayerID", link.gameIDAndPlayerID());
 }
 
 void visitFields(InviteEntity& invite, auto& field)
@@ -98,7 +92,6 @@ void visitFields(InviteEntity& invite, auto& field)
     field("invitedID", invite.invitedID);
     field("status", invite.status);
     field("dateTime", invite.dateTime);
-    field.derived("invitedIDAndStatus", invite.invitedIDAndStatus());
 }
 
 void visitFields(SeatClaim& claim, auto& field)

@@ -2,6 +2,7 @@
 
 #include "Game/GameRecords/RecordFields.h"
 #include "Records/Check.h"
+#include "Records/Keys.h"
 #include "Records/Shapes.h"
 
 #include <nlohmann/json.hpp>
@@ -13,13 +14,6 @@ namespace zorvanek {
 namespace {
 
 using Json = nlohmann::json;
-
-static_assert(GAME_STATUS_REJECTED + 1 == records::GAME_STATUSES);
-static_assert(GAME_STATUS_WAITING == records::GAME_WAITING && GAME_STATUS_REJECTED == records::GAME_REJECTED);
-static_assert(INVITE_STATUS_CREATED == records::INVITE_OPEN);
-static_assert(INVITE_STATUS_REJECTED + 1 == records::INVITE_STATUSES);
-static_assert(GAME_TYPE_4_PLAYER + 1 == records::GAME_TYPES);
-static_assert(NUMBER_OF_LEAGUES == records::GAME_TYPES);
 
 /// Fills properties from a JSON object that has passed its shape, so each is of its type already.
 class Reader {
@@ -40,7 +34,6 @@ public:
         for (const Json& entry : *stored)
             log.push_back(records::isWholeNumber(entry) ? entry.get<int>() : NOT_FOUND);
     }
-    void derived(const char*, const std::string&) {}
 
 private:
     const Json* find(const char* name) const
@@ -99,15 +92,33 @@ struct Writer {
         object[name] = date ? Json(date->time_since_epoch().count()) : Json();
     }
     void turnLog(const char* name, const std::vector<int>& log) { object[name] = log; }
-    void derived(const char* name, const std::string& key) { object[name] = key; }
 
     Json object = Json::object();
 };
 
 template <class Record>
-std::optional<Record> fromJson(const Json& object)
+const records::Shape& shapeOf()
 {
     static const records::Shape& shape = *records::findShape(Record::TYPE);
+    return shape;
+}
+
+/// The record with its derived keys.
+template <class Record>
+Json toJson(const Record& record)
+{
+    Record fields = record;  // the one field list serves reading too, so it cannot take a constant
+    Writer writer;
+    writer("id", fields.id);
+    visitFields(fields, writer);
+    records::writeKeys(shapeOf<Record>(), writer.object);
+    return std::move(writer.object);
+}
+
+template <class Record>
+std::optional<Record> fromJson(const Json& object)
+{
+    const records::Shape& shape = shapeOf<Record>();
     if (const auto mended = records::withNewestEntries(shape, object))
         return fromJson<Record>(*mended);
     if (records::findFault(shape, object))
@@ -129,11 +140,13 @@ Json parse(std::string_view text)
 template <class Record>
 std::string encodeRecord(const Record& record)
 {
-    Record fields = record;  // the one field list serves reading too, so it cannot take a constant
-    Writer writer;
-    writer("id", fields.id);
-    visitFields(fields, writer);
-    return writer.object.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return toJson(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+template <class Record>
+std::string queryValue(const Record& record, std::string_view property)
+{
+    return records::keyText(shapeOf<Record>(), property, toJson(record));
 }
 
 template <class Record>
@@ -159,6 +172,7 @@ std::optional<std::vector<Record>> decodeRecords(std::string_view text)
 // NOLINTBEGIN(bugprone-macro-parentheses): the argument is a type
 #define ZORVANEK_STORED_RECORD(Record)                                                                       \
     template std::string encodeRecord(const Record&);                                                        \
+    template std::string queryValue(const Record&, std::string_view);                                        \
     template std::optional<Record> decodeRecord(std::string_view);                                           \
     template std::optional<std::vector<Record>> decodeRecords(std::string_view)
 // NOLINTEND(bugprone-macro-parentheses)

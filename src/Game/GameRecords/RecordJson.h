@@ -9,9 +9,15 @@
 
 namespace zorvanek {
 
-/// One JSON object of the record's id, properties and derived keys.
+/// One JSON object of the record's id, properties and derived keys. The keys are written for servers of
+/// older versions, which read them from the body.
 template <class Record>
 std::string encodeRecord(const Record& record);
+
+/// What a query of `property` compares with to find records like this one: the text of that field, or of
+/// the derived key that the server derives from the same fields.
+template <class Record>
+std::string queryValue(const Record& record, std::string_view property);
 
 /// Properties that the text lacks keep their defaults. Any player can write any record, so this gives
 /// nothing for a record that fails its type's shape, which the server refuses too.

@@ -1,8 +1,8 @@
 #include "Platform/Process/LocalServer.h"
 
-#include "BuildSettings.h"
 #include "Engine/Owner.h"
 #include "Platform/HttpClient.h"
+#include "Records/Health.h"
 #include "System/Descriptor.h"
 
 #include <fmt/core.h>
@@ -123,7 +123,7 @@ Answer probe(const std::string& url, const std::string& listen, const Patience& 
         http.waitUntilIdle(patience.step());
     if (!answer)
         return Answer::Silent;
-    return answer->ok() && answer->body == settings::SERVER_HEALTH ? Answer::Ours : Answer::Other;
+    return answer->ok() && answer->body == records::SERVER_HEALTH ? Answer::Ours : Answer::Other;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "Server/Api/Router.h"
 
-#include "BuildSettings.h"
+#include "Records/Health.h"
 #include "Server/Api/PushEndpoints.h"
 #include "Server/Api/RecordEndpoints.h"
 #include "Server/Http/Url.h"
@@ -89,7 +89,7 @@ Outcome route(Request& request, const GameCredentials& game, Store& store)
     if (SESSIONS.matches(request))
         return openSession(request, game, store);
     if (HEALTH.matches(request))
-        return Response{.body = settings::SERVER_HEALTH};
+        return Response{.body = records::SERVER_HEALTH};
 
     return isKnownPath(request) ? errorResponse(Status::MethodNotAllowed, "wrong method for this address")
                                 : errorResponse(Status::NotFound, "no such address");

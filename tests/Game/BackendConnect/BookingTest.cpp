@@ -118,7 +118,7 @@ TEST_F(OnlineBooking, TwentyClientsBookingOnePlayerLoseNoResult)
     const auto loser = stored<PlayerEntity>("bo");
     EXPECT_EQ(loser.losses[0], 20);
     EXPECT_EQ(loser.numCellsCreatedRanked, 20 * 20);
-    EXPECT_EQ(loser.twoPlayer(), "bronze_2|0");
+    EXPECT_EQ(loser.division(), (LeagueRank{"bronze_2", 0}));
     EXPECT_THAT(totals(LEAGUE_BRONZE_2_PLAYER), ElementsAre(1));
 }
 
@@ -134,8 +134,8 @@ TEST_F(OnlineBooking, ThreeRankedGamesPlaceBothPlayers)
     annWinsRanked();
 
     EXPECT_EQ(ann->currentPlayerEntity()->rating(), 1450 + 16 + 14 + 13);
-    EXPECT_EQ(ann->currentPlayerEntity()->twoPlayer(), "bronze_2|1");
-    EXPECT_EQ(stored<PlayerEntity>("bo").twoPlayer(), "bronze_2|2");
+    EXPECT_EQ(ann->currentPlayerEntity()->division(), (LeagueRank{"bronze_2", 1}));
+    EXPECT_EQ(stored<PlayerEntity>("bo").division(), (LeagueRank{"bronze_2", 2}));
     EXPECT_EQ(stored<PlayerEntity>("bo").ranks[0], 0);
     EXPECT_THAT(totals(LEAGUE_BRONZE_2_PLAYER), ElementsAre(50, 50, 1));
     EXPECT_THAT(ann->currentLadder(), ElementsAre(Field(&PlayerEntity::id, "ann")));
@@ -157,7 +157,7 @@ TEST_F(OnlineBooking, APromotionReranksBothDivisions)
     rate("bo", 1490, bronze);
     annWinsRanked();
 
-    EXPECT_EQ(ann->currentPlayerEntity()->twoPlayer(), "silver_2|0");
+    EXPECT_EQ(ann->currentPlayerEntity()->division(), (LeagueRank{"silver_2", 0}));
     EXPECT_EQ(ann->currentPlayerEntity()->ranks[0], 0);
     EXPECT_THAT(totals(LEAGUE_BRONZE_2_PLAYER), ElementsAre(2));
     EXPECT_THAT(totals(LEAGUE_SILVER_2_PLAYER), ElementsAre(1));
@@ -187,7 +187,7 @@ TEST_F(OnlineBooking, TheRatingChainLetsGoInAnOutageAndFinishesAfterIt)
     ann.waitAWhile();
     ann.waitAWhile();
     EXPECT_EQ(ann.link.faultsLeft(), 0);
-    EXPECT_EQ(stored<PlayerEntity>("ann").twoPlayer(), "bronze_2|0");
+    EXPECT_EQ(stored<PlayerEntity>("ann").division(), (LeagueRank{"bronze_2", 0}));
     EXPECT_THAT(totals(LEAGUE_BRONZE_2_PLAYER), ElementsAre(1));
 }
 
@@ -200,7 +200,7 @@ TEST_F(OnlineBooking, AForgedLeagueIsRefusedAndTheLeagueStaysOpen)
 
     rate("ann", 1450);
     annWinsRanked();
-    EXPECT_EQ(stored<PlayerEntity>("ann").twoPlayer(), "bronze_2|0");
+    EXPECT_EQ(stored<PlayerEntity>("ann").division(), (LeagueRank{"bronze_2", 0}));
     EXPECT_THAT(totals(LEAGUE_BRONZE_2_PLAYER), ElementsAre(1));
 }
 
@@ -290,7 +290,7 @@ TEST_F(OnlineBooking, APushGoesToNoMoreDevicesThanAPlayerMayList)
     PlayerEntity flooded = stored<PlayerEntity>("bo");
     for (int i = 0; i < 20'000; ++i)
         flooded.APNSTokenIDs.push_back("token-" + std::to_string(i));
-    plant(flooded, flooded.twoPlayer());  // as a server stored it that had no limit
+    plant(flooded, queryValue(flooded, "twoPlayer"));  // as a server stored it that had no limit
     // Cyd's pushes go by way of Cyd's own link, where they can be counted.
     OnlineClient& cyd = clients.emplace_back(server.port(), OnlineIdentity{"cyd", "cyd"});
     plant<ServerEntity>("1", R"({"id":"1","serverAddress":")" + cyd.link.url() + R"(/v1/push"})");
@@ -311,7 +311,9 @@ TEST_F(OnlineBooking, TheLadderHoldsTheMembersOfTheDivisionWhateverElseIsKeyedIn
     PlayerEntity odd{
         .id = "mallory", .nickname = "Mallory", .league2Player = LEAGUE_GOLD_2_PLAYER, .division2Player = 3};
     odd.scores[GAME_TYPE_2_PLAYER] = 5000;
-    plant(odd, division.key());
+    plant(odd,
+          queryValue(PlayerEntity{.league2Player = division.league, .division2Player = division.division},
+                     "twoPlayer"));
     ann->refreshPlayerEntity();
     ann.settle();
     ann->generateCurrentLadder();

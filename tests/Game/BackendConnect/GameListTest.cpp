@@ -271,15 +271,18 @@ TEST_F(OnlineGameList, ReadsOnPastLinksAndInvitationsThatLeadNowhere)
     store(InviteEntity{"invite-real", "invited", "Cy", "ann", INVITE_STATUS_CREATED, Timestamp(1s)});
     // Newer, and more than a page of each: records that no game can be loaded by, which a server that took
     // the keys from the body stored as it was given them, and invitations keyed as open that are closed.
+    const std::string openToAnn =
+        queryValue(InviteEntity{.invitedID = "ann", .status = INVITE_STATUS_CREATED}, "invitedIDAndStatus");
     for (int i = 0; i <= BackendClient::QUERY_LIMIT; ++i) {
         const std::string n = std::to_string(i);
         const std::string gameID = i % 2 == 0 ? "" : std::string(300, 'g');
-        plant(GamePlayerEntity{"bad-" + n, gameID, "ann"}, "ann", queryKey(gameID, "ann"));
+        const GamePlayerEntity link{"bad-" + n, gameID, "ann"};
+        plant(link, "ann", queryValue(link, "gameIDAndPlayerID"));
         const auto newer = Timestamp(std::chrono::minutes(i + 1));
-        plant(InviteEntity{"bad-" + n, gameID, "Mallory", "ann", INVITE_STATUS_CREATED, newer},
-              queryKey("ann", INVITE_STATUS_CREATED), gameID);
+        plant(InviteEntity{"bad-" + n, gameID, "Mallory", "ann", INVITE_STATUS_CREATED, newer}, openToAnn,
+              gameID);
         plant(InviteEntity{"closed-" + n, "invited", "Mallory", "ann", INVITE_STATUS_REJECTED, newer},
-              queryKey("ann", INVITE_STATUS_CREATED), "invited");
+              openToAnn, "invited");
     }
     ann.gather();
     EXPECT_THAT(ann.heard(), ElementsAre("games", "invites"));
@@ -292,12 +295,14 @@ TEST_F(OnlineGameList, RemovingAGameDeletesEveryLinkOfThePlayerToItAndSaysSoIfIt
 {
     listForAnn("over", GAME_STATUS_COMPLETE);
     store(GamePlayerEntity{"over-copy", "over", "ann"});  // written by an older version
-    plant(GamePlayerEntity{"forged", "over", "mallory"}, "mallory", queryKey("over", "ann"));
+    const std::string annsLink =
+        queryValue(GamePlayerEntity{.gameID = "over", .playerID = "ann"}, "gameIDAndPlayerID");
+    plant(GamePlayerEntity{"forged", "over", "mallory"}, "mallory", annsLink);
     ann.gather();
     ann.heard();
     ann->removeGame("over");
     EXPECT_THAT(ann.heard(), ElementsAre("list"));
-    EXPECT_THAT(storedWith<GamePlayerEntity>("gameIDAndPlayerID", queryKey("over", "ann")),
+    EXPECT_THAT(storedWith<GamePlayerEntity>("gameIDAndPlayerID", annsLink),
                 ElementsAre(Field(&GamePlayerEntity::id, "forged")))
         << "another player's link is not the player's to delete";
     EXPECT_EQ(stored<GameEntity>("over").status, GAME_STATUS_COMPLETE);
