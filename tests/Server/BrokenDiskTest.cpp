@@ -108,6 +108,7 @@ TEST_F(BrokenDisk, AFailedSyncOfTheFileKeepsTheLogInItsBoundAndEverySaveThatItAc
         const HttpAnswer refused = reader.put(PLAYERS + "/g1", numbered(0));
         EXPECT_EQ(refused.status, 503);
         EXPECT_THAT(refused.body, testing::HasSubstr("database file"));
+        EXPECT_EQ(ApiClient(server.port()).signIn("newcomer", "secret").status, 503);  // a sign-in is written
         const auto lines = linesOf(server.log());
         EXPECT_EQ(linesOnSyncs(lines), round + 1) << server.log();
         EXPECT_THAT(lines,

@@ -20,21 +20,17 @@ public:
     /// Answering, and the wait for the next request, have `patience`.
     Watchdog(std::chrono::milliseconds shortWait, std::chrono::milliseconds patience);
 
-    /// The moment of a connection's last progress, and how long it may take over the next.
+    /// When a connection has to make its next progress by. One value, so that the patrol never reads the
+    /// moment of one renewal with the patience of another, as a shortened patience with the last progress.
     class Watch {
     public:
-        explicit Watch(std::chrono::milliseconds patience) : _patience(patience) {}
+        explicit Watch(std::chrono::milliseconds patience) : _deadline(Clock::now() + patience) {}
 
-        void renew(std::chrono::milliseconds patience)
-        {
-            _patience = patience;
-            _renewed = Clock::now();
-        }
-        bool overdue() const { return Clock::now() - _renewed.load() > _patience.load(); }
+        void renew(std::chrono::milliseconds patience) { _deadline = Clock::now() + patience; }
+        bool overdue() const { return Clock::now() > _deadline.load(); }
 
     private:
-        std::atomic<std::chrono::milliseconds> _patience;
-        std::atomic<Clock::time_point> _renewed = Clock::now();
+        std::atomic<Clock::time_point> _deadline;
     };
 
     /// The watch lives until `forget`, which has to come before the socket is closed.
