@@ -55,13 +55,14 @@ grep -rnE '^#include "[A-Za-z]+/' src | awk -v layers="$layers" -v folders="$(ls
 
 # An include by a relative path finds its file beside the including one, past the include folders that keep a layer
 # to its row: it must stay in its own layer. One in angle brackets climbs out of an include folder, which none may.
+# The preprocessor takes blanks around the "#" too.
 while IFS=: read -r file line text; do
-    path=$(sed -E 's/^#include *["<]([^">]*)[">].*/\1/' <<<"$text")
+    path=$(sed -E 's/^[[:blank:]]*#[[:blank:]]*include[[:blank:]]*["<]([^">]*)[">].*/\1/' <<<"$text")
     target=$(realpath -ms --relative-to=. "$(dirname "$file")/$path")
     layer=$(cut -d/ -f2 <<<"$file")
     [[ "$text" != *"<"* && "$target" == "src/$layer/"* ]] ||
         fail "$file:$line: includes $path, a path that leaves $layer"
-done < <(grep -rnE '^#include *["<][^">]*\.\.' src || true)
+done < <(grep -rnE '^[[:blank:]]*#[[:blank:]]*include[[:blank:]]*["<][^">]*\.\.' src || true)
 
 cd src
 folder_pairs() {

@@ -32,6 +32,8 @@ expect FAIL "src/Server/Server.h" "echo '#include \"Rules/Match.h\"' >>src/Serve
 expect FAIL "src/Engine/Geometry.h" "echo '#include \"Platform/Window.h\"' >>src/Engine/Geometry.h"
 expect FAIL "src/Records/Ids.h" "echo '#include \"Game/Main.h\"' >>src/Records/Ids.h"
 expect FAIL "src/Rules/Dice.h:" "echo '#include \"../Game/GameRecords/RecordJson.h\"' >>src/Rules/Dice.h"
+expect FAIL "src/Rules/Match.h:" "echo '  #  include \"../Game/Main.h\"' >>src/Rules/Match.h"
+expect FAIL "src/Rules/Match.cpp:" "printf '#\\tinclude \"../Platform/SaveStore.h\"\\n' >>src/Rules/Match.cpp"
 expect FAIL "leaves Game" "echo '#include <../Platform/SaveStore.h>' >>src/Game/Main.h"
 expect PASS "" "echo '#include \"../Main.h\"' >>src/Game/BackendConnect/PushSender.cpp"
 expect FAIL "but not System" "sed -i '/^| \`Game\`/s/\`System\`, //' docs/architecture.md"
