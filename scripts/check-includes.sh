@@ -62,6 +62,13 @@ while IFS=: read -r file line text; do
     layer=$(cut -d/ -f2 <<<"$file")
     [[ "$text" != *"<"* && "$target" == "src/$layer/"* ]] ||
         fail "$file:$line: includes $path, a path that leaves $layer"
+    # Where nothing beside the file has that name, the include folders find it, whose links lead into src: the
+    # path must stay in the layer that it names first.
+    named=${path%%/*}
+    if [[ "$named" != . && "$named" != .. && -d "src/$named" ]]; then
+        [[ "$(realpath -ms --relative-to=. "src/$path")" == "src/$named/"* ]] ||
+            fail "$file:$line: includes $path, a path that leaves $named"
+    fi
 done < <(grep -rnE '^[[:blank:]]*#[[:blank:]]*include[[:blank:]]*["<][^">]*\.\.' src || true)
 
 cd src

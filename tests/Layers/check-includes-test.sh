@@ -34,6 +34,8 @@ expect FAIL "src/Records/Ids.h" "echo '#include \"Game/Main.h\"' >>src/Records/I
 expect FAIL "src/Rules/Dice.h:" "echo '#include \"../Game/GameRecords/RecordJson.h\"' >>src/Rules/Dice.h"
 expect FAIL "src/Rules/Match.h:" "echo '  #  include \"../Game/Main.h\"' >>src/Rules/Match.h"
 expect FAIL "src/Rules/Match.cpp:" "printf '#\\tinclude \"../Platform/SaveStore.h\"\\n' >>src/Rules/Match.cpp"
+expect FAIL "src/Rules/Board.h:" "echo '#include \"Rules/../Game/Main.h\"' >>src/Rules/Board.h"
+expect PASS "" "echo '#include \"Game/UI/../Main.h\"' >>src/Game/Main.cpp"
 expect FAIL "leaves Game" "echo '#include <../Platform/SaveStore.h>' >>src/Game/Main.h"
 expect PASS "" "echo '#include \"../Main.h\"' >>src/Game/BackendConnect/PushSender.cpp"
 expect FAIL "but not System" "sed -i '/^| \`Game\`/s/\`System\`, //' docs/architecture.md"
