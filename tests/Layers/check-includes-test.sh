@@ -34,6 +34,8 @@ expect FAIL "src/Records/Ids.h" "echo '#include \"Game/Main.h\"' >>src/Records/I
 expect FAIL "src/Rules/Dice.h:" "echo '#include \"../Game/GameRecords/RecordJson.h\"' >>src/Rules/Dice.h"
 expect FAIL "src/Rules/Match.h:" "echo '  #  include \"../Game/Main.h\"' >>src/Rules/Match.h"
 expect FAIL "src/Rules/Match.cpp:" "printf '#\\tinclude \"../Platform/SaveStore.h\"\\n' >>src/Rules/Match.cpp"
+expect FAIL "src/Rules/Dice.h" "echo '  #  include \"Engine/Random.h\"' >>src/Rules/Dice.h"
+expect FAIL "src/Rules/Match.h:" "printf '#define OTHER \"../Game/Main.h\"\\n#include OTHER\\n' >>src/Rules/Match.h"
 expect FAIL "src/Rules/Board.h:" "echo '#include \"Rules/../Game/Main.h\"' >>src/Rules/Board.h"
 expect PASS "" "echo '#include \"Game/UI/../Main.h\"' >>src/Game/Main.cpp"
 expect FAIL "leaves Game" "echo '#include <../Platform/SaveStore.h>' >>src/Game/Main.h"
