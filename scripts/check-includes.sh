@@ -31,8 +31,20 @@ while read -r layer used; do
     for each in $used; do echo "$layer $each"; done
 done <<<"$layers" | tsort >/dev/null || failed=1
 
+# Every include under the folder as FILE:LINE:#include "PATH", however it is spaced: the preprocessor takes blanks
+# around its "#".
+includes() {
+    grep -rnE '^[[:blank:]]*#[[:blank:]]*include' "$1" |
+        sed -E 's/^([^:]*:[0-9]+:)[[:blank:]]*#[[:blank:]]*include[[:blank:]]*/\1#include /' || true
+}
+
+# An include must name its file: one by a macro would pass every check below.
+while IFS=: read -r file line text; do
+    fail "$file:$line: $text names no file"
+done < <(includes src | grep -vE '^[^:]*:[0-9]+:#include ["<]' || true)
+
 # Each include of a layer is of the layer itself or of one that its row names.
-grep -rnE '^#include "[A-Za-z]+/' src | awk -v layers="$layers" -v folders="$(ls src)" '
+includes src | grep -E ':#include "[A-Za-z]+/' | awk -v layers="$layers" -v folders="$(ls src)" '
     BEGIN {
         for (i = split(layers, rows, "\n"); i > 0; i--)
             for (j = split(rows[i], row, " "); j > 0; j--)
@@ -56,16 +68,23 @@ grep -rnE '^#include "[A-Za-z]+/' src | awk -v layers="$layers" -v folders="$(ls
 # An include by a relative path finds its file beside the including one, past the include folders that keep a layer
 # to its row: it must stay in its own layer. One in angle brackets climbs out of an include folder, which none may.
 while IFS=: read -r file line text; do
-    path=$(sed -E 's/^#include *["<]([^">]*)[">].*/\1/' <<<"$text")
+    path=$(sed -E 's/^#include ["<]([^">]*)[">].*/\1/' <<<"$text")
     target=$(realpath -ms --relative-to=. "$(dirname "$file")/$path")
     layer=$(cut -d/ -f2 <<<"$file")
     [[ "$text" != *"<"* && "$target" == "src/$layer/"* ]] ||
         fail "$file:$line: includes $path, a path that leaves $layer"
-done < <(grep -rnE '^#include *["<][^">]*\.\.' src || true)
+    # Where nothing beside the file has that name, the include folders find it, whose links lead into src: the
+    # path must stay in the layer that it names first.
+    named=${path%%/*}
+    if [[ "$named" != . && "$named" != .. && -d "src/$named" ]]; then
+        [[ "$(realpath -ms --relative-to=. "src/$path")" == "src/$named/"* ]] ||
+            fail "$file:$line: includes $path, a path that leaves $named"
+    fi
+done < <(includes src | grep -E ':#include ["<][^">]*\.\.' || true)
 
 cd src
 folder_pairs() {
-    grep -rE '^#include "[A-Za-z]+/' . | sed -E 's|^\./(.*)/[^/]*:#include "(.*)/[^/]*".*|\1 \2|'
+    includes . | grep -E ':#include "[A-Za-z]+/' | sed -E 's|^\./(.*)/[^/]*:[0-9]+:#include "(.*)/[^/]*".*|\1 \2|'
 }
 folder_pairs | tsort >/dev/null || failed=1
 folder_pairs | sed -E 's|([^ /]+/[^ /]+)/[^ ]*|\1|g' | tsort >/dev/null || failed=1

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 namespace zorvanek {
 namespace {
@@ -49,12 +50,14 @@ std::error_code replacePrivateFile(const std::filesystem::path& file, std::strin
     // locks are not offered, go on without.
     const Descriptor turn(
         ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (!turn.isOpen())
-        return lastError();
-    ::flock(turn.number(), LOCK_EX);
+    if (turn.isOpen())
+        ::flock(turn.number(), LOCK_EX);
 
-    // Not the ".new" of earlier versions, which take turns on the folder's lock instead.
-    const std::filesystem::path draft = file.string() + ".draft";
+    // Not the ".new" of earlier versions, which take turns on the folder's lock instead. A lock that cannot
+    // be opened, as one that another user left behind, must not stop every save: the draft is then this
+    // process's own.
+    const std::filesystem::path draft =
+        file.string() + (turn.isOpen() ? ".draft" : ".draft-" + std::to_string(::getpid()));
     ::unlink(draft.c_str());  // left by a writer that was killed
     error = writeNewFile(draft, contents);
     if (!error)

@@ -162,6 +162,24 @@ TEST(SaveStore, TwoCopiesSavingAtOnceLeaveAWholeSave)
     EXPECT_EQ(store.getText("payload"), payloadOf(writer.front()));
 }
 
+TEST(SaveStore, ALockThatCannotBeOpenedStopsNoSave)
+{
+    const test::TempDir dir;
+    const std::string save = SaveStore::FILE_NAME;
+    // As one that another user left behind would be.
+    fs::create_directories(dir / (save + ".lock"));
+    {
+        SaveStore store(dir.path());
+        store.set("name", "Zoë");
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(SaveStore(dir.path()).getText("name"), "Zoë");
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, testing::UnorderedElementsAre(save, save + ".lock"));
+}
+
 TEST(SaveStore, LivesInTheUsersDataFolder)
 {
     setenv("HOME", "/home/someone", 1);
