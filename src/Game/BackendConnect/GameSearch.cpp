@@ -68,13 +68,15 @@ template <class Claim>
 void GameSearch::stakeClaim(const std::string& gameID)
 {
     const Claim claim{{secureRandomHex(), gameID, _context.identity.id, _context.now()}};
-    _context.store.create(claim, Delivery::Confirmed, *this, [this, gameID](const std::string& error) {
-        if (!error.empty())
-            return end(false);
-        _context.store.query<Claim>("gameID", gameID, *this, [this, gameID](const Found<Claim>& claims) {
-            onClaims(gameID, {claims.records.begin(), claims.records.end()});
-        });
-    });
+    _context.store.create(claim, Delivery::Confirmed, *this,
+                          [this, gameID, rivals = queryValue(claim, "gameID")](const std::string& error) {
+                              if (!error.empty())
+                                  return end(false);
+                              _context.store.query<Claim>(
+                                  "gameID", rivals, *this, [this, gameID](const Found<Claim>& claims) {
+                                      onClaims(gameID, {claims.records.begin(), claims.records.end()});
+                                  });
+                          });
 }
 
 void GameSearch::onWaitingGames(const Found<GameEntity>& waiting)

@@ -45,8 +45,9 @@ void Gathering::update()
     if (!_waitingForPlayer || !_account.record())
         return;
     _waitingForPlayer = false;
-    _context.store.readPages<GamePlayerEntity>("playerID", _context.identity.id, *this,
-                                               std::bind_front(&Gathering::onLinks, this));
+    _context.store.readPages<GamePlayerEntity>(
+        "playerID", queryValue(GamePlayerEntity{.playerID = _context.identity.id}, "playerID"), *this,
+        std::bind_front(&Gathering::onLinks, this));
 }
 
 void Gathering::loadGames(const std::vector<std::string>& gameIDs,

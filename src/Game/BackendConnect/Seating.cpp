@@ -174,8 +174,8 @@ void Seating::withdraw(const std::string& gameID, const std::vector<GamePlayerEn
         return invite.gameID == gameID && invite.status == INVITE_STATUS_CREATED;
     };
     _context.store.collect<InviteEntity>(
-        "gameID", gameID, isOpenInvitation, std::numeric_limits<std::size_t>::max(), *this,
-        [this](const Found<InviteEntity>& invites) {
+        "gameID", queryValue(InviteEntity{.gameID = gameID}, "gameID"), isOpenInvitation,
+        std::numeric_limits<std::size_t>::max(), *this, [this](const Found<InviteEntity>& invites) {
             for (const InviteEntity& invite : invites.records)
                 answerInvite(_context.store, invite, INVITE_STATUS_REJECTED, *this);
         });
