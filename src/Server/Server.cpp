@@ -13,7 +13,7 @@ Server::Server(const Options& options)
              }),
       _http(
           _listener, {options.clientTimeout, options.connectionsPerAddress},
-          [this](const Request& head) { return admit(head, _store); },
+          [this](Request& head) { return admit(head, _store); },
           [this, game = options.game](Request& request) { return route(request, game, _store); })
 {}
 

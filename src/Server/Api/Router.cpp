@@ -64,13 +64,13 @@ const PlayerRoute* playerRouteOf(const Request& request)
 
 }  // namespace
 
-std::size_t admit(const Request& head, Store& store)
+std::size_t admit(Request& head, Store& store)
 {
     if (!playerRouteOf(head))
         return ANONYMOUS_BODY_BYTES;
     // The token is checked before any body is taken, so that nobody who may not write can hold memory.
     Store::Reader& reader = store.reader();
-    reader.database.read([&] { return authenticate(head, reader); });
+    head.player = reader.database.read([&] { return authenticate(head, reader); });
     return PLAYER_BODY_BYTES;
 }
 

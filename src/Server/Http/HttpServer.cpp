@@ -1,5 +1,6 @@
 #include "Server/Http/HttpServer.h"
 
+#include "Server/Http/ClientAddress.h"
 #include "Server/Http/Url.h"
 #include "Server/Support/Log.h"
 
@@ -7,7 +8,6 @@
 
 #include <fmt/core.h>
 
-#include <netinet/in.h>
 #include <strings.h>
 #include <sys/resource.h>
 
@@ -94,17 +94,10 @@ std::size_t headSize(MHD_Connection* connection, const char* method, const char*
     return bytes;
 }
 
-/// The client's address, as the bytes of its number.
-std::string addressOf(MHD_Connection* connection)
+std::string clientOf(MHD_Connection* connection)
 {
-    const sockaddr* address =
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-    if (address->sa_family == AF_INET6) {
-        const auto& number = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
-        return {reinterpret_cast<const char*>(&number), sizeof number};
-    }
-    const auto& number = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
-    return {reinterpret_cast<const char*>(&number), sizeof number};
+    return server::partyOf(
+        *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
 }
 
 MHD_Result addArgument(void* fields, MHD_ValueKind, const char* name, const char* value)
@@ -116,7 +109,8 @@ MHD_Result addArgument(void* fields, MHD_ValueKind, const char* name, const char
 
 Request readHead(MHD_Connection* connection, const char* method, const char* path)
 {
-    Request request{.method = method,
+    Request request{.client = clientOf(connection),
+                    .method = method,
                     .path = readPath(path),
                     .authorization = header(connection, MHD_HTTP_HEADER_AUTHORIZATION),
                     .ifMatch = listHeader(connection, MHD_HTTP_HEADER_IF_MATCH),
@@ -164,7 +158,7 @@ public:
         : _server(server),
           _connection(connection),
           _request(std::move(head)),
-          _share(server._budget, addressOf(connection))
+          _share(server._budget, _request.client)
     {}
 
     ~Exchange()
@@ -262,6 +256,9 @@ private:
             MHD_add_response_header(message.get(), MHD_HTTP_HEADER_ETAG, _response.etag.c_str());
         if (!_response.cursor.empty())
             MHD_add_response_header(message.get(), "Next-Cursor", _response.cursor.c_str());
+        if (_response.retryAfter)
+            MHD_add_response_header(message.get(), MHD_HTTP_HEADER_RETRY_AFTER,
+                                    std::to_string(_response.retryAfter->count()).c_str());
         if (_response.status == Status::Unauthorized)
             MHD_add_response_header(message.get(), MHD_HTTP_HEADER_WWW_AUTHENTICATE, "Bearer");
         return MHD_queue_response(_connection, static_cast<unsigned>(_response.status), message.get());

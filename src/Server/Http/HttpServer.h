@@ -39,8 +39,8 @@ struct ClientLimits {
 class HttpServer {
 public:
     /// Looks at a request whose head has come, before any of its body is taken, and gives the most bytes
-    /// that the body may have.
-    using Admission = std::function<std::size_t(const Request& head)>;
+    /// that the body may have. Where it checks a token, it names the player in the request.
+    using Admission = std::function<std::size_t(Request& head)>;
     /// Answers a whole request.
     using Handler = std::function<Outcome(Request&)>;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -19,7 +20,9 @@ enum class Status : unsigned {
     MethodNotAllowed = 405,
     PreconditionFailed = 412,
     ContentTooLarge = 413,
+    TooManyRequests = 429,
     HeadTooLarge = 431,
+    NotImplemented = 501,
     Unavailable = 503,
 };
 
@@ -29,6 +32,10 @@ using Fields = std::map<std::string, std::string, std::less<>>;
 /// A whole request, already decoded. A header that was not sent is empty, or nothing where an empty one
 /// means something else.
 struct Request {
+    /// Who sent it, as `partyOf` names the client: the limits and shares of the server are per party.
+    std::string client;
+    /// The signed-in player, once a token has been checked; empty before, and for requests that need none.
+    std::string player;
     std::string method;
     std::vector<std::string> path;
     Fields arguments;
@@ -45,6 +52,8 @@ struct Response {
     std::string etag;
     /// Where a full page of a query's answer ends: the next page asks for what comes after it.
     std::string cursor;
+    /// For a refusal that is lifted with time: how long the client should wait before it asks again.
+    std::optional<std::chrono::seconds> retryAfter;
 };
 
 Response errorResponse(Status status, std::string_view message);
