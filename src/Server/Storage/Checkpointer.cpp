@@ -1,5 +1,6 @@
 #include "Server/Storage/Checkpointer.h"
 
+#include "Server/Storage/Pragma.h"
 #include "Server/Support/Log.h"
 
 #include <fmt/core.h>
@@ -26,7 +27,8 @@ constexpr int MAX_CATCH_UPS = 8;
 /// and past this nothing more is committed until a round of folding syncs the file. So it keeps under the
 /// same bound as a log that is folded.
 constexpr int FULL_PAGES = RESTART_PAGES;
-constexpr int PAGES_IN_A_MIB = 256;  // of SQLite's 4 KiB
+constexpr int PAGE_BYTES = 4096;  // SQLite's
+constexpr int PAGES_IN_A_MIB = (1 << 20) / PAGE_BYTES;
 /// Readers hold the log for microseconds. SQLite's busy handler would sleep a millisecond and more
 /// between tries, with the commits held off.
 constexpr std::chrono::microseconds READER_PAUSE{50};
@@ -38,7 +40,7 @@ constexpr int MAX_READER_PAUSES = 100;
 constexpr std::chrono::milliseconds FIRST_BACK_OFF = 10ms;
 constexpr std::chrono::milliseconds LAST_BACK_OFF = 1s;
 /// The size to which the log is cut back when it starts again, in bytes.
-constexpr Sql LOG_LIMIT = "PRAGMA journal_size_limit = 33554432";
+constexpr Sql LOG_LIMIT = PRAGMA_SETTING<"journal_size_limit", std::int64_t{RESTART_PAGES} * PAGE_BYTES>;
 
 /// Whether a copy left pages behind that it could not reach: a reader still needs them from the log.
 bool stuck(const Database::LogPages& pages, int copiedBefore)

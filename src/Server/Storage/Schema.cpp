@@ -1,5 +1,6 @@
 #include "Server/Storage/Schema.h"
 
+#include "Server/Storage/Pragma.h"
 #include "Server/Storage/Upgrade.h"
 
 #include <stdexcept>
@@ -11,7 +12,7 @@ namespace {
 /// escaping them, so two records could share a key, and kept no inviters of the invitations of 1.
 constexpr std::int64_t FIRST_VERSION = 1;
 constexpr std::int64_t SECOND_VERSION = 2;
-constexpr std::int64_t SCHEMA_VERSION = 3;  // as AT_SCHEMA_VERSION sets it
+constexpr std::int64_t SCHEMA_VERSION = 3;
 
 constexpr Sql SCHEMA = R"(
     -- `created` orders the queries. It is never reused, so neither is a revision tag.
@@ -48,12 +49,10 @@ constexpr Sql SCHEMA = R"(
     CREATE INDEX messages_by_device ON messages (device_hash);
 )";
 
-constexpr Sql AT_SCHEMA_VERSION = "PRAGMA user_version = 3";
+constexpr Sql AT_SCHEMA_VERSION = PRAGMA_SETTING<"user_version", SCHEMA_VERSION>;
+constexpr Sql AT_SECOND_VERSION = PRAGMA_SETTING<"user_version", SECOND_VERSION>;
 
-constexpr Sql FROM_FIRST_VERSION = R"(
-    ALTER TABLE records ADD COLUMN creator TEXT;
-    PRAGMA user_version = 2;
-)";
+constexpr Sql FROM_FIRST_VERSION = "ALTER TABLE records ADD COLUMN creator TEXT";
 
 std::int64_t number(Database& database, Sql sql)
 {
@@ -82,7 +81,10 @@ Database openForWriting(const std::filesystem::path& file)
         });
     // Each step leaves a version that the next start can go on from, should it be cut short.
     if (version == FIRST_VERSION)
-        database.transact([&database] { database.runScript(FROM_FIRST_VERSION); });
+        database.transact([&database] {
+            database.runScript(FROM_FIRST_VERSION);
+            database.runScript(AT_SECOND_VERSION);
+        });
     if (!isNew && version <= SECOND_VERSION) {
         storage::upgradeRecords(database);
         database.runScript(AT_SCHEMA_VERSION);
