@@ -3,7 +3,7 @@
 #include "Server/Http/HttpServer.h"
 #include "Server/Storage/Accounts.h"
 #include "Server/Storage/Checkpointer.h"
-#include "Server/Storage/LogFile.h"
+#include "Server/Storage/WriteAheadLog.h"
 
 namespace zorvanek::server {
 
@@ -51,7 +51,7 @@ private:
     std::filesystem::path _file;
     std::uint64_t _serial;  // tells this store's readers from those of a store that went before
     Database _writer;       // closes last, so that it can fold the log into the file
-    LogFile _log;
+    WriteAheadLog _writeAheadLog;
     Checkpointer _checkpointer;
 
     std::mutex _readersMutex;

@@ -7,10 +7,10 @@
 namespace zorvanek::server {
 
 /// The database's write-ahead log, which commits leave for this to sync.
-class LogFile {
+class WriteAheadLog {
 public:
     /// Opens the log of `database`, which must be in WAL mode already.
-    explicit LogFile(const std::filesystem::path& database);
+    explicit WriteAheadLog(const std::filesystem::path& database);
 
     /// Puts on disk all that was written to the log before. Where the system fails to, the server ends at
     /// once and says why.
