@@ -198,7 +198,7 @@ TEST_F(Forgery, AStrangerCannotTakeTheIdOfAPlayersLinkInTheirName)
 }
 
 /// Plants records as an older server stored them, with its keys and without a creator.
-void plant(server::Database& database, std::string_view type, std::string_view id, const Json& body,
+void plant(server::storage::Database& database, std::string_view type, std::string_view id, const Json& body,
            std::string_view key0, std::string_view key1 = {})
 {
     const auto orNull = [](std::string_view key) {
@@ -226,7 +226,7 @@ TEST_F(Forgery, ADatabaseOfTheFirstVersionIsIndexedAgainAndItsInvitationsAnswerT
         PRAGMA user_version = 1;
     )");
     {
-        server::Database database(server.database(), server::Database::Access::ReadWrite);
+        server::storage::Database database(server.database(), server::storage::Database::Access::ReadWrite);
         plant(database, "PlayerEntity", "bo",
               {{"id", "bo"}, {"APNSTokenIDs", tokens}, {"twoPlayer", "gold_2|0"}}, "gold_2|0");
         // Its keys are right already, and its tokens too many all the same.
@@ -282,7 +282,7 @@ TEST_F(Forgery, KeysThatASecondVersionJoinedAsOneAreToldApartAgain)
     // filed 60 links after the victim's, and the victim's own link was no longer on the first page of its
     // key.
     {
-        server::Database database(server.database(), server::Database::Access::ReadWrite);
+        server::storage::Database database(server.database(), server::storage::Database::Access::ReadWrite);
         database.runScript("DROP TABLE IF EXISTS key_layout; PRAGMA user_version = 2");
         plant(database, "GamePlayerEntity", "victim",
               {{"id", "victim"}, {"gameID", "a|b"}, {"playerID", "c"}, {"gameIDAndPlayerID", "a|b|c"}}, "c",
@@ -318,7 +318,7 @@ TEST_F(Forgery, KeysFiledByAnotherLayoutAreDerivedAgainAtTheStartOnce)
 {
     struct Case {
         const char* name;
-        server::Sql layout;
+        server::storage::Sql layout;
     };
     const auto cases = std::to_array<Case>({
         {"a database that kept no layout", "DROP TABLE IF EXISTS key_layout; PRAGMA user_version = 3"},
@@ -326,7 +326,7 @@ TEST_F(Forgery, KeysFiledByAnotherLayoutAreDerivedAgainAtTheStartOnce)
     });
     // A layout that put the two columns of each type the other way round, and joined parts unescaped.
     const auto plantMisfiled = [this](std::string_view link) {
-        server::Database database(server.database(), server::Database::Access::ReadWrite);
+        server::storage::Database database(server.database(), server::storage::Database::Access::ReadWrite);
         plant(database, "GamePlayerEntity", link,
               {{"id", link}, {"gameID", "a|b"}, {"playerID", "c"}, {"gameIDAndPlayerID", "a|b|c"}}, "a|b|c",
               "c");

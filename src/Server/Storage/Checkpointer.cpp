@@ -9,7 +9,7 @@
 #include <cstring>
 #include <utility>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 namespace {
 
 using namespace std::chrono_literals;
@@ -170,4 +170,4 @@ Database::WriteAheadLogPages Checkpointer::copy(bool restart, int copiedBefore)
     return pages;
 }
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

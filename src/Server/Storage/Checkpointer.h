@@ -8,7 +8,7 @@
 #include <optional>
 #include <thread>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 
 /// Folds the write-ahead log into the file on a thread of its own, so that no commit waits for it, and
 /// keeps the log within a bound.
@@ -51,4 +51,4 @@ private:
     std::jthread _thread;
 };
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

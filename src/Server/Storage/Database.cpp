@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 namespace {
 
 /// How long to wait for another program, such as a backup, to let go of the file.
@@ -154,4 +154,4 @@ void Database::rollBack()
         run("ROLLBACK");
 }
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

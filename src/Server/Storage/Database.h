@@ -14,7 +14,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 
 /// SQL that was written in the source. Nothing else converts to it, so no request can become SQL.
 struct Sql {
@@ -133,4 +133,4 @@ private:
     std::unique_ptr<std::function<void(int)>> _writeAheadLogWatcher;  // where SQLite can keep a pointer to it
 };
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

@@ -10,7 +10,7 @@
 
 // Settings of SQLite whose values are constants of the source, so that the number is written once.
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 
 /// A text of the source, as a template argument.
 template <std::size_t Size>
@@ -56,4 +56,4 @@ public:
 template <Literal Name, std::int64_t Value>
 inline constexpr Sql PRAGMA_SETTING{PragmaText<Name, Value>::TEXT.data()};
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 namespace {
 
 /// 1 had no creators, and kept the keys that the writers gave. 2 joined the parts of a derived key without
@@ -115,10 +115,10 @@ Database openForWriting(const std::filesystem::path& file)
         });
     // The fingerprint is stored only once every key has been derived by its layout.
     if (storedLayout(database) != layout) {
-        storage::upgradeRecords(database);
+        upgradeRecords(database);
         database.transact([&] { storeLayout(database, layout); });
     }
     return database;
 }
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <utility>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 namespace {
 
 std::atomic<std::uint64_t> storesMade = 0;
@@ -123,4 +123,4 @@ void Store::sync(Jobs& jobs)
         job.reply(std::move(job.response));
 }
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

@@ -5,7 +5,7 @@
 #include "Server/Storage/Checkpointer.h"
 #include "Server/Storage/WriteAheadLog.h"
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 
 /// Shares the database among the threads. Each thread that reads has a connection of its own, so readers
 /// wait for nothing. Changes run one after another on a thread of their own and are committed in groups:
@@ -20,7 +20,7 @@ public:
     /// What one thread reads with.
     struct Reader {
         Database database;
-        accounts::SessionCache sessions;
+        SessionCache sessions;
     };
 
     /// Opens or creates the file and commits `prepare` before anything else happens.
@@ -67,4 +67,4 @@ private:
     std::jthread _writeThread;
 };
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

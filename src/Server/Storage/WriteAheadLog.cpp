@@ -13,7 +13,7 @@
 #include <mutex>
 #include <system_error>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 namespace {
 
 int openWriteAheadLog(const std::filesystem::path& database)
@@ -50,4 +50,4 @@ void WriteAheadLog::sync() const
         endOnFailedSync(errno);
 }
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 
 /// The database's write-ahead log, which commits leave for this to sync.
 class WriteAheadLog {
@@ -20,4 +20,4 @@ private:
     Descriptor _descriptor;
 };
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage
