@@ -28,7 +28,7 @@ class PragmaText {
     static constexpr std::string_view EQUALS = " = ";
     static constexpr std::string_view NAME{Name.text, sizeof(Name.text) - 1};  // without its 0
 
-    static consteval std::size_t digits()
+    static constexpr std::size_t digits()
     {
         std::size_t count = 1;
         for (std::int64_t rest = Value; rest >= 10; rest /= 10)
@@ -36,7 +36,7 @@ class PragmaText {
         return count;
     }
 
-    static consteval auto build()
+    static constexpr auto build()
     {
         std::array<char, START.size() + NAME.size() + EQUALS.size() + digits() + 1> text{};  // ends in its 0
         auto out = std::ranges::copy(START, text.begin()).out;
