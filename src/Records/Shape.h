@@ -59,14 +59,16 @@ struct Rule {
 };
 
 /// One of the texts that a derived key joins: a field's value, or `absent` where the record lacks it. A flag
-/// reads as true or false, a whole number in decimal and a text as it stands.
+/// reads as true or false, a whole number in decimal and a text as it stands, but for the escape that goes
+/// before each separator or escape in it (`escapedPart`).
 struct KeyPart {
     std::string_view field;
     std::string_view absent;
 };
 
-/// A query key that is no field of its own: the texts of some fields joined by "|", such as "0|false|true".
-/// The store derives it from the record, whatever the record says of it.
+/// A query key that is no field of its own: the texts of some fields joined by "|", such as "0|false|true";
+/// game "a|b" of player "c" joins to "a\|b|c". The store derives it from the record, whatever the record
+/// says of it.
 struct DerivedKey {
     std::string_view name;
     std::span<const KeyPart> parts;

@@ -194,4 +194,9 @@ const Shape* findShape(std::string_view type)
     return found == SHAPES.end() ? nullptr : found;
 }
 
+std::span<const Shape> allShapes()
+{
+    return SHAPES;
+}
+
 }  // namespace zorvanek::records

@@ -40,4 +40,7 @@ inline constexpr int MOST_SEATS = 4;
 /// Null for a name that is no record type.
 const Shape* findShape(std::string_view type);
 
+/// Every record type.
+std::span<const Shape> allShapes();
+
 }  // namespace zorvanek::records

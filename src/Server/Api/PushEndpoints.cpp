@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t TOKEN_SEGMENT = 2;
 constexpr std::size_t MAX_MESSAGE_BYTES = 4096;
 
-Response claimAndEmpty(Mailbox mailbox, const std::string& player)
+Response claimAndEmpty(storage::Mailbox mailbox, const std::string& player)
 {
     mailbox.claim(player);
     if (mailbox.owner() != player)
@@ -32,8 +32,8 @@ Outcome sendPush(const Call& call)
     if (message.size() > MAX_MESSAGE_BYTES)
         throw Refusal(Status::ContentTooLarge, "the message is too long");
 
-    return call.store.commit([device, message](Database& database) {
-        if (Mailbox mailbox(database, device); mailbox.owner())
+    return call.store.commit([device, message](storage::Database& database) {
+        if (storage::Mailbox mailbox(database, device); mailbox.owner())
             mailbox.add(message);
         return Response{};
     });
@@ -45,11 +45,12 @@ Outcome collectPushes(const Call& call)
     checkName(device, "a device token");
 
     // Nearly every poll finds nothing, and need not wait for the disk.
-    if (const Mailbox mailbox(call.reader, device); mailbox.owner() == call.player && mailbox.isEmpty())
+    if (const storage::Mailbox mailbox(call.reader, device);
+        mailbox.owner() == call.player && mailbox.isEmpty())
         return Response{.body = jsonArray({})};
 
-    return call.store.commit([device, player = call.player](Database& database) {
-        return claimAndEmpty(Mailbox(database, device), player);
+    return call.store.commit([device, player = call.player](storage::Database& database) {
+        return claimAndEmpty(storage::Mailbox(database, device), player);
     });
 }
 

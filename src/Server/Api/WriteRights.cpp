@@ -23,7 +23,7 @@ constexpr std::array REJECTION_CHANGES = {"status", "updateDate", "dateSortVal"}
 constexpr std::array<std::string_view, 2> INVITATION_FIXED = {"gameID", "invitedID"};
 
 /// Only the types whose rights read it load it: a body may be large.
-Json storedRecord(Database& database, const Write& write)
+Json storedRecord(storage::Database& database, const Write& write)
 {
     const auto loaded = write.stored ? storage::load(database, write.address) : std::nullopt;
     return loaded ? Json::parse(loaded->body, nullptr, /*allow_exceptions=*/false) : Json::object();
@@ -75,7 +75,7 @@ bool takesFreeSeat(const Write& write, const Json& stored, const std::vector<std
 }
 
 /// An open invitation to the game for the player, from a player seated in it.
-bool isInvited(Database& database, const Write& write, const std::vector<std::string>& seats)
+bool isInvited(storage::Database& database, const Write& write, const std::vector<std::string>& seats)
 {
     const auto& invitations = *records::findShape(records::INVITE_ENTITY);
     Json wanted{{"gameID", write.address.id}, {"invitedID", write.player}, {"status", records::INVITE_OPEN}};
@@ -102,7 +102,7 @@ bool onlyRejects(const Write& write, const Json& stored)
     });
 }
 
-std::optional<std::string> forbiddenGame(Database& database, const Write& write)
+std::optional<std::string> forbiddenGame(storage::Database& database, const Write& write)
 {
     if (!write.stored && !write.record)
         return std::nullopt;  // nothing to remove
@@ -119,7 +119,7 @@ std::optional<std::string> forbiddenGame(Database& database, const Write& write)
            "it";
 }
 
-std::optional<std::string> forbiddenClaimOrLink(Database& database, const Write& write)
+std::optional<std::string> forbiddenClaimOrLink(storage::Database& database, const Write& write)
 {
     const auto namesAnother = [&](const Json& record) {
         return property(record, "playerID") != write.player;
@@ -142,7 +142,7 @@ std::optional<std::string> forbiddenChange(const Json& stored, const Json& recor
     return std::nullopt;
 }
 
-std::optional<std::string> forbiddenInvitation(Database& database, const Write& write)
+std::optional<std::string> forbiddenInvitation(storage::Database& database, const Write& write)
 {
     if (!write.stored)
         return std::nullopt;  // the server keeps its writer as the inviter
@@ -154,7 +154,7 @@ std::optional<std::string> forbiddenInvitation(Database& database, const Write& 
 
 }  // namespace
 
-std::optional<std::string> forbidden(Database& database, const Write& write)
+std::optional<std::string> forbidden(storage::Database& database, const Write& write)
 {
     switch (write.address.type->writers) {
     case Writers::Anyone:
