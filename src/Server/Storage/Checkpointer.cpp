@@ -1,6 +1,5 @@
 #include "Server/Storage/Checkpointer.h"
 
-#include "Server/Storage/Pragma.h"
 #include "Server/Support/Log.h"
 
 #include <fmt/core.h>
@@ -40,8 +39,8 @@ constexpr int MAX_READER_PAUSES = 100;
 constexpr std::chrono::milliseconds FIRST_BACK_OFF = 10ms;
 constexpr std::chrono::milliseconds LAST_BACK_OFF = 1s;
 /// The size to which the log is cut back when it starts again, in bytes.
-constexpr Sql WRITE_AHEAD_LOG_LIMIT =
-    PRAGMA_SETTING<"journal_size_limit", std::int64_t{RESTART_PAGES} * PAGE_BYTES>;
+constexpr std::int64_t WRITE_AHEAD_LOG_LIMIT = std::int64_t{RESTART_PAGES} * PAGE_BYTES;
+constexpr Sql WRITE_AHEAD_LOG_LIMIT_PRAGMA = "journal_size_limit";
 
 /// Whether a copy left pages behind that it could not reach: a reader still needs them from the log.
 bool stuck(const Database::WriteAheadLogPages& pages, int copiedBefore)
@@ -62,7 +61,7 @@ bool synced(bool restart, const Database::WriteAheadLogPages& pages)
 Checkpointer::Checkpointer(const std::filesystem::path& file, const WriteAheadLog& writeAheadLog)
     : _database(file, Database::Access::ReadWrite), _writeAheadLog(writeAheadLog)
 {
-    _database.runScript(WRITE_AHEAD_LOG_LIMIT);
+    _database.setPragma(WRITE_AHEAD_LOG_LIMIT_PRAGMA, WRITE_AHEAD_LOG_LIMIT);
     _database.runScript("PRAGMA synchronous = FULL");  // the file is synced before the log is reused
     _database.setPatience({});
     _thread = std::jthread([this](const std::stop_token& stop) { fold(stop); });
@@ -70,7 +69,7 @@ Checkpointer::Checkpointer(const std::filesystem::path& file, const WriteAheadLo
 
 void Checkpointer::watch(Database& writer)
 {
-    writer.runScript(WRITE_AHEAD_LOG_LIMIT);
+    writer.setPragma(WRITE_AHEAD_LOG_LIMIT_PRAGMA, WRITE_AHEAD_LOG_LIMIT);
     writer.watchWriteAheadLog([this](int pages) { writeAheadLogHolds(pages); });
 }
 

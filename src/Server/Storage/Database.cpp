@@ -1,5 +1,6 @@
 #include "Server/Storage/Database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -98,6 +99,12 @@ void Database::setPatience(std::chrono::milliseconds patience)
 void Database::runScript(Sql script)
 {
     check(_connection.get(), sqlite3_exec(_connection.get(), script.text, nullptr, nullptr, nullptr));
+}
+
+void Database::setPragma(Sql name, std::int64_t value)
+{
+    const std::string statement = fmt::format("PRAGMA {} = {}", name.text, value);
+    check(_connection.get(), sqlite3_exec(_connection.get(), statement.c_str(), nullptr, nullptr, nullptr));
 }
 
 std::int64_t Database::lastInsertedRow() const

@@ -62,6 +62,9 @@ public:
     /// Runs several statements that take no parameters.
     void runScript(Sql script);
 
+    /// Sets one of SQLite's settings, named in the source, to a number: a pragma takes no parameters.
+    void setPragma(Sql name, std::int64_t value);
+
     Rows query(Sql sql, const auto&... parameters)
     {
         Rows rows(prepared(sql));

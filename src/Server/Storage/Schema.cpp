@@ -1,7 +1,6 @@
 #include "Server/Storage/Schema.h"
 
 #include "Records/KeyLayout.h"
-#include "Server/Storage/Pragma.h"
 #include "Server/Storage/Secrets.h"
 #include "Server/Storage/Upgrade.h"
 
@@ -55,8 +54,7 @@ constexpr Sql SCHEMA = R"(
     CREATE INDEX messages_by_device ON messages (device_hash);
 )";
 
-constexpr Sql AT_SCHEMA_VERSION = PRAGMA_SETTING<"user_version", SCHEMA_VERSION>;
-constexpr Sql AT_SECOND_VERSION = PRAGMA_SETTING<"user_version", SECOND_VERSION>;
+constexpr Sql VERSION_PRAGMA = "user_version";
 
 constexpr Sql FROM_FIRST_VERSION = "ALTER TABLE records ADD COLUMN creator TEXT";
 /// With no fingerprint stored, the keys are derived again, as those of 1 and 2 need to be anyway.
@@ -99,19 +97,19 @@ Database openForWriting(const std::filesystem::path& file)
     if (isNew)
         database.transact([&] {
             database.runScript(SCHEMA);
-            database.runScript(AT_SCHEMA_VERSION);
+            database.setPragma(VERSION_PRAGMA, SCHEMA_VERSION);
             storeLayout(database, layout);
         });
     // Each step leaves a version that the next start can go on from, should it be cut short.
     if (version == FIRST_VERSION)
         database.transact([&database] {
             database.runScript(FROM_FIRST_VERSION);
-            database.runScript(AT_SECOND_VERSION);
+            database.setPragma(VERSION_PRAGMA, SECOND_VERSION);
         });
     if (!isNew && version <= THIRD_VERSION)
         database.transact([&database] {
             database.runScript(FROM_THIRD_VERSION);
-            database.runScript(AT_SCHEMA_VERSION);
+            database.setPragma(VERSION_PRAGMA, SCHEMA_VERSION);
         });
     // The fingerprint is stored only once every key has been derived by its layout.
     if (storedLayout(database) != layout) {
