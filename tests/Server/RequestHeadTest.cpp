@@ -6,6 +6,13 @@
 namespace zorvanek::test {
 namespace {
 
+void expectRefusal(const HttpAnswer& answer, int status)
+{
+    EXPECT_EQ(answer.status, status);
+    const auto json = nlohmann::json::parse(answer.body, nullptr, false);
+    EXPECT_TRUE(json.is_object() && json["error"].is_string()) << answer.body;
+}
+
 TEST_F(ServerTest, WhatTheHeadCannotHaveIsRefusedBeforeAnyBody)
 {
     const auto head = [](std::string_view requestLine, std::string_view fields) {
@@ -32,10 +39,7 @@ TEST_F(ServerTest, WhatTheHeadCannotHaveIsRefusedBeforeAnyBody)
         SCOPED_TRACE(sent.substr(0, 100));
         HttpConnection connection(server.port());
         connection.send(sent);
-        const HttpAnswer answer = connection.receive();
-        EXPECT_EQ(answer.status, status);
-        const auto json = nlohmann::json::parse(answer.body, nullptr, false);
-        EXPECT_TRUE(json.is_object() && json["error"].is_string()) << answer.body;
+        expectRefusal(connection.receive(), status);
     }
     EXPECT_EQ(ann.get(GAME).status, 404);
 }
@@ -74,10 +78,7 @@ TEST_F(ServerTest, AHeadThatDoesNotSayPlainlyWhereItsBodyEndsIsRefusedAndItsConn
         SCOPED_TRACE(sent.substr(0, 100));
         HttpConnection connection(server.port());
         connection.send(sent);
-        const HttpAnswer answer = connection.receive();
-        EXPECT_EQ(answer.status, status);
-        const auto json = nlohmann::json::parse(answer.body, nullptr, false);
-        EXPECT_TRUE(json.is_object() && json["error"].is_string()) << answer.body;
+        expectRefusal(connection.receive(), status);
         EXPECT_EQ(connection.receive().status, closed ? 0 : 200);
     }
 }
