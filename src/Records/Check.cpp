@@ -1,6 +1,7 @@
 #include "Records/Check.h"
 
 #include "Records/Ids.h"
+#include "Records/Shapes.h"
 
 #include <nlohmann/json.hpp>
 

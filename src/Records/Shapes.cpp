@@ -1,7 +1,5 @@
 #include "Records/Shapes.h"
 
-#include "Records/Ids.h"
-
 #include <algorithm>
 #include <array>
 
