@@ -58,7 +58,7 @@ void Seating::addGame(int numOfPlayers, const std::vector<std::string>& invitedI
         const InviteEntity invite{secureRandomHex(),     game.id, me.nickname, invitedID,
                                   INVITE_STATUS_CREATED, now};
         _context.store.create(invite, Delivery::Queued, *this);
-        _push.sendPushNotificationWithPlayerLoad(invitedID, "You're invited to a game with " + me.nickname);
+        _push.sendPushNotificationWithPlayerLoad(invitedID, "You're invited to a game with " + pushName(me.nickname));
     }
 }
 
