@@ -206,4 +206,19 @@ bool isWholeNumber(const Json& value)
            value.get<double>() == std::trunc(value.get<double>());
 }
 
+const Field* findField(const Shape& shape, std::string_view name)
+{
+    const auto found = std::ranges::find(shape.fields, name, &Field::name);
+    return found == shape.fields.end() ? nullptr : &*found;
+}
+
+std::int64_t wholeNumberIn(const Field& field, const Json& record)
+{
+    if (!record.is_object())
+        return field.absent;
+    const auto value = record.find(field.name);
+    return value != record.end() && isWholeNumber(*value) ? static_cast<std::int64_t>(value->get<double>())
+                                                          : field.absent;
+}
+
 }  // namespace zorvanek::records

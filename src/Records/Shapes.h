@@ -41,6 +41,9 @@ inline constexpr int GAME_TYPES = GAME_FOUR_PLAYER + 1;
 
 inline constexpr int MOST_SEATS = 4;
 
+/// The division of a player who is in no league.
+inline constexpr int NO_DIVISION = -1;
+
 /// The push tokens that a player record lists; a push goes to at most this many devices.
 inline constexpr std::size_t MOST_DEVICE_TOKENS = 10;
 
