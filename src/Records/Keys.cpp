@@ -69,7 +69,8 @@ std::string escapedPart(std::string_view text)
 std::string keyText(const Shape& shape, std::string_view property, const Json& record)
 {
     if (property.empty() || std::ranges::find(shape.queried, property) == shape.queried.end())
-        throw std::invalid_argument(std::string(shape.type) + " has no index of \"" + std::string(property) + '"');
+        throw std::invalid_argument(std::string(shape.type) + " has no index of \"" + std::string(property) +
+                                    '"');
     if (const auto key = std::ranges::find(shape.keys, property, &DerivedKey::name); key != shape.keys.end())
         return derive(shape, *key, record);
     return partOf(shape, property, record);

@@ -54,10 +54,11 @@ void Seating::addGame(int numOfPlayers, const std::vector<std::string>& invitedI
     if (ranked || random)
         return;
     for (const std::string& invitedID : invitedIDs) {
-        const InviteEntity invite{secureRandomHex(),     game.id, me.nickname, invitedID,
+        const InviteEntity invite{secureRandomHex(),  game.id, me.nickname, invitedID,
                                   INVITE_STATUS_OPEN, now};
         _context.store.create(invite, Delivery::Queued, *this);
-        _push.sendPushNotificationWithPlayerLoad(invitedID, "You're invited to a game with " + pushName(me.nickname));
+        _push.sendPushNotificationWithPlayerLoad(invitedID,
+                                                 "You're invited to a game with " + pushName(me.nickname));
     }
 }
 
@@ -140,7 +141,8 @@ void Seating::removeGame(const std::string& gameID)
         return link.gameID == gameID && link.playerID == me;
     };
     _context.store.collect<GamePlayerEntity>(
-        {.gameID = gameID, .playerID = me}, "gameIDAndPlayerID", isMine, std::numeric_limits<std::size_t>::max(), *this,
+        {.gameID = gameID, .playerID = me}, "gameIDAndPlayerID", isMine,
+        std::numeric_limits<std::size_t>::max(), *this,
         [this, gameID, hub = _context.hub](const Found<GamePlayerEntity>& links) {
             if (links.error.empty())
                 return withdraw(gameID, links.records, hub);
@@ -171,8 +173,8 @@ void Seating::withdraw(const std::string& gameID, const std::vector<GamePlayerEn
         return invite.gameID == gameID && invite.status == INVITE_STATUS_OPEN;
     };
     _context.store.collect<InviteEntity>(
-        {.gameID = gameID}, "gameID", isOpenInvitation,
-        std::numeric_limits<std::size_t>::max(), *this, [this](const Found<InviteEntity>& invites) {
+        {.gameID = gameID}, "gameID", isOpenInvitation, std::numeric_limits<std::size_t>::max(), *this,
+        [this](const Found<InviteEntity>& invites) {
             for (const InviteEntity& invite : invites.records)
                 answerInvite(_context.store, invite, INVITE_STATUS_REJECTED, *this);
         });

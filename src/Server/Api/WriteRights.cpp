@@ -69,8 +69,8 @@ bool takesFreeSeat(const Write& write, const Json& stored, const std::vector<std
     joined.push_back(write.player);
     const Json& seatCount = property(stored, "numOfPlayers");
     const bool wasFree =
-        !write.stored || (statusOf(*write.address.type, stored) == records::GAME_WAITING && seatCount.is_number() &&
-                          std::ssize(seats) < seatCount.get<double>());
+        !write.stored || (statusOf(*write.address.type, stored) == records::GAME_WAITING &&
+                          seatCount.is_number() && std::ssize(seats) < seatCount.get<double>());
     return wasFree && seatsOf(*write.record) == joined;
 }
 
@@ -95,7 +95,8 @@ Json asRead(const records::Field& field, const Json& record)
 bool onlyRejects(const Write& write, const Json& stored)
 {
     const records::Shape& game = *write.address.type;
-    if (statusOf(game, stored) != records::GAME_WAITING || statusOf(game, *write.record) != records::GAME_REJECTED)
+    if (statusOf(game, stored) != records::GAME_WAITING ||
+        statusOf(game, *write.record) != records::GAME_REJECTED)
         return false;
     return std::ranges::all_of(write.address.type->fields, [&](const records::Field& field) {
         return std::ranges::find(REJECTION_CHANGES, field.name) != REJECTION_CHANGES.end() ||

@@ -1,8 +1,8 @@
 #include "Game/GameRecords/GameEntity.h"
+#include "Game/GameRecords/LinkRecords.h"
 #include "Game/GameRecords/PlayerEntity.h"
 #include "Game/GameRecords/RecordFields.h"
 #include "Game/GameRecords/RecordJson.h"
-#include "Game/GameRecords/LinkRecords.h"
 #include "Records/Keys.h"
 #include "Records/Shapes.h"
 
