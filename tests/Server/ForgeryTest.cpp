@@ -197,6 +197,22 @@ TEST_F(Forgery, AStrangerCannotTakeTheIdOfAPlayersLinkInTheirName)
     EXPECT_THAT(refused.body, HasSubstr("names another player"));
 }
 
+// An older server may have stored a status that is no whole number, or one too large for any.
+TEST_F(Forgery, AStoredStatusThatFailsTheShapeReadsAsNone)
+{
+    for (const std::string status : {"1e300", "-1e300", "0.5", R"("begun")"}) {
+        SCOPED_TRACE(status);
+        ASSERT_EQ(ann.put(RECORDS + "GameEntity/g", gameOf("g", {"ann"}).dump()).status, 200);
+        server::storage::Database(server.database(), server::storage::Database::Access::ReadWrite)
+            .run("UPDATE records SET body = json_set(body, '$.status', json(?)) WHERE type = 'GameEntity'",
+                 status);
+
+        // Read as a game without a status, which is waiting for players: its free seat may be taken.
+        EXPECT_EQ(cy.put(RECORDS + "GameEntity/g", gameOf("g", {"ann", "cy"}).dump()).status, 200);
+        EXPECT_EQ(ann.remove(RECORDS + "GameEntity/g").status, 200);
+    }
+}
+
 /// Plants records as an older server stored them, with its keys and without a creator.
 void plant(server::storage::Database& database, std::string_view type, std::string_view id, const Json& body,
            std::string_view key0, std::string_view key1 = {})
