@@ -1,5 +1,6 @@
 #include "Server/Api/PushEndpoints.h"
 
+#include "Records/Shapes.h"
 #include "Server/Http/Json.h"
 #include "Server/Http/Url.h"
 #include "Server/Storage/Mailbox.h"
@@ -8,7 +9,6 @@ namespace zorvanek::server {
 namespace {
 
 constexpr std::size_t TOKEN_SEGMENT = 2;
-constexpr std::size_t MAX_MESSAGE_BYTES = 4096;
 
 Response claimAndEmpty(storage::Mailbox mailbox, const std::string& player)
 {
@@ -29,7 +29,7 @@ Outcome sendPush(const Call& call)
     const Fields form = readForm(call.request.body);
     const std::string& device = requiredName(form, "deviceToken");
     const std::string& message = requiredField(form, "message");
-    if (message.size() > MAX_MESSAGE_BYTES)
+    if (message.size() > records::MOST_PUSH_BYTES)
         throw Refusal(Status::ContentTooLarge, "the message is too long");
 
     return call.store.commit([device, message](storage::Database& database) {
