@@ -23,6 +23,24 @@ std::string contentsOf(const fs::path& file)
     return text.str();
 }
 
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+/// A process that does nothing until it is killed.
+pid_t idleProcess()
+{
+    const pid_t idle = fork();
+    if (idle == 0)
+        for (;;)
+            pause();
+    return idle;
+}
+
 TEST(SaveStore, KeepsTypedValuesInAPrivateFile)
 {
     const test::TempDir dir;
@@ -129,6 +147,8 @@ TEST(SaveStore, AKilledWriterLeavesAWholeSave)
         ASSERT_TRUE(store.getText("payload") == payloadOf(generation));
         lastGeneration = generation;
     }
+    SaveStore(dir.path()).set("generation", 0);
+    EXPECT_THAT(namesIn(dir.path()), testing::ElementsAre(SaveStore::FILE_NAME));
 }
 
 TEST(SaveStore, TwoCopiesSavingAtOnceLeaveAWholeSave)
@@ -174,10 +194,38 @@ TEST(SaveStore, ALockThatCannotBeOpenedStopsNoSave)
         EXPECT_TRUE(store.flush());
     }
     EXPECT_EQ(SaveStore(dir.path()).getText("name"), "Zoë");
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir.path()))
-        names.push_back(entry.path().filename().string());
-    EXPECT_THAT(names, testing::UnorderedElementsAre(save, save + ".lock"));
+    EXPECT_THAT(namesIn(dir.path()), testing::UnorderedElementsAre(save, save + ".lock"));
+}
+
+TEST(SaveStore, ASaveRemovesTheDraftsOfProcessesThatHaveGone)
+{
+    const test::TempDir dir;
+    const std::string save = SaveStore::FILE_NAME;
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(EXIT_SUCCESS);
+    waitpid(gone, nullptr, 0);
+    const pid_t running = idleProcess();
+    ASSERT_GE(running, 0);
+
+    const std::vector<std::string> left{save + ".draft-" + std::to_string(gone)};
+    const std::vector<std::string> kept{save + ".draft-" + std::to_string(running), save + ".damaged-1",
+                                        "other.json.draft-" + std::to_string(gone), save + ".draft-1x"};
+    for (const auto& names : {left, kept})
+        for (const std::string& name : names)
+            std::ofstream(dir / name) << "{}";
+    {
+        SaveStore store(dir.path());
+        store.set("progress", 1);
+        EXPECT_TRUE(store.flush());
+    }
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+
+    std::vector<std::string> expected = kept;
+    expected.push_back(save);
+    EXPECT_THAT(namesIn(dir.path()), testing::UnorderedElementsAreArray(expected));
 }
 
 TEST(SaveStore, LivesInTheUsersDataFolder)
