@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -27,6 +28,15 @@ std::optional<SaveValue> toValue(const json& value)
     return value.get<std::int64_t>();
 }
 
+std::error_code whyUnopened(const fs::path& file)
+{
+    std::error_code error;
+    if (fs::is_regular_file(file, error))
+        return {errno, std::generic_category()};  // as the opening left it
+    return std::make_error_code(fs::is_directory(file, error) ? std::errc::is_a_directory
+                                                              : std::errc::invalid_argument);
+}
+
 SaveFileContents setAside(const fs::path& file)
 {
     std::error_code error;
@@ -44,15 +54,21 @@ SaveFileContents setAside(const fs::path& file)
 
 }  // namespace
 
-SaveFileContents readSaveFile(const fs::path& file)
+SaveFileContents readSaveFile(const fs::path& file, Unreadable unreadable)
 {
     std::error_code error;
     if (!fs::exists(file, error))
         return {};
 
-    std::ostringstream text;
+    // Not opened unless it is a file: a pipe in its place would never end.
+    std::ifstream in;
     if (fs::is_regular_file(file, error))
-        text << std::ifstream(file, std::ios::binary).rdbuf();
+        in.open(file, std::ios::binary);
+    if (!in.is_open() && unreadable == Unreadable::KEEP)
+        return {.error = whyUnopened(file)};
+    std::ostringstream text;
+    if (in.is_open())
+        text << in.rdbuf();
     const json document = json::parse(text.str(), nullptr, false);
     if (!document.is_object())
         return setAside(file);

@@ -39,7 +39,10 @@ SaveStore::SaveStore(fs::path folder) : _folder(std::move(folder))
 {
     const SaveLock turn(lockFile(), _lockPatience);
     heed(turn.outcome());
-    SaveFileContents contents = readFile();
+    SaveFileContents contents = readFile(Unreadable::SET_ASIDE);
+    if (contents.error)
+        fmt::print(stderr, "zorvanek: {} is damaged and cannot be moved ({}); nothing will be saved\n",
+                   file().string(), contents.error.message());
     _values = std::move(contents.values).value_or(SaveValues());
     _failing = static_cast<bool>(contents.error);
 }
@@ -58,15 +61,12 @@ void SaveStore::heed(SaveLock::Outcome turn)
     _lockPatience = busy ? std::chrono::milliseconds() : LOCK_PATIENCE;
 }
 
-SaveFileContents SaveStore::readFile() const
+SaveFileContents SaveStore::readFile(Unreadable unreadable) const
 {
-    SaveFileContents contents = readSaveFile(file());
+    SaveFileContents contents = readSaveFile(file(), unreadable);
     if (contents.damagedKeptAs)
         fmt::print(stderr, "zorvanek: the save is damaged; it is kept as {}, and a new one begins\n",
                    contents.damagedKeptAs->string());
-    else if (contents.error && !_failing)
-        fmt::print(stderr, "zorvanek: {} is damaged and cannot be moved ({}); nothing will be saved\n",
-                   file().string(), contents.error.message());
     return contents;
 }
 
@@ -149,7 +149,7 @@ bool SaveStore::flush()
     fs::create_directories(_folder, ignored);
     const SaveLock turn(lockFile(), _lockPatience);
     heed(turn.outcome());
-    SaveFileContents onDisk = readFile();
+    SaveFileContents onDisk = readFile(Unreadable::KEEP);
     // Where no file holds anything of use, as a damaged one that has been set aside, the store writes all
     // that it holds: none of it is in the file.
     const SaveValues merged = onDisk.values ? mergedOver(std::move(*onDisk.values)) : _values;
@@ -161,7 +161,7 @@ bool SaveStore::flush()
             ::unlink((file().string() + ".draft").c_str());
         error = replacePrivateFile(file(), serialisedSave(merged));
     }
-    if (error && !_failing && !onDisk.error)
+    if (error && !_failing)
         fmt::print(stderr, "zorvanek: cannot save to {}: {}\n", file().string(), error.message());
     _failing = static_cast<bool>(error);
     if (_failing)

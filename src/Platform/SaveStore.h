@@ -68,7 +68,7 @@ private:
     /// Says once that a turn did not come, and waits for none until one has come again.
     void heed(SaveLock::Outcome turn);
     /// What the file holds by now: a damaged one is reported as it is set aside.
-    SaveFileContents readFile() const;
+    SaveFileContents readFile(Unreadable unreadable) const;
     SaveValues mergedOver(SaveValues onDisk) const;
 
     std::filesystem::path _folder;
