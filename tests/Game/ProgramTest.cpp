@@ -120,7 +120,7 @@ TEST_F(ProgramTest, ASaveLockThatAnotherProcessKeepsFreezesNoWindow)
     // for it, the driver would answer nothing before its time was up.
     const std::string lock = fmt::format("data/{}.lock", SaveStore::FILE_NAME);
     const Outcome outcome =
-        run(fmt::format("mkdir data && (exec 9>{0} && flock 9 && exec sleep 600) & keeper=$!; "
+        run(fmt::format("mkdir data && {{ (exec 9>{0} && flock 9 && exec sleep 600) & }}; keeper=$!; "
                         "for wait in $(seq 600); do flock -n {0} true || break; sleep 0.1; done; "
                         "timeout 120 zorvanek-drive --data-dir data; ended=$?; kill $keeper; exit $ended",
                         lock),
