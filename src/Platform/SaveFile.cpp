@@ -28,15 +28,6 @@ std::optional<SaveValue> toValue(const json& value)
     return value.get<std::int64_t>();
 }
 
-std::error_code whyUnopened(const fs::path& file)
-{
-    std::error_code error;
-    if (fs::is_regular_file(file, error))
-        return {errno, std::generic_category()};  // as the opening left it
-    return std::make_error_code(fs::is_directory(file, error) ? std::errc::is_a_directory
-                                                              : std::errc::invalid_argument);
-}
-
 SaveFileContents setAside(const fs::path& file)
 {
     std::error_code error;
@@ -62,10 +53,14 @@ SaveFileContents readSaveFile(const fs::path& file, Unreadable unreadable)
 
     // Not opened unless it is a file: a pipe in its place would never end.
     std::ifstream in;
-    if (fs::is_regular_file(file, error))
-        in.open(file, std::ios::binary);
-    if (!in.is_open() && unreadable == Unreadable::KEEP)
-        return {.error = whyUnopened(file)};
+    std::error_code unopened;
+    if (!fs::is_regular_file(file, error))
+        unopened = std::make_error_code(fs::is_directory(file, error) ? std::errc::is_a_directory
+                                                                      : std::errc::invalid_argument);
+    else if (in.open(file, std::ios::binary); !in.is_open())
+        unopened = {errno, std::generic_category()};
+    if (unopened && unreadable == Unreadable::KEEP)
+        return {.error = unopened};
     std::ostringstream text;
     if (in.is_open())
         text << in.rdbuf();
