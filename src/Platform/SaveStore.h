@@ -29,9 +29,6 @@ public:
     /// The game's folder under the user's XDG data folder. Throws where the user has no home.
     static std::filesystem::path defaultFolder();
 
-    /// Beyond it a flush goes on without its turn, and says so.
-    static constexpr std::chrono::seconds LOCK_PATIENCE{1};
-
     /// Reads the folder's save. A damaged one is set aside, and the store starts empty.
     explicit SaveStore(std::filesystem::path folder);
     SaveStore(const SaveStore&) = delete;
@@ -61,10 +58,12 @@ public:
 
     std::filesystem::path file() const { return _folder / FILE_NAME; }
 
+private:
+    /// Beyond it a flush goes on without its turn, and says so.
+    static constexpr std::chrono::seconds LOCK_PATIENCE{1};
+
     /// Copies take turns at the file by it.
     std::filesystem::path lockFile() const { return file().string() + ".lock"; }
-
-private:
     /// Says once that a turn did not come, and waits for none until one has come again.
     void heed(SaveLock::Outcome turn);
     /// What the file holds by now: a damaged one is reported as it is set aside.
