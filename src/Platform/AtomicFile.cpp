@@ -1,9 +1,9 @@
 #include "Platform/AtomicFile.h"
 
+#include "Platform/Drafts.h"
 #include "System/Descriptor.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,16 +13,15 @@
 namespace zorvanek {
 namespace {
 
+constexpr mode_t PRIVATE = S_IRUSR | S_IWUSR;
+
 std::error_code lastError()
 {
     return {errno, std::generic_category()};
 }
 
-std::error_code writeNewFile(const std::filesystem::path& path, std::string_view contents)
+std::error_code writeAndSync(const Descriptor& file, std::string_view contents)
 {
-    const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (!file.isOpen())
-        return lastError();
     while (!contents.empty()) {
         const ssize_t written = ::write(file.number(), contents.data(), contents.size());
         if (written >= 0)
@@ -31,6 +30,31 @@ std::error_code writeNewFile(const std::filesystem::path& path, std::string_view
             return lastError();
     }
     return ::fsync(file.number()) == 0 ? std::error_code() : lastError();
+}
+
+std::error_code writeNamedDraft(const Descriptor& folder, const std::string& draft, std::string_view contents)
+{
+    const Descriptor file(
+        ::openat(folder.number(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PRIVATE));
+    return file.isOpen() ? writeAndSync(file, contents) : lastError();
+}
+
+/// Writes the draft without a name and names it once it is whole, so that a process killed on the way leaves
+/// nothing. Some file systems cannot hold a file without a name, and without /proc it cannot be named: the
+/// draft is then written under its name.
+std::error_code writeDraft(const Descriptor& folder, const std::string& draft, std::string_view contents)
+{
+    // A draft by this number is one that a process which has gone left behind.
+    ::unlinkat(folder.number(), draft.c_str(), 0);
+    const Descriptor unnamed(::openat(folder.number(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, PRIVATE));
+    if (!unnamed.isOpen())
+        return writeNamedDraft(folder, draft, contents);
+    if (const std::error_code error = writeAndSync(unnamed, contents))
+        return error;
+    const std::string self = "/proc/self/fd/" + std::to_string(unnamed.number());
+    if (::linkat(AT_FDCWD, self.c_str(), folder.number(), draft.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return {};
+    return writeNamedDraft(folder, draft, contents);
 }
 
 }  // namespace
@@ -45,25 +69,15 @@ std::error_code replacePrivateFile(const std::filesystem::path& file, std::strin
     const Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isOpen())
         return lastError();
-    // Two running copies of the game must not share the draft, so its writers take turns on a lock of the
-    // file's own: the folder's is held for as long as a copy searches for the server on this machine. Where
-    // locks are not offered, go on without.
-    const Descriptor turn(
-        ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (turn.isOpen())
-        ::flock(turn.number(), LOCK_EX);
+    removeDraftsOfGoneProcesses(folderPath / file.filename());
+    const std::string name = file.filename().string();
 
-    // Not the ".new" of earlier versions, which take turns on the folder's lock instead. A lock that cannot
-    // be opened, as one that another user left behind, must not stop every save: the draft is then this
-    // process's own.
-    const std::filesystem::path draft =
-        file.string() + (turn.isOpen() ? ".draft" : ".draft-" + std::to_string(::getpid()));
-    ::unlink(draft.c_str());  // left by a writer that was killed
-    error = writeNewFile(draft, contents);
-    if (!error)
-        std::filesystem::rename(draft, file, error);
+    const std::string draft = draftOfThisProcess(name);
+    error = writeDraft(folder, draft, contents);
+    if (!error && ::renameat(folder.number(), draft.c_str(), folder.number(), name.c_str()) != 0)
+        error = lastError();
     if (error) {
-        ::unlink(draft.c_str());
+        ::unlinkat(folder.number(), draft.c_str(), 0);
         return error;
     }
     // The rename itself is on disk only once the folder is. Some file systems cannot sync a folder.

@@ -8,6 +8,10 @@ namespace zorvanek {
 
 /// Gives a file new contents in one step that survives a crash or a power cut, making its folder if need
 /// be. Only the user can read the result.
+///
+/// Each process writes through a draft of its own, so writers need no turns to keep from each other's drafts,
+/// and the draft has a name only for the moment before it replaces the file where the folder can hold a file
+/// without one. The drafts that processes which have gone left behind are removed.
 std::error_code replacePrivateFile(const std::filesystem::path& file, std::string_view contents);
 
 }  // namespace zorvanek

@@ -3,34 +3,18 @@
 #include "Platform/AtomicFile.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace zorvanek {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
-
-std::optional<SaveStore::Value> toValue(const json& value)
-{
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_string())
-        return value.get<std::string>();
-    if (!value.is_number())
-        return std::nullopt;
-    const bool tooLarge =
-        value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>());
-    if (value.is_number_float() || tooLarge)
-        return value.get<double>();
-    return value.get<std::int64_t>();
-}
 
 template <class Type>
 std::optional<Type> as(const std::optional<SaveStore::Value>& value)
@@ -53,7 +37,14 @@ fs::path SaveStore::defaultFolder()
 
 SaveStore::SaveStore(fs::path folder) : _folder(std::move(folder))
 {
-    load();
+    const SaveLock turn(lockFile(), _lockPatience);
+    heed(turn.outcome());
+    SaveFileContents contents = readFile(Unreadable::SET_ASIDE);
+    if (contents.error)
+        fmt::print(stderr, "zorvanek: {} is damaged and cannot be moved ({}); nothing will be saved\n",
+                   file().string(), contents.error.message());
+    _values = std::move(contents.values).value_or(SaveValues());
+    _failing = static_cast<bool>(contents.error);
 }
 
 SaveStore::~SaveStore()
@@ -61,42 +52,22 @@ SaveStore::~SaveStore()
     flush();
 }
 
-void SaveStore::load()
+void SaveStore::heed(SaveLock::Outcome turn)
 {
-    std::error_code error;
-    if (!fs::exists(file(), error))
-        return;
-
-    std::ostringstream text;
-    if (fs::is_regular_file(file(), error))
-        text << std::ifstream(file(), std::ios::binary).rdbuf();
-    const json document = json::parse(text.str(), nullptr, false);
-    if (!document.is_object()) {
-        setDamagedFileAside();
-        return;
-    }
-    for (const auto& [key, stored] : document.items())
-        if (auto value = toValue(stored))
-            _values.emplace(key, std::move(*value));
+    const bool busy = turn == SaveLock::Outcome::BUSY;
+    if (busy && _lockPatience.count() > 0)
+        fmt::print(stderr, "zorvanek: another process has held {} for over {} s; saving without it\n",
+                   lockFile().string(), LOCK_PATIENCE.count());
+    _lockPatience = busy ? std::chrono::milliseconds() : LOCK_PATIENCE;
 }
 
-void SaveStore::setDamagedFileAside()
+SaveFileContents SaveStore::readFile(Unreadable unreadable) const
 {
-    std::error_code error;
-    fs::path aside;
-    int number = 0;
-    do
-        aside = fmt::format("{}.damaged-{}", file().string(), ++number);
-    while (fs::exists(aside, error));
-
-    fs::rename(file(), aside, error);
-    _damagedFileInTheWay = static_cast<bool>(error);
-    if (error)
-        fmt::print(stderr, "zorvanek: {} is damaged and cannot be moved ({}); nothing will be saved\n",
-                   file().string(), error.message());
-    else
-        fmt::print(stderr, "zorvanek: the save is damaged; it is kept as {} and the game starts afresh\n",
-                   aside.string());
+    SaveFileContents contents = readSaveFile(file(), unreadable);
+    if (contents.damagedKeptAs)
+        fmt::print(stderr, "zorvanek: the save is damaged; it is kept as {}, and a new one begins\n",
+                   contents.damagedKeptAs->string());
+    return contents;
 }
 
 std::optional<SaveStore::Value> SaveStore::get(std::string_view key) const
@@ -138,36 +109,66 @@ void SaveStore::set(std::string_view key, Value value)
     if (get(key) == value)
         return;
     _values.insert_or_assign(std::string(key), std::move(value));
-    _changed = true;
+    _changed.emplace(key);
 }
 
 void SaveStore::remove(std::string_view key)
 {
     if (_values.erase(std::string(key)) > 0)
-        _changed = true;
+        _changed.emplace(key);
 }
 
-std::string SaveStore::serialised() const
+void SaveStore::keepTogether(std::vector<std::string> keys)
 {
-    json document = json::object();
-    for (const auto& entry : _values)
-        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
-    return document.dump(1, ' ', false, json::error_handler_t::replace) + '\n';
+    if (std::ranges::find(_together, keys) == _together.end())
+        _together.push_back(std::move(keys));
+}
+
+SaveValues SaveStore::mergedOver(SaveValues onDisk) const
+{
+    std::set<std::string, std::less<>> written = _changed;
+    for (const std::vector<std::string>& keys : _together)
+        if (std::ranges::any_of(keys, [&](const std::string& key) { return _changed.contains(key); }))
+            written.insert(keys.begin(), keys.end());
+    for (const std::string& key : written) {
+        if (const auto value = _values.find(key); value != _values.end())
+            onDisk.insert_or_assign(key, value->second);
+        else
+            onDisk.erase(key);
+    }
+    return onDisk;
 }
 
 bool SaveStore::flush()
 {
-    if (!_changed)
+    if (_changed.empty())
         return true;
-    if (_damagedFileInTheWay)
-        return false;
 
-    const std::error_code error = replacePrivateFile(file(), serialised());
+    // The lock lives in the folder too. A folder that cannot be made fails the write, which says why.
+    std::error_code ignored;
+    fs::create_directories(_folder, ignored);
+    const SaveLock turn(lockFile(), _lockPatience);
+    heed(turn.outcome());
+    SaveFileContents onDisk = readFile(Unreadable::KEEP);
+    // Where no file holds anything of use, as a damaged one that has been set aside, the store writes all
+    // that it holds: none of it is in the file.
+    const SaveValues merged = onDisk.values ? mergedOver(std::move(*onDisk.values)) : _values;
+    std::error_code error = onDisk.error;
+    if (!error) {
+        // Earlier versions wrote a draft by this name in the turn that this copy holds: one of them that was
+        // killed as it saved left it.
+        if (turn.outcome() == SaveLock::Outcome::HELD)
+            ::unlink((file().string() + ".draft").c_str());
+        error = replacePrivateFile(file(), serialisedSave(merged));
+    }
     if (error && !_failing)
         fmt::print(stderr, "zorvanek: cannot save to {}: {}\n", file().string(), error.message());
     _failing = static_cast<bool>(error);
-    _changed = _failing;
-    return !_failing;
+    if (_failing)
+        return false;
+    _values = merged;
+    _changed.clear();
+    return true;
 }
 
 }  // namespace zorvanek

@@ -1,21 +1,28 @@
 #pragma once
 
-#include <cstdint>
+#include "Platform/SaveFile.h"
+#include "Platform/SaveLock.h"
+
+#include <chrono>
 #include <filesystem>
-#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <vector>
 
 namespace zorvanek {
 
 /// All settings and progress: a flat map of typed values, kept in one file that only its owner can read.
 ///
 /// A key that is missing, or holds another type than the one asked for, reads as nothing.
+///
+/// Copies of the game that run at once share the file: a flush writes only the keys that this copy has set or
+/// removed since it last read or wrote the file, over what the file holds by then, so that neither undoes the
+/// other's. Where both changed a key, the one that flushes last stands.
 class SaveStore {
 public:
-    using Value = std::variant<bool, std::int64_t, double, std::string>;
+    using Value = SaveValue;
 
     static constexpr const char* FILE_NAME = "Zorvanek_Save_Data.json";
 
@@ -40,21 +47,37 @@ public:
     void set(std::string_view key, Value value);
     void remove(std::string_view key);
 
-    /// Writes the store if it has changed. However the process ends, the file holds the old or the new
-    /// save. A failure is also reported on stderr, and the next flush tries again.
+    /// Keys that hold only as a whole, as the parts of one identity: a flush writes all of them as this copy
+    /// holds them where it changed any, and otherwise keeps all of them as the file holds them.
+    void keepTogether(std::vector<std::string> keys);
+
+    /// Writes this copy's changes if it has any, and then holds what the file holds. However the process
+    /// ends, the file holds the old or the new save. A failure is also reported on stderr, and the next flush
+    /// tries again.
     bool flush();
 
     std::filesystem::path file() const { return _folder / FILE_NAME; }
 
 private:
-    void load();
-    void setDamagedFileAside();
-    std::string serialised() const;
+    /// Beyond it a flush goes on without its turn, and says so.
+    static constexpr std::chrono::seconds LOCK_PATIENCE{1};
+
+    /// Copies take turns at the file by it.
+    std::filesystem::path lockFile() const { return file().string() + ".lock"; }
+    /// Says once that a turn did not come, and waits for none until one has come again.
+    void heed(SaveLock::Outcome turn);
+    /// What the file holds by now: a damaged one is reported as it is set aside.
+    SaveFileContents readFile(Unreadable unreadable) const;
+    SaveValues mergedOver(SaveValues onDisk) const;
 
     std::filesystem::path _folder;
-    std::map<std::string, Value, std::less<>> _values;
-    bool _changed = false;
-    bool _damagedFileInTheWay = false;
+    SaveValues _values;
+    /// Set or removed since the file was last read or written.
+    std::set<std::string, std::less<>> _changed;
+    std::vector<std::vector<std::string>> _together;
+    /// None once a turn has not come within it, until one comes again: a lock that another process keeps
+    /// would otherwise hold up every flush.
+    std::chrono::milliseconds _lockPatience = LOCK_PATIENCE;
     bool _failing = false;  // keeps a full disk from filling stderr too
 };
 

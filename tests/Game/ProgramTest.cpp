@@ -114,6 +114,24 @@ wait "Never shown"
     EXPECT_EQ(Bitmap::load(folder / "stage.png").width(), 800);
 }
 
+TEST_F(ProgramTest, ASaveLockThatAnotherProcessKeepsFreezesNoWindow)
+{
+    // The keeper has the lock before the game starts and keeps it until it is killed. Where the game waited
+    // for it, the driver would answer nothing before its time was up.
+    const std::string lock = fmt::format("data/{}.lock", SaveStore::FILE_NAME);
+    const Outcome outcome =
+        run(fmt::format("mkdir data && {{ (exec 9>{0} && flock 9 && exec sleep 600) & }}; keeper=$!; "
+                        "for wait in $(seq 600); do flock -n {0} true || break; sleep 0.1; done; "
+                        "timeout 120 zorvanek-drive --data-dir data; ended=$?; kill $keeper; exit $ended",
+                        lock),
+            "frames 30\nget \"AppOpens\"\n");
+    EXPECT_TRUE(outcome.succeeded);
+    ASSERT_EQ(outcome.output.size(), 2U);
+    EXPECT_EQ(json::parse(outcome.output[1])["value"], 1);
+    EXPECT_THAT(outcome.errors, testing::ElementsAre(HasSubstr("saving without it")));
+    EXPECT_EQ(SaveStore(folder / "data").getInt("AppOpens"), 1);
+}
+
 TEST_F(ProgramTest, OnlyTheTwoSpeedsAndATrueOrFalseAreTakenFromTheSave)
 {
     struct Stored {

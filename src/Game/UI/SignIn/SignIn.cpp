@@ -42,6 +42,8 @@ SignIn::SignIn(Node& screens, Environment& environment, OnlineHooks hooks)
       _platform(*environment.services.gamePlatform),
       _hooks(std::move(hooks))
 {
+    // Two copies that each made an identity must not save a mix of the two.
+    _environment.save.keepTogether({ID_KEY, NICKNAME_KEY, SECRET_KEY});
     connectOnceFound();
 }
 

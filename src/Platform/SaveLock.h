@@ -1,0 +1,33 @@
+#pragma once
+
+#include "System/Descriptor.h"
+
+#include <chrono>
+#include <filesystem>
+
+namespace zorvanek {
+
+/// The turn of one copy of the game at its save: held from the moment it is taken until it goes.
+///
+/// Each try is one that does not block, so a lock that another process keeps (a copy stopped in a debugger, a
+/// hung network folder) costs a save no more than the patience that it is given.
+class SaveLock {
+public:
+    enum class Outcome {
+        HELD,
+        /// Another process kept it for all of the patience.
+        BUSY,
+        /// The lock file cannot be opened, or its folder offers no locks.
+        UNAVAILABLE,
+    };
+
+    SaveLock(const std::filesystem::path& lockFile, std::chrono::milliseconds patience);
+
+    Outcome outcome() const { return _outcome; }
+
+private:
+    Descriptor _file;
+    Outcome _outcome = Outcome::UNAVAILABLE;
+};
+
+}  // namespace zorvanek
