@@ -32,11 +32,17 @@ std::string leagueQuery(std::string_view league = "fair", int limit = 50)
     return fmt::format("{}?property=twoPlayer&equals={}%7C-1&limit={}", PLAYERS, league, limit);
 }
 
-/// The largest record that a player may save.
-std::string largest(std::string_view id, std::string_view league)
+/// Stores `count` of the largest records that a player may save, in the league "large".
+void storeLargest(ApiClient& owner, int count)
 {
     constexpr std::size_t FRAME_BYTES = 100;
-    return padded(id, LARGEST_BODY - FRAME_BYTES, league);
+    for (int number = 0; number < count; ++number) {
+        const std::string id = fmt::format("large{}", number);
+        ASSERT_EQ(
+            owner.put(fmt::format("{}/{}", PLAYERS, id), padded(id, LARGEST_BODY - FRAME_BYTES, "large"))
+                .status,
+            200);
+    }
 }
 
 /// A signed-in player from 127.0.0.1 with a page of 50 records, 56 KB in all, and a save of 20 KB to
@@ -260,12 +266,7 @@ TEST(FairShare, UnreadAnswersOfOnePlayerLeaveAnswersAndSavesToAnotherAddress)
     Bystander ann(server.port());
     ApiClient mallory(server.port(), "mallory");
     constexpr int LARGE_RECORDS = 50;
-    for (int number = 0; number < LARGE_RECORDS; ++number)
-        ASSERT_EQ(mallory
-                      .put(fmt::format("{}/large{}", PLAYERS, number),
-                           largest(fmt::format("large{}", number), "large"))
-                      .status,
-                  200);
+    ASSERT_NO_FATAL_FAILURE(storeLargest(mallory, LARGE_RECORDS));
 
     constexpr int ROUNDS = 3;
     for (int round = 0; round < ROUNDS; ++round) {
@@ -282,12 +283,7 @@ TEST(FairShare, AnAnswerThatIsNotReadIsCutOffAfterTheShortWaitAndOneThatIsReadSl
     const ServerProcess server({"--client-timeout", "3600"});
     ApiClient mallory(server.port(), "mallory");
     constexpr int LARGE_RECORDS = 24;
-    for (int number = 0; number < LARGE_RECORDS; ++number)
-        ASSERT_EQ(mallory
-                      .put(fmt::format("{}/large{}", PLAYERS, number),
-                           largest(fmt::format("large{}", number), "large"))
-                      .status,
-                  200);
+    ASSERT_NO_FATAL_FAILURE(storeLargest(mallory, LARGE_RECORDS));
     const std::string query = mallory.compose("GET", leagueQuery("large", LARGE_RECORDS));
     const SlowClient stalled(server.port(), "127.0.0.2");
     stalled.send(query);

@@ -290,7 +290,7 @@ private:
         auto& self = *static_cast<Exchange*>(exchange);
         self._server._watchdog.hurry(watchOf(self._connection));
         const std::size_t bytes = std::min(room, self._response.body.size() - position);
-        std::memcpy(buffer, self._response.body.data() + position, bytes);
+        std::copy_n(self._response.body.data() + position, bytes, buffer);
         return static_cast<ssize_t>(bytes);
     }
 
