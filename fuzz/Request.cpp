@@ -21,7 +21,7 @@ namespace {
 const GameCredentials GAME{"fuzz", "fuzz-key"};
 const std::vector<std::string> PLAYERS{"ann", "bob"};
 
-Response answer(Request& request, Store& store)
+Response answer(Request& request, storage::Store& store)
 {
     Outcome outcome = [&]() -> Outcome {
         try {
@@ -40,7 +40,9 @@ Response answer(Request& request, Store& store)
 /// The database, and a session for each player.
 struct Service {
     test::TempDir folder;
-    Store store{folder / "fuzz.db", [](Database& database) { provision(database, "http://127.0.0.1:8470"); }};
+    storage::Store store{folder / "fuzz.db", [](storage::Database& database) {
+                             storage::provision(database, "http://127.0.0.1:8470");
+                         }};
     std::map<std::string, std::string, std::less<>> bearers;
 
     Service()

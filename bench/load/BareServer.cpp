@@ -15,9 +15,9 @@ namespace {
 
 constexpr unsigned CONNECTIONS = 4096;
 
-server::Database& readerFor(const std::filesystem::path& database)
+server::storage::Database& readerFor(const std::filesystem::path& database)
 {
-    thread_local server::Database reader(database, server::Database::Access::ReadOnly);
+    thread_local server::storage::Database reader(database, server::storage::Database::Access::ReadOnly);
     return reader;
 }
 
@@ -30,9 +30,9 @@ MHD_Result answer(void* database, MHD_Connection* connection, const char* path, 
     }
 
     const char* id = std::strrchr(path, '/');
-    server::Rows rows = readerFor(*static_cast<std::filesystem::path*>(database))
-                            .query("SELECT body FROM records WHERE type = 'PlayerEntity' AND id = ?",
-                                   std::string_view(id ? id + 1 : path));
+    server::storage::Rows rows = readerFor(*static_cast<std::filesystem::path*>(database))
+                                     .query("SELECT body FROM records WHERE type = 'PlayerEntity' AND id = ?",
+                                            std::string_view(id ? id + 1 : path));
     auto* body = new std::string(rows.next() ? rows.text(0) : "");
     MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
         body->size(), body->data(), [](void* text) { delete static_cast<std::string*>(text); }, body);

@@ -105,7 +105,7 @@ private:
     const Population& _population;
     int _written = 0;
     test::TempDir _folder;
-    server::Database _database{_folder / "bare.db", server::Database::Access::ReadWrite};
+    server::storage::Database _database{_folder / "bare.db", server::storage::Database::Access::ReadWrite};
 };
 
 /// Rounded down, so that a share shown as meeting its goal does.
@@ -205,7 +205,7 @@ void measureHeldRead(Population& population, const Settings& settings, const Log
     Seconds heldTime{}, freeTime{};
     for (int round = 0; round < HELD_READ_ROUNDS; ++round) {
         freeTime += timeOf([&] { free += saveFor(population, part); });
-        server::Database shell(population.database(), server::Database::Access::ReadOnly);
+        server::storage::Database shell(population.database(), server::storage::Database::Access::ReadOnly);
         shell.runScript("BEGIN; SELECT count(*) FROM sqlite_schema");
         heldTime += timeOf([&] { held += saveFor(population, part); });
         shell.runScript("COMMIT");

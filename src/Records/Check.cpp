@@ -1,6 +1,7 @@
 #include "Records/Check.h"
 
 #include "Records/Ids.h"
+#include "Records/Shapes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -203,6 +204,21 @@ bool isWholeNumber(const Json& value)
 {
     return isWithin(value, static_cast<double>(LARGEST_NUMBER)) &&
            value.get<double>() == std::trunc(value.get<double>());
+}
+
+const Field* findField(const Shape& shape, std::string_view name)
+{
+    const auto found = std::ranges::find(shape.fields, name, &Field::name);
+    return found == shape.fields.end() ? nullptr : &*found;
+}
+
+std::int64_t wholeNumberIn(const Field& field, const Json& record)
+{
+    if (!record.is_object())
+        return field.absent;
+    const auto value = record.find(field.name);
+    return value != record.end() && isWholeNumber(*value) ? static_cast<std::int64_t>(value->get<double>())
+                                                          : field.absent;
 }
 
 }  // namespace zorvanek::records

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -30,5 +31,12 @@ std::optional<nlohmann::json> withNewestEntries(const Shape& shape, const nlohma
 
 /// A whole number of a sensible size, as a property of Kind::Integer may hold.
 bool isWholeNumber(const nlohmann::json& value);
+
+/// The shape's field of that name, or null.
+const Field* findField(const Shape& shape, std::string_view name);
+
+/// The whole number that a field of Kind::Integer holds in the record, or the field's default where the
+/// record holds none: as one that failed its shape may, or one that is no object at all.
+std::int64_t wholeNumberIn(const Field& field, const nlohmann::json& record);
 
 }  // namespace zorvanek::records

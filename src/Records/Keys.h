@@ -19,8 +19,12 @@ inline constexpr char KEY_ESCAPE = '\\';
 /// game "a|b" of player "c" is "a\|b|c", and game "a" of player "b|c" is "a|b\|c".
 std::string escapedPart(std::string_view text);
 
+/// The text of a field that the record lacks, where a key takes it.
+std::string absentText(const Field& field);
+
 /// What a query of `property` compares with: the text of a derived key of the shape, or else of the field
-/// of that name. The record has passed its shape.
+/// of that name. The record has passed its shape. Throws std::invalid_argument for a property that the shape
+/// does not query, which no server could answer.
 std::string keyText(const Shape& shape, std::string_view property, const nlohmann::json& record);
 
 /// Writes every derived key of the shape into the record, in place of whatever it said. True where that

@@ -41,6 +41,8 @@ struct Field {
     std::size_t mostEntries = 0;
     std::int64_t least = -LARGEST_NUMBER;
     std::int64_t most = LARGEST_NUMBER;
+    /// What a missing whole number reads as. A missing flag reads as false, and a missing text as "".
+    std::int64_t absent = 0;
 };
 
 /// A rule between two properties, blamed on the first. A missing or null property reads as 0 or as an empty
@@ -58,15 +60,16 @@ struct Rule {
     std::string_view other;
 };
 
-/// One of the texts that a derived key joins: a field's value, or `absent` where the record lacks it. A flag
-/// reads as true or false, a whole number in decimal and a text as it stands.
+/// One of the texts that a derived key joins: a field's value, or its default where the record lacks it. A
+/// flag reads as true or false, a whole number in decimal and a text as it stands, but for the escape that
+/// goes before each separator or escape in it (`escapedPart`).
 struct KeyPart {
     std::string_view field;
-    std::string_view absent;
 };
 
-/// A query key that is no field of its own: the texts of some fields joined by "|", such as "0|false|true".
-/// The store derives it from the record, whatever the record says of it.
+/// A query key that is no field of its own: the texts of some fields joined by "|", such as "0|false|true";
+/// game "a|b" of player "c" joins to "a\|b|c". The store derives it from the record, whatever the record
+/// says of it.
 struct DerivedKey {
     std::string_view name;
     std::span<const KeyPart> parts;

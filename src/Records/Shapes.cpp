@@ -1,7 +1,5 @@
 #include "Records/Shapes.h"
 
-#include "Records/Ids.h"
-
 #include <algorithm>
 #include <array>
 
@@ -15,6 +13,13 @@ constexpr Field whole(std::string_view name, std::int64_t least = -LARGEST_NUMBE
                       std::int64_t most = LARGEST_NUMBER)
 {
     return {.name = name, .kind = Integer, .least = least, .most = most};
+}
+
+/// A whole number that a record without it holds as `absent`.
+constexpr Field absentAs(Field field, std::int64_t absent)
+{
+    field.absent = absent;
+    return field;
 }
 
 /// A list of entries of the field's kind, and of a fixed length unless that is 0.
@@ -41,7 +46,7 @@ constexpr auto GAME_FIELDS = std::to_array<Field>({
     whole("mapID"),
     {"version", Text},
     whole("numOfPlayers", 0, MOST_SEATS),
-    whole("status", 0, GAME_STATUSES - 1),
+    absentAs(whole("status", 0, GAME_STATUSES - 1), GAME_WAITING),
     {"league", IdOrEmpty},
     {"ranked", Boolean},
     {"creationDate", Date},
@@ -90,11 +95,11 @@ constexpr auto PLAYER_FIELDS = std::to_array<Field>({
     listOf(whole("ties", 0), PER_TYPE),
     listOf({"scores", Number}, PER_TYPE),
     {"league2Player", IdOrEmpty},
-    whole("division2Player"),
+    absentAs(whole("division2Player"), NO_DIVISION),
     {"league3Player", IdOrEmpty},
-    whole("division3Player"),
+    absentAs(whole("division3Player"), NO_DIVISION),
     {"league4Player", IdOrEmpty},
-    whole("division4Player"),
+    absentAs(whole("division4Player"), NO_DIVISION),
     whole("rankedGames", 0),
     whole("numCellsCreatedRanked"),
     whole("numCellsDestroyedRanked"),
@@ -130,7 +135,7 @@ constexpr auto INVITE_FIELDS = std::to_array<Field>({
     {"gameID", Id},
     {"invitingID", Text},  // a nickname
     {"invitedID", Id},
-    whole("status", 0, INVITE_STATUSES - 1),
+    absentAs(whole("status", 0, INVITE_STATUSES - 1), INVITE_OPEN),
     {"dateTime", Date},
 });
 
@@ -140,25 +145,24 @@ constexpr auto LEAGUE_FIELDS = std::to_array<Field>({listOf(whole("divisionTotal
 
 constexpr auto SERVER_FIELDS = std::to_array<Field>({{"serverAddress", Text}});
 
-// The derived keys, with the defaults of the fields that they read.
-constexpr auto STATUS_RANKED_RANDOM =
-    std::to_array<KeyPart>({{"status", "0"}, {"ranked", "false"}, {"random", "false"}});
-constexpr auto STATUS_RANKED = std::to_array<KeyPart>({{"status", "0"}, {"ranked", "false"}});
+// The derived keys. A part that the record lacks reads as its field's default.
+constexpr auto STATUS_RANKED_RANDOM = std::to_array<KeyPart>({{"status"}, {"ranked"}, {"random"}});
+constexpr auto STATUS_RANKED = std::to_array<KeyPart>({{"status"}, {"ranked"}});
 constexpr auto GAME_KEYS = std::to_array<DerivedKey>({
     {"statusAndRankedAndRandom", STATUS_RANKED_RANDOM},
     {"statusAndRanked", STATUS_RANKED},
 });
 
-constexpr auto GAME_AND_PLAYER = std::to_array<KeyPart>({{"gameID", ""}, {"playerID", ""}});
+constexpr auto GAME_AND_PLAYER = std::to_array<KeyPart>({{"gameID"}, {"playerID"}});
 constexpr auto LINK_KEYS = std::to_array<DerivedKey>({{"gameIDAndPlayerID", GAME_AND_PLAYER}});
 
-constexpr auto INVITED_AND_STATUS = std::to_array<KeyPart>({{"invitedID", ""}, {"status", "0"}});
+constexpr auto INVITED_AND_STATUS = std::to_array<KeyPart>({{"invitedID"}, {"status"}});
 constexpr auto INVITE_KEYS = std::to_array<DerivedKey>({{"invitedIDAndStatus", INVITED_AND_STATUS}});
 
 // A player without a league reads |-1.
-constexpr auto TWO_PLAYER = std::to_array<KeyPart>({{"league2Player", ""}, {"division2Player", "-1"}});
-constexpr auto THREE_PLAYER = std::to_array<KeyPart>({{"league3Player", ""}, {"division3Player", "-1"}});
-constexpr auto FOUR_PLAYER = std::to_array<KeyPart>({{"league4Player", ""}, {"division4Player", "-1"}});
+constexpr auto TWO_PLAYER = std::to_array<KeyPart>({{"league2Player"}, {"division2Player"}});
+constexpr auto THREE_PLAYER = std::to_array<KeyPart>({{"league3Player"}, {"division3Player"}});
+constexpr auto FOUR_PLAYER = std::to_array<KeyPart>({{"league4Player"}, {"division4Player"}});
 constexpr auto PLAYER_KEYS = std::to_array<DerivedKey>({
     {"twoPlayer", TWO_PLAYER},
     {"threePlayer", THREE_PLAYER},
@@ -192,6 +196,11 @@ const Shape* findShape(std::string_view type)
 {
     const auto* found = std::ranges::find(SHAPES, type, &Shape::type);
     return found == SHAPES.end() ? nullptr : found;
+}
+
+std::span<const Shape> allShapes()
+{
+    return SHAPES;
 }
 
 }  // namespace zorvanek::records

@@ -2,6 +2,10 @@
 
 #include "Records/Shape.h"
 
+#include <algorithm>
+#include <span>
+#include <string>
+
 // The record types of online play, which the game and the server share.
 
 namespace zorvanek::records {
@@ -37,7 +41,32 @@ inline constexpr int GAME_TYPES = GAME_FOUR_PLAYER + 1;
 
 inline constexpr int MOST_SEATS = 4;
 
+/// The division of a player who is in no league.
+inline constexpr int NO_DIVISION = -1;
+
+/// The push tokens that a player record lists; a push goes to at most this many devices.
+inline constexpr std::size_t MOST_DEVICE_TOKENS = 10;
+
+/// How many of the first entries of a list of `count` go where it may hold only `most`: the newest entries
+/// are the last, and those listed longest ago are the likeliest to be stale.
+constexpr std::size_t oldestBeyond(std::size_t count, std::size_t most)
+{
+    return count - std::min(count, most);
+}
+
+/// The newest MOST_DEVICE_TOKENS of a player's push tokens: those that the record keeps and a push goes to.
+inline std::span<const std::string> newestDeviceTokens(std::span<const std::string> tokens)
+{
+    return tokens.subspan(oldestBeyond(tokens.size(), MOST_DEVICE_TOKENS));
+}
+
+/// The longest push message that a mailbox takes, in bytes.
+inline constexpr std::size_t MOST_PUSH_BYTES = 4096;
+
 /// Null for a name that is no record type.
 const Shape* findShape(std::string_view type);
+
+/// Every record type.
+std::span<const Shape> allShapes();
 
 }  // namespace zorvanek::records

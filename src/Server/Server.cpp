@@ -8,8 +8,8 @@ namespace zorvanek::server {
 Server::Server(const Options& options)
     : _listener(options.listen),
       _store(options.database,
-             [&](Database& database) {
-                 provision(database, options.publicUrl.empty() ? url() : options.publicUrl);
+             [&](storage::Database& database) {
+                 storage::provision(database, options.publicUrl.empty() ? url() : options.publicUrl);
              }),
       _http(
           _listener,

@@ -26,7 +26,7 @@ public:
 
 private:
     Listener _listener;
-    Store _store;
+    storage::Store _store;
     HttpServer _http;  // goes first, while the store can still finish the changes under way
 };
 

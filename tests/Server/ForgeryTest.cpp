@@ -197,8 +197,24 @@ TEST_F(Forgery, AStrangerCannotTakeTheIdOfAPlayersLinkInTheirName)
     EXPECT_THAT(refused.body, HasSubstr("names another player"));
 }
 
+// An older server may have stored a status that is no whole number, or one too large for any.
+TEST_F(Forgery, AStoredStatusThatFailsTheShapeReadsAsNone)
+{
+    for (const std::string status : {"1e300", "-1e300", "0.5", R"("begun")"}) {
+        SCOPED_TRACE(status);
+        ASSERT_EQ(ann.put(RECORDS + "GameEntity/g", gameOf("g", {"ann"}).dump()).status, 200);
+        server::storage::Database(server.database(), server::storage::Database::Access::ReadWrite)
+            .run("UPDATE records SET body = json_set(body, '$.status', json(?)) WHERE type = 'GameEntity'",
+                 status);
+
+        // Read as a game without a status, which is waiting for players: its free seat may be taken.
+        EXPECT_EQ(cy.put(RECORDS + "GameEntity/g", gameOf("g", {"ann", "cy"}).dump()).status, 200);
+        EXPECT_EQ(ann.remove(RECORDS + "GameEntity/g").status, 200);
+    }
+}
+
 /// Plants records as an older server stored them, with its keys and without a creator.
-void plant(server::Database& database, std::string_view type, std::string_view id, const Json& body,
+void plant(server::storage::Database& database, std::string_view type, std::string_view id, const Json& body,
            std::string_view key0, std::string_view key1 = {})
 {
     const auto orNull = [](std::string_view key) {
@@ -220,12 +236,13 @@ TEST_F(Forgery, ADatabaseOfTheFirstVersionIsIndexedAgainAndItsInvitationsAnswerT
     // As the first version stored them: keys as the writer said, tokens without limit, and no creators.
     editDatabase(R"(
         ALTER TABLE records DROP COLUMN creator;
+        DROP TABLE IF EXISTS key_layout;
         UPDATE records SET key0 = 'bo|0|forged', key1 = 'elsewhere' WHERE type = 'InviteEntity';
         UPDATE records SET key0 = 'broken' WHERE type = 'GameEntity';
         PRAGMA user_version = 1;
     )");
     {
-        server::Database database(server.database(), server::Database::Access::ReadWrite);
+        server::storage::Database database(server.database(), server::storage::Database::Access::ReadWrite);
         plant(database, "PlayerEntity", "bo",
               {{"id", "bo"}, {"APNSTokenIDs", tokens}, {"twoPlayer", "gold_2|0"}}, "gold_2|0");
         // Its keys are right already, and its tokens too many all the same.
@@ -281,8 +298,8 @@ TEST_F(Forgery, KeysThatASecondVersionJoinedAsOneAreToldApartAgain)
     // filed 60 links after the victim's, and the victim's own link was no longer on the first page of its
     // key.
     {
-        server::Database database(server.database(), server::Database::Access::ReadWrite);
-        database.runScript("PRAGMA user_version = 2");
+        server::storage::Database database(server.database(), server::storage::Database::Access::ReadWrite);
+        database.runScript("DROP TABLE IF EXISTS key_layout; PRAGMA user_version = 2");
         plant(database, "GamePlayerEntity", "victim",
               {{"id", "victim"}, {"gameID", "a|b"}, {"playerID", "c"}, {"gameIDAndPlayerID", "a|b|c"}}, "c",
               "a|b|c");
@@ -301,6 +318,61 @@ TEST_F(Forgery, KeysThatASecondVersionJoinedAsOneAreToldApartAgain)
     EXPECT_EQ(Json::parse(victim.body)["gameIDAndPlayerID"], R"(a\|b|c)");
     EXPECT_THAT(victim.etag, testing::EndsWith("-2\""))
         << "a client that held the old body must load it again";
+}
+
+/// How often the server has said that it derives the keys again.
+std::size_t upgradesIn(const std::string& log)
+{
+    std::size_t count = 0;
+    for (std::size_t at = log.find("upgrading the database"); at != std::string::npos;
+         at = log.find("upgrading the database", at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(Forgery, KeysFiledByAnotherLayoutAreDerivedAgainAtTheStartOnce)
+{
+    struct Case {
+        const char* name;
+        server::storage::Sql layout;
+    };
+    const auto cases = std::to_array<Case>({
+        {"a database that kept no layout", "DROP TABLE IF EXISTS key_layout; PRAGMA user_version = 3"},
+        {"another layout", "UPDATE key_layout SET fingerprint = 'another layout'"},
+    });
+    // A layout that put the two columns of each type the other way round, and joined parts unescaped.
+    const auto plantMisfiled = [this](std::string_view link) {
+        server::storage::Database database(server.database(), server::storage::Database::Access::ReadWrite);
+        plant(database, "GamePlayerEntity", link,
+              {{"id", link}, {"gameID", "a|b"}, {"playerID", "c"}, {"gameIDAndPlayerID", "a|b|c"}}, "a|b|c",
+              "c");
+        plant(database, "GameEntity", "g", withChange(gameOf("g", {"c"}), {{"random", true}}), "0|false",
+              "0|false|true");
+    };
+    for (const Case& layout : cases) {
+        SCOPED_TRACE(layout.name);
+        server.stop();
+        editDatabase("DELETE FROM records");
+        editDatabase(layout.layout);
+        plantMisfiled("l");
+        const std::size_t upgrades = upgradesIn(server.log());
+        server.start();
+
+        EXPECT_EQ(upgradesIn(server.log()), upgrades + 1);
+        EXPECT_THAT(idsOf("GamePlayerEntity", "playerID", "c"), ElementsAre("l"));
+        EXPECT_THAT(idsOf("GamePlayerEntity", "gameIDAndPlayerID", R"(a\|b|c)"), ElementsAre("l"));
+        EXPECT_THAT(idsOf("GameEntity", "statusAndRankedAndRandom", "0|false|true"), ElementsAre("g"));
+        EXPECT_THAT(idsOf("GameEntity", "statusAndRanked", "0|false"), ElementsAre("g"));
+    }
+
+    // Once the layout is stored, a start derives nothing: what is filed stays as it is.
+    server.stop();
+    editDatabase("DELETE FROM records");
+    plantMisfiled("m");
+    const std::size_t upgrades = upgradesIn(server.log());
+    server.start();
+    EXPECT_EQ(upgradesIn(server.log()), upgrades);
+    EXPECT_TRUE(idsOf("GamePlayerEntity", "playerID", "c").empty());
 }
 
 }  // namespace

@@ -6,6 +6,13 @@
 namespace zorvanek::test {
 namespace {
 
+void expectRefusal(const HttpAnswer& answer, int status)
+{
+    EXPECT_EQ(answer.status, status);
+    const auto json = nlohmann::json::parse(answer.body, nullptr, false);
+    EXPECT_TRUE(json.is_object() && json["error"].is_string()) << answer.body;
+}
+
 TEST_F(ServerTest, WhatTheHeadCannotHaveIsRefusedBeforeAnyBody)
 {
     const auto head = [](std::string_view requestLine, std::string_view fields) {
@@ -32,12 +39,48 @@ TEST_F(ServerTest, WhatTheHeadCannotHaveIsRefusedBeforeAnyBody)
         SCOPED_TRACE(sent.substr(0, 100));
         HttpConnection connection(server.port());
         connection.send(sent);
-        const HttpAnswer answer = connection.receive();
-        EXPECT_EQ(answer.status, status);
-        const auto json = nlohmann::json::parse(answer.body, nullptr, false);
-        EXPECT_TRUE(json.is_object() && json["error"].is_string()) << answer.body;
+        expectRefusal(connection.receive(), status);
     }
     EXPECT_EQ(ann.get(GAME).status, 404);
+}
+
+TEST_F(ServerTest, AHeadThatDoesNotSayPlainlyWhereItsBodyEndsIsRefusedAndItsConnectionClosed)
+{
+    const auto request = [](std::string_view target, std::string_view fields, std::string_view body) {
+        return fmt::format(
+            "POST {} HTTP/1.1\r\nHost: h\r\n{}\r\n{}GET /v1/health HTTP/1.1\r\nHost: h\r\n\r\n", target,
+            fields, body);
+    };
+    std::string manyArguments = "/v1/sessions?a=0";
+    for (int argument = 1; argument < 500; ++argument)
+        manyArguments += fmt::format("&a={}", argument);
+    std::string longChunked;
+    for (int chunk = 0; chunk < 40; ++chunk)
+        longChunked += fmt::format("10000\r\n{}\r\n", std::string(0x10000, ' '));
+    longChunked += "0\r\n\r\n";
+    const std::string sessions = "/v1/sessions";
+    const struct {
+        int status;
+        bool closed;  // or the request that follows is answered
+        std::string sent;
+    } cases[] = {
+        {400, true, request(sessions, "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n", "0\r\n\r\n")},
+        {400, true, request(GAME, "Transfer-Encoding: chunked\r\nContent-Length: 0\r\n", "0\r\n\r\n")},
+        {400, true, request(sessions, "Content-Length: 2\r\nContent-Length: 40\r\n", "{}")},
+        {400, true, request(sessions, "Content-Length: 2\r\nContent-Length: 2x\r\n", "{}")},
+        {501, true, request(sessions, "Transfer-Encoding: gzip\r\n", "")},
+        {501, true, request(sessions, "Transfer-Encoding: gzip, chunked\r\n", "0\r\n\r\n")},
+        {400, true, request(manyArguments, "Content-Length: 2\r\n", "{}")},
+        {413, false, request(sessions, "Transfer-Encoding: chunked\r\n", longChunked)},
+        {400, false, request(sessions, "Content-Length: 2\r\nContent-Length: 2\r\n", "{}")},
+    };
+    for (const auto& [status, closed, sent] : cases) {
+        SCOPED_TRACE(sent.substr(0, 100));
+        HttpConnection connection(server.port());
+        connection.send(sent);
+        expectRefusal(connection.receive(), status);
+        EXPECT_EQ(connection.receive().status, closed ? 0 : 200);
+    }
 }
 
 TEST_F(ServerTest, SeveralLinesOfAPreconditionAreOneList)

@@ -26,9 +26,10 @@ inline std::string gameBody(std::string_view properties = "")
 class ServerTest : public testing::Test {
 protected:
     /// Changes the file behind the server's back, as time or an operator would.
-    void editDatabase(server::Sql script)
+    void editDatabase(server::storage::Sql script)
     {
-        server::Database(server.database(), server::Database::Access::ReadWrite).runScript(script);
+        server::storage::Database(server.database(), server::storage::Database::Access::ReadWrite)
+            .runScript(script);
     }
 
     ServerProcess server;

@@ -7,15 +7,15 @@
 namespace zorvanek::test {
 namespace {
 
-using server::Database;
-using server::accounts::SessionCache;
+using server::storage::Database;
+using server::storage::SessionCache;
 using namespace std::chrono_literals;
 
 TEST(SessionCache, RefusesASessionFromTheSecondItExpiresOrIsChangedElsewhere)
 {
     const TempDir folder;
-    Database writer = server::openForWriting(folder.path() / "server.db");
-    const std::string token = *server::accounts::signIn(writer, "ann", "secret");
+    Database writer = server::storage::openForWriting(folder.path() / "server.db");
+    const std::string token = *server::storage::signIn(writer, "ann", "secret");
     Database reader(folder.path() / "server.db", Database::Access::ReadOnly);
     SessionCache cache;
     const auto playerAt = [&](SessionCache::Clock::time_point now) {

@@ -159,7 +159,7 @@ TEST_F(ServerTest, ALongReadElsewhereLetsTheLogGrowUntilItEnds)
     const auto logBytes = [this] { return std::filesystem::file_size(server.database().string() + "-wal"); };
 
     // As a shell left in a transaction does.
-    server::Database shell(server.database(), server::Database::Access::ReadOnly);
+    server::storage::Database shell(server.database(), server::storage::Database::Access::ReadOnly);
     shell.runScript("BEGIN; SELECT count(*) FROM sqlite_schema");
     saveFromAll(900);
     EXPECT_GT(logBytes(), LOG_RESTART_BYTES);

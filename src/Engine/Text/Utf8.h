@@ -69,4 +69,15 @@ constexpr std::string_view prefix(std::string_view text, std::size_t characters)
     return text.substr(0, end);
 }
 
+/// The whole characters that fit in `bytes` bytes, or all of the text if it fits.
+constexpr std::string_view prefixOfBytes(std::string_view text, std::size_t bytes)
+{
+    if (text.size() <= bytes)
+        return text;
+    std::size_t end = bytes;
+    while (end > 0 && continues(text[end]))
+        --end;
+    return text.substr(0, end);
+}
+
 }  // namespace zorvanek::utf8

@@ -17,7 +17,7 @@ std::string resultMessage(const OnlinePlayerRankData& own, const std::vector<Onl
             continue;
         if (++named > 1)
             message += named == opponents.size() ? " and " : ", ";
-        message += opponent.nickname;
+        message += pushName(opponent.nickname);
     }
     return message;
 }

@@ -1,7 +1,6 @@
 #include "Game/BackendConnect/GameSearch.h"
 
 #include "Game/BackendConnect/Playable.h"
-#include "Game/GameRecords/RecordJson.h"
 #include "Platform/SecureRandom.h"
 
 #include <algorithm>
@@ -60,23 +59,20 @@ void GameSearch::start()
     _seeking = true;
     const GameEntity wanted{.status = GAME_STATUS_WAITING, .ranked = ranked(), .random = !ranked()};
     const char* key = ranked() ? "statusAndRanked" : "statusAndRankedAndRandom";
-    _context.store.query<GameEntity>(key, queryValue(wanted, key), *this,
-                                     std::bind_front(&GameSearch::onWaitingGames, this));
+    _context.store.query(wanted, key, *this, std::bind_front(&GameSearch::onWaitingGames, this));
 }
 
 template <class Claim>
 void GameSearch::stakeClaim(const std::string& gameID)
 {
     const Claim claim{{secureRandomHex(), gameID, _context.identity.id, _context.now()}};
-    _context.store.create(claim, Delivery::Confirmed, *this,
-                          [this, gameID, rivals = queryValue(claim, "gameID")](const std::string& error) {
-                              if (!error.empty())
-                                  return end(false);
-                              _context.store.query<Claim>(
-                                  "gameID", rivals, *this, [this, gameID](const Found<Claim>& claims) {
-                                      onClaims(gameID, {claims.records.begin(), claims.records.end()});
-                                  });
-                          });
+    _context.store.create(claim, Delivery::Confirmed, *this, [this, gameID, claim](const std::string& error) {
+        if (!error.empty())
+            return end(false);
+        _context.store.query(claim, "gameID", *this, [this, gameID](const Found<Claim>& claims) {
+            onClaims(gameID, {claims.records.begin(), claims.records.end()});
+        });
+    });
 }
 
 void GameSearch::onWaitingGames(const Found<GameEntity>& waiting)

@@ -2,7 +2,6 @@
 
 #include "Game/BackendConnect/InviteAnswer.h"
 #include "Game/BackendConnect/Playable.h"
-#include "Game/GameRecords/RecordJson.h"
 #include "Records/Ids.h"
 
 #include <algorithm>
@@ -45,9 +44,8 @@ void Gathering::update()
     if (!_waitingForPlayer || !_account.record())
         return;
     _waitingForPlayer = false;
-    _context.store.readPages<GamePlayerEntity>(
-        "playerID", queryValue(GamePlayerEntity{.playerID = _context.identity.id}, "playerID"), *this,
-        std::bind_front(&Gathering::onLinks, this));
+    _context.store.readPages<GamePlayerEntity>({.playerID = _context.identity.id}, "playerID", *this,
+                                               std::bind_front(&Gathering::onLinks, this));
 }
 
 void Gathering::loadGames(const std::vector<std::string>& gameIDs,
@@ -167,15 +165,15 @@ void Gathering::gatherInvites()
     _moreInvites = {};
     if (freeCustomSlots() == 0)
         return _hub->setInvitesGathered();
-    const InviteEntity open{.invitedID = _context.identity.id, .status = INVITE_STATUS_CREATED};
-    _context.store.readPages<InviteEntity>("invitedIDAndStatus", queryValue(open, "invitedIDAndStatus"),
-                                           *this, std::bind_front(&Gathering::onInvites, this));
+    const InviteEntity open{.invitedID = _context.identity.id, .status = INVITE_STATUS_OPEN};
+    _context.store.readPages<InviteEntity>(open, "invitedIDAndStatus", *this,
+                                           std::bind_front(&Gathering::onInvites, this));
 }
 
 bool Gathering::isOpenToMe(const InviteEntity& invite) const
 {
     return records::isId(invite.gameID) && invite.invitedID == _context.identity.id &&
-           invite.status == INVITE_STATUS_CREATED;
+           invite.status == INVITE_STATUS_OPEN;
 }
 
 void Gathering::onInvites(Found<InviteEntity> page, RecordStore::NextPage next)

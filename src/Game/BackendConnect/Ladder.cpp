@@ -1,6 +1,5 @@
 #include "Game/BackendConnect/Ladder.h"
 
-#include "Game/GameRecords/RecordJson.h"
 #include "Platform/SaveStore.h"
 
 #include <algorithm>
@@ -18,8 +17,8 @@ void Ladder::loadByRating(const LeagueRank& division, std::function<void(Members
     // Anyone may write a player record under any key, so only those that hold the division are its members.
     const auto isMember = [division](const PlayerEntity& player) { return player.division() == division; };
     const PlayerEntity member{.league2Player = division.league, .division2Player = division.division};
-    _context.store.collect<PlayerEntity>("twoPlayer", queryValue(member, "twoPlayer"), isMember, DIVISION_MAX,
-                                         *this, [done = std::move(done)](Found<PlayerEntity> found) {
+    _context.store.collect<PlayerEntity>(member, "twoPlayer", isMember, DIVISION_MAX, *this,
+                                         [done = std::move(done)](Found<PlayerEntity> found) {
                                              std::ranges::stable_sort(found.records, std::greater(),
                                                                       &PlayerEntity::rating);
                                              done(std::move(found.records));

@@ -61,7 +61,7 @@ void MatchLink::notifyNextPlayer(const GameEntity& game)
 {
     if (game.activePlayerIndex < std::ssize(game.players)) {
         _push.sendPushNotificationWithPlayerLoad(game.players[game.activePlayerIndex],
-                                                 game.playerNicknames[game.turnPlayers.back()] +
+                                                 pushName(game.playerNicknames[game.turnPlayers.back()]) +
                                                      " took a turn. It is now your turn.");
     }
 }

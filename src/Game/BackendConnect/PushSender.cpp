@@ -1,9 +1,10 @@
 #include "Game/BackendConnect/PushSender.h"
 
 #include "BuildSettings.h"
+#include "Engine/Text/Utf8.h"
 #include "Game/BackendConnect/PushNotification.h"
 #include "Game/GameRecords/ServerEntity.h"
-#include "Records/Ids.h"
+#include "Records/Shapes.h"
 
 namespace zorvanek {
 namespace {
@@ -12,7 +13,15 @@ constexpr const char* DEFAULT_RELAY = "1";
 constexpr const char* ANDROID_TEST_RELAY = "3";
 constexpr const char* ANDROID_RELAY = "4";
 
+/// A message names at most the other seats; the share of one more is left for the words around them.
+constexpr std::size_t PUSH_NAME_BYTES = records::MOST_PUSH_BYTES / records::MOST_SEATS;
+
 }  // namespace
+
+std::string pushName(std::string_view nickname)
+{
+    return std::string(utf8::prefixOfBytes(nickname, PUSH_NAME_BYTES));
+}
 
 void PushSender::update()
 {

@@ -4,6 +4,10 @@
 
 namespace zorvanek {
 
+/// A nickname as a push message names it: cut between characters to a share of the message's limit, so that
+/// a message naming every other seat still fits. The records keep the nickname as it was typed.
+std::string pushName(std::string_view nickname);
+
 /// Ties the push client to the records: relay addresses, this device's token, other players' tokens.
 class PushSender : private Owner {
 public:

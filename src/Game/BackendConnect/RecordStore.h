@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 namespace zorvanek {
 
@@ -55,17 +56,12 @@ public:
                      [done = std::move(done)](const BackendReply& reply) { done(decoded<Record>(reply)); });
     }
 
+    /// The records whose `property` is that of `like`: the shape refuses a property that has no index.
     template <class Record>
-    void query(const char* property, const std::string& value, const Owner& owner,
-               std::function<void(Found<Record>)> done, const std::string& after = {})
+    void query(const Record& like, std::string_view property, const Owner& owner,
+               std::type_identity_t<std::function<void(Found<Record>)>> done)
     {
-        _client.query(Record::TYPE, property, value, after, owner,
-                      [done = std::move(done)](const BackendReply& reply) {
-                          if (auto records = decodeRecords<Record>(reply.json.value_or("")))
-                              done({.records = std::move(*records), .cursor = reply.cursor});
-                          else
-                              done({.error = reply.error.empty() ? MALFORMED : reply.error});
-                      });
+        ask<Record>(questionOf(like, property), owner, std::move(done));
     }
 
     /// Asks for the page after the one just read; empty where the query has ended or enough pages are read.
@@ -76,27 +72,20 @@ public:
     /// Reads a query page by page, newest first, for as long as `onPage` asks for the next page and at most
     /// MOST_PAGES_READ pages.
     template <class Record>
-    void readPages(const char* property, const std::string& value, const Owner& owner, OnPage<Record> onPage,
-                   const std::string& after = {}, int pagesLeft = MOST_PAGES_READ)
+    void readPages(const Record& like, std::string_view property, const Owner& owner,
+                   std::type_identity_t<OnPage<Record>> onPage)
     {
-        auto onFound = [this, property, value, &owner, onPage, pagesLeft](Found<Record> page) {
-            NextPage next;
-            if (!page.cursor.empty() && pagesLeft > 1)
-                next = [this, property, value, &owner, onPage, pagesLeft, cursor = page.cursor] {
-                    readPages<Record>(property, value, owner, onPage, cursor, pagesLeft - 1);
-                };
-            onPage(std::move(page), std::move(next));
-        };
-        query<Record>(property, value, owner, std::move(onFound), after);
+        readPagesOf<Record>(questionOf(like, property), owner, std::move(onPage));
     }
 
     /// The records of a query that `keep` takes, read on past the others until `wanted` are kept.
     template <class Record>
-    void collect(const char* property, const std::string& value, std::function<bool(const Record&)> keep,
-                 std::size_t wanted, const Owner& owner, std::function<void(Found<Record>)> done)
+    void collect(const Record& like, std::string_view property,
+                 std::type_identity_t<std::function<bool(const Record&)>> keep, std::size_t wanted,
+                 const Owner& owner, std::type_identity_t<std::function<void(Found<Record>)>> done)
     {
         auto kept = std::make_shared<Found<Record>>();
-        readPages<Record>(property, value, owner, [=](Found<Record> page, const NextPage& next) {
+        readPages<Record>(like, property, owner, [=](Found<Record> page, const NextPage& next) {
             std::ranges::copy_if(page.records, std::back_inserter(kept->records), keep);
             kept->error = page.error;
             if (kept->error.empty() && kept->records.size() < wanted && next)
@@ -157,6 +146,46 @@ public:
 
 private:
     static constexpr const char* MALFORMED = "malformed record";
+
+    /// A property and the value that a query compares it with.
+    struct Question {
+        std::string property;
+        std::string value;
+    };
+
+    template <class Record>
+    static Question questionOf(const Record& like, std::string_view property)
+    {
+        return {std::string(property), queryValue(like, property)};
+    }
+
+    template <class Record>
+    void ask(const Question& question, const Owner& owner, std::function<void(Found<Record>)> done,
+             const std::string& after = {})
+    {
+        _client.query(Record::TYPE, question.property, question.value, after, owner,
+                      [done = std::move(done)](const BackendReply& reply) {
+                          if (auto records = decodeRecords<Record>(reply.json.value_or("")))
+                              done({.records = std::move(*records), .cursor = reply.cursor});
+                          else
+                              done({.error = reply.error.empty() ? MALFORMED : reply.error});
+                      });
+    }
+
+    template <class Record>
+    void readPagesOf(const Question& question, const Owner& owner, OnPage<Record> onPage,
+                     const std::string& after = {}, int pagesLeft = MOST_PAGES_READ)
+    {
+        auto onFound = [this, question, &owner, onPage, pagesLeft](Found<Record> page) {
+            NextPage next;
+            if (!page.cursor.empty() && pagesLeft > 1)
+                next = [this, question, &owner, onPage, pagesLeft, cursor = page.cursor] {
+                    readPagesOf<Record>(question, owner, onPage, cursor, pagesLeft - 1);
+                };
+            onPage(std::move(page), std::move(next));
+        };
+        ask<Record>(question, owner, std::move(onFound), after);
+    }
 
     template <class Record>
     static Loaded<Record> decoded(const BackendReply& reply)

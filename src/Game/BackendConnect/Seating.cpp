@@ -2,7 +2,6 @@
 
 #include "Game/BackendConnect/InviteAnswer.h"
 #include "Game/BackendConnect/Playable.h"
-#include "Game/GameRecords/RecordJson.h"
 #include "Platform/SecureRandom.h"
 
 #include <limits>
@@ -55,10 +54,11 @@ void Seating::addGame(int numOfPlayers, const std::vector<std::string>& invitedI
     if (ranked || random)
         return;
     for (const std::string& invitedID : invitedIDs) {
-        const InviteEntity invite{secureRandomHex(),     game.id, me.nickname, invitedID,
-                                  INVITE_STATUS_CREATED, now};
+        const InviteEntity invite{secureRandomHex(),  game.id, me.nickname, invitedID,
+                                  INVITE_STATUS_OPEN, now};
         _context.store.create(invite, Delivery::Queued, *this);
-        _push.sendPushNotificationWithPlayerLoad(invitedID, "You're invited to a game with " + me.nickname);
+        _push.sendPushNotificationWithPlayerLoad(invitedID,
+                                                 "You're invited to a game with " + pushName(me.nickname));
     }
 }
 
@@ -141,8 +141,7 @@ void Seating::removeGame(const std::string& gameID)
         return link.gameID == gameID && link.playerID == me;
     };
     _context.store.collect<GamePlayerEntity>(
-        "gameIDAndPlayerID",
-        queryValue(GamePlayerEntity{.gameID = gameID, .playerID = me}, "gameIDAndPlayerID"), isMine,
+        {.gameID = gameID, .playerID = me}, "gameIDAndPlayerID", isMine,
         std::numeric_limits<std::size_t>::max(), *this,
         [this, gameID, hub = _context.hub](const Found<GamePlayerEntity>& links) {
             if (links.error.empty())
@@ -171,11 +170,11 @@ void Seating::withdraw(const std::string& gameID, const std::vector<GamePlayerEn
     // server lets the player close only those that the player sent or received, and a refusal must leave the
     // others to close.
     const auto isOpenInvitation = [gameID](const InviteEntity& invite) {
-        return invite.gameID == gameID && invite.status == INVITE_STATUS_CREATED;
+        return invite.gameID == gameID && invite.status == INVITE_STATUS_OPEN;
     };
     _context.store.collect<InviteEntity>(
-        "gameID", queryValue(InviteEntity{.gameID = gameID}, "gameID"), isOpenInvitation,
-        std::numeric_limits<std::size_t>::max(), *this, [this](const Found<InviteEntity>& invites) {
+        {.gameID = gameID}, "gameID", isOpenInvitation, std::numeric_limits<std::size_t>::max(), *this,
+        [this](const Found<InviteEntity>& invites) {
             for (const InviteEntity& invite : invites.records)
                 answerInvite(_context.store, invite, INVITE_STATUS_REJECTED, *this);
         });

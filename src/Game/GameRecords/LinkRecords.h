@@ -27,7 +27,7 @@ struct InviteEntity {
     /// The inviter's nickname, despite the name.
     std::string invitingID;
     std::string invitedID;
-    InviteStatus status = INVITE_STATUS_CREATED;
+    InviteStatus status = INVITE_STATUS_OPEN;
     std::optional<Timestamp> dateTime;
 };
 

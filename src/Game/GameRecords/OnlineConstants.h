@@ -18,7 +18,7 @@ enum GameStatus : int {
     GAME_STATUS_REJECTED = records::GAME_REJECTED,
 };
 enum InviteStatus : int {
-    INVITE_STATUS_CREATED = records::INVITE_OPEN,
+    INVITE_STATUS_OPEN = records::INVITE_OPEN,
     INVITE_STATUS_ACCEPTED = records::INVITE_ACCEPTED,
     INVITE_STATUS_REJECTED = records::INVITE_REJECTED,
 };

@@ -1,7 +1,7 @@
 #include "Game/GameRecords/PlayerEntity.h"
 
 #include "Game/GameRecords/Counter.h"
-#include "Records/Ids.h"
+#include "Records/Shapes.h"
 
 #include <algorithm>
 #include <cmath>

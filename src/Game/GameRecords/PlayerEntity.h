@@ -36,11 +36,11 @@ struct PlayerEntity {
     /// The rating by which the division was last ranked.
     int sortScore = 0;
     std::string league2Player;
-    int division2Player = NOT_FOUND;
+    int division2Player = records::NO_DIVISION;
     std::string league3Player;
-    int division3Player = NOT_FOUND;
+    int division3Player = records::NO_DIVISION;
     std::string league4Player;
-    int division4Player = NOT_FOUND;
+    int division4Player = records::NO_DIVISION;
 
     /// How many ranked games may be open at once.
     int rankedGames = INITIAL_MAX_RANKED_GAMES;
@@ -64,7 +64,7 @@ struct PlayerEntity {
     /// The two-player rating and division: the only ones in use.
     int rating() const { return static_cast<int>(scores[GAME_TYPE_2_PLAYER]); }
     LeagueRank division() const { return {league2Player, division2Player}; }
-    bool hasDivision() const { return !league2Player.empty() && division2Player != NOT_FOUND; }
+    bool hasDivision() const { return !league2Player.empty() && division2Player != records::NO_DIVISION; }
     /// The limits of open games. Nothing lowers them, so a lower one, which only another player can have
     /// written, counts as the first.
     int customGameLimit() const { return std::max(customGames, INITIAL_MAX_CUSTOM_GAMES); }

@@ -8,8 +8,8 @@ namespace zorvanek::server {
 struct Call {
     Request& request;
     std::string player;
-    Database& reader;
-    Store& store;
+    storage::Database& reader;
+    storage::Store& store;
 };
 
 }  // namespace zorvanek::server

@@ -1,5 +1,6 @@
 #include "Server/Api/PushEndpoints.h"
 
+#include "Records/Shapes.h"
 #include "Server/Http/Json.h"
 #include "Server/Http/Url.h"
 #include "Server/Storage/Mailbox.h"
@@ -8,9 +9,8 @@ namespace zorvanek::server {
 namespace {
 
 constexpr std::size_t TOKEN_SEGMENT = 2;
-constexpr std::size_t MAX_MESSAGE_BYTES = 4096;
 
-Response claimAndEmpty(Mailbox mailbox, const std::string& player)
+Response claimAndEmpty(storage::Mailbox mailbox, const std::string& player)
 {
     mailbox.claim(player);
     if (mailbox.owner() != player)
@@ -29,11 +29,11 @@ Outcome sendPush(const Call& call)
     const Fields form = readForm(call.request.body);
     const std::string& device = requiredName(form, "deviceToken");
     const std::string& message = requiredField(form, "message");
-    if (message.size() > MAX_MESSAGE_BYTES)
+    if (message.size() > records::MOST_PUSH_BYTES)
         throw Refusal(Status::ContentTooLarge, "the message is too long");
 
-    return call.store.commit([device, message](Database& database) {
-        if (Mailbox mailbox(database, device); mailbox.owner())
+    return call.store.commit([device, message](storage::Database& database) {
+        if (storage::Mailbox mailbox(database, device); mailbox.owner())
             mailbox.add(message);
         return Response{};
     });
@@ -45,11 +45,12 @@ Outcome collectPushes(const Call& call)
     checkName(device, "a device token");
 
     // Nearly every poll finds nothing, and need not wait for the disk.
-    if (const Mailbox mailbox(call.reader, device); mailbox.owner() == call.player && mailbox.isEmpty())
+    if (const storage::Mailbox mailbox(call.reader, device);
+        mailbox.owner() == call.player && mailbox.isEmpty())
         return Response{.body = jsonArray({})};
 
-    return call.store.commit([device, player = call.player](Database& database) {
-        return claimAndEmpty(Mailbox(database, device), player);
+    return call.store.commit([device, player = call.player](storage::Database& database) {
+        return claimAndEmpty(storage::Mailbox(database, device), player);
     });
 }
 

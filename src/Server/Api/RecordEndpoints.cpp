@@ -71,7 +71,8 @@ Response revisionConflict()
 }
 
 /// The answer to a write that the precondition and the rights allow, or else why not.
-std::optional<Response> refusalOf(Database& database, const Precondition& precondition, const Write& write)
+std::optional<Response> refusalOf(storage::Database& database, const Precondition& precondition,
+                                  const Write& write)
 {
     if (!precondition.holdsFor(write.stored ? std::optional(write.stored->revision) : std::nullopt))
         return revisionConflict();
@@ -88,19 +89,19 @@ struct Save {
     std::string player;
     std::string receipt;  ///< empty where the client asked for none
 
-    Response operator()(Database& database) const
+    Response operator()(storage::Database& database) const
     {
         if (receipt.empty())
             return apply(database);
-        if (auto first = receipts::find(database, receipt))
+        if (auto first = storage::findReceipt(database, receipt))
             return std::move(*first);
 
         Response response = apply(database);
-        receipts::keep(database, receipt, response);
+        storage::keepReceipt(database, receipt, response);
         return response;
     }
 
-    Response apply(Database& database) const
+    Response apply(storage::Database& database) const
     {
         const auto stored = storage::stored(database, address);
         const Write write{player, address, &record, stored ? &*stored : nullptr};
@@ -117,7 +118,7 @@ struct Save {
 std::string receiptName(const Call& call, const storage::Address& address)
 {
     const std::string& key = call.request.idempotencyKey;
-    return key.empty() ? "" : digest({call.player, address.type->type, address.id, key});
+    return key.empty() ? "" : storage::digest({call.player, address.type->type, address.id, key});
 }
 
 }  // namespace
@@ -152,7 +153,7 @@ Outcome deleteRecord(const Call& call)
 {
     const storage::Address address = addressOf(call.request);
     const Precondition precondition(call.request.ifMatch, call.request.ifNoneMatch);
-    return call.store.commit([address, precondition, player = call.player](Database& database) {
+    return call.store.commit([address, precondition, player = call.player](storage::Database& database) {
         const auto stored = storage::stored(database, address);
         if (auto refusal =
                 refusalOf(database, precondition, {player, address, nullptr, stored ? &*stored : nullptr}))

@@ -64,20 +64,20 @@ const PlayerRoute* playerRouteOf(const Request& request)
 
 }  // namespace
 
-std::size_t admit(Request& head, Store& store)
+std::size_t admit(Request& head, storage::Store& store)
 {
     if (!playerRouteOf(head))
         return ANONYMOUS_BODY_BYTES;
     // The token is checked before any body is taken, so that nobody who may not write can hold memory.
-    Store::Reader& reader = store.reader();
+    storage::Store::Reader& reader = store.reader();
     head.player = reader.database.read([&] { return authenticate(head, reader); });
     return PLAYER_BODY_BYTES;
 }
 
-Outcome route(Request& request, const GameCredentials& game, Store& store)
+Outcome route(Request& request, const GameCredentials& game, storage::Store& store)
 {
     if (const PlayerRoute* known = playerRouteOf(request)) {
-        Store::Reader& reader = store.reader();
+        storage::Store::Reader& reader = store.reader();
         const auto answer = [&] {
             return known->endpoint({request, authenticate(request, reader), reader.database, store});
         };

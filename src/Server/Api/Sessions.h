@@ -11,9 +11,9 @@ struct GameCredentials {
 };
 
 /// POST /v1/sessions
-Outcome openSession(const Request& request, const GameCredentials& game, Store& store);
+Outcome openSession(const Request& request, const GameCredentials& game, storage::Store& store);
 
 /// The player whose token the request bears; refuses a request without a good one.
-std::string authenticate(const Request& request, Store::Reader& reader);
+std::string authenticate(const Request& request, storage::Store::Reader& reader);
 
 }  // namespace zorvanek::server

@@ -1,5 +1,6 @@
 #include "Server/Api/WriteRights.h"
 
+#include "Records/Check.h"
 #include "Records/Shapes.h"
 #include "Server/Storage/Indexing.h"
 
@@ -23,7 +24,7 @@ constexpr std::array REJECTION_CHANGES = {"status", "updateDate", "dateSortVal"}
 constexpr std::array<std::string_view, 2> INVITATION_FIXED = {"gameID", "invitedID"};
 
 /// Only the types whose rights read it load it: a body may be large.
-Json storedRecord(Database& database, const Write& write)
+Json storedRecord(storage::Database& database, const Write& write)
 {
     const auto loaded = write.stored ? storage::load(database, write.address) : std::nullopt;
     return loaded ? Json::parse(loaded->body, nullptr, /*allow_exceptions=*/false) : Json::object();
@@ -39,12 +40,11 @@ const Json& property(const Json& record, std::string_view name)
     return found == record.end() ? none : *found;
 }
 
-/// The status of a game or an invitation, which is waiting or open where it is missing.
-int statusOf(const Json& record)
+/// The status of a game or an invitation. A stored body may have failed the shape: one that holds no whole
+/// number there has the status of a record without one.
+int statusOf(const records::Shape& type, const Json& record)
 {
-    static_assert(records::GAME_WAITING == 0 && records::INVITE_OPEN == 0);
-    const Json& status = property(record, "status");
-    return status.is_number() ? status.get<int>() : 0;
+    return static_cast<int>(records::wholeNumberIn(*records::findField(type, "status"), record));
 }
 
 std::vector<std::string> seatsOf(const Json& game)
@@ -69,13 +69,13 @@ bool takesFreeSeat(const Write& write, const Json& stored, const std::vector<std
     joined.push_back(write.player);
     const Json& seatCount = property(stored, "numOfPlayers");
     const bool wasFree =
-        !write.stored || (statusOf(stored) == records::GAME_WAITING && seatCount.is_number() &&
-                          std::ssize(seats) < seatCount.get<double>());
+        !write.stored || (statusOf(*write.address.type, stored) == records::GAME_WAITING &&
+                          seatCount.is_number() && std::ssize(seats) < seatCount.get<double>());
     return wasFree && seatsOf(*write.record) == joined;
 }
 
 /// An open invitation to the game for the player, from a player seated in it.
-bool isInvited(Database& database, const Write& write, const std::vector<std::string>& seats)
+bool isInvited(storage::Database& database, const Write& write, const std::vector<std::string>& seats)
 {
     const auto& invitations = *records::findShape(records::INVITE_ENTITY);
     Json wanted{{"gameID", write.address.id}, {"invitedID", write.player}, {"status", records::INVITE_OPEN}};
@@ -94,7 +94,9 @@ Json asRead(const records::Field& field, const Json& record)
 /// A waiting game set to rejected, and nothing else of it changed.
 bool onlyRejects(const Write& write, const Json& stored)
 {
-    if (statusOf(stored) != records::GAME_WAITING || statusOf(*write.record) != records::GAME_REJECTED)
+    const records::Shape& game = *write.address.type;
+    if (statusOf(game, stored) != records::GAME_WAITING ||
+        statusOf(game, *write.record) != records::GAME_REJECTED)
         return false;
     return std::ranges::all_of(write.address.type->fields, [&](const records::Field& field) {
         return std::ranges::find(REJECTION_CHANGES, field.name) != REJECTION_CHANGES.end() ||
@@ -102,7 +104,7 @@ bool onlyRejects(const Write& write, const Json& stored)
     });
 }
 
-std::optional<std::string> forbiddenGame(Database& database, const Write& write)
+std::optional<std::string> forbiddenGame(storage::Database& database, const Write& write)
 {
     if (!write.stored && !write.record)
         return std::nullopt;  // nothing to remove
@@ -119,7 +121,7 @@ std::optional<std::string> forbiddenGame(Database& database, const Write& write)
            "it";
 }
 
-std::optional<std::string> forbiddenClaimOrLink(Database& database, const Write& write)
+std::optional<std::string> forbiddenClaimOrLink(storage::Database& database, const Write& write)
 {
     const auto namesAnother = [&](const Json& record) {
         return property(record, "playerID") != write.player;
@@ -132,29 +134,31 @@ std::optional<std::string> forbiddenClaimOrLink(Database& database, const Write&
 
 /// What a change of an invitation may not do, by its inviter or its guest alike: the rights that it gives
 /// over its game hold only for the game and the player that it was created for, and only while it is open.
-std::optional<std::string> forbiddenChange(const Json& stored, const Json& record)
+std::optional<std::string> forbiddenChange(const records::Shape& invitation, const Json& stored,
+                                           const Json& record)
 {
     for (const std::string_view fixed : INVITATION_FIXED)
         if (property(record, fixed) != property(stored, fixed))
             return fmt::format("an invitation's {} never changes", fixed);
-    if (statusOf(record) == records::INVITE_OPEN && statusOf(stored) != records::INVITE_OPEN)
+    if (statusOf(invitation, record) == records::INVITE_OPEN &&
+        statusOf(invitation, stored) != records::INVITE_OPEN)
         return "an invitation that was answered is never open again";
     return std::nullopt;
 }
 
-std::optional<std::string> forbiddenInvitation(Database& database, const Write& write)
+std::optional<std::string> forbiddenInvitation(storage::Database& database, const Write& write)
 {
     if (!write.stored)
         return std::nullopt;  // the server keeps its writer as the inviter
     const Json stored = storedRecord(database, write);
     if (write.stored->creator != write.player && property(stored, "invitedID") != write.player)
         return "only the inviter or the invited player may change an invitation";
-    return write.record ? forbiddenChange(stored, *write.record) : std::nullopt;
+    return write.record ? forbiddenChange(*write.address.type, stored, *write.record) : std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> forbidden(Database& database, const Write& write)
+std::optional<std::string> forbidden(storage::Database& database, const Write& write)
 {
     switch (write.address.type->writers) {
     case Writers::Anyone:

@@ -22,6 +22,6 @@ struct Write {
 };
 
 /// Why the player may not make the write, or nothing where they may.
-std::optional<std::string> forbidden(Database& database, const Write& write);
+std::optional<std::string> forbidden(storage::Database& database, const Write& write);
 
 }  // namespace zorvanek::server

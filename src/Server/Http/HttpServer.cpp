@@ -1,6 +1,7 @@
 #include "Server/Http/HttpServer.h"
 
 #include "Server/Http/ClientAddress.h"
+#include "Server/Http/Framing.h"
 #include "Server/Http/Url.h"
 #include "Server/Support/Log.h"
 
@@ -21,10 +22,14 @@ namespace zorvanek::server {
 namespace {
 
 constexpr std::size_t KIB = 1024;
-/// A body this many times over its limit is read and dropped, so that its sender gets to see the refusal.
+/// A body up to this many times over its limit is read and dropped, so that its sender gets to see the
+/// refusal; one that says it is longer is refused at once. A chunked body, which does not say, is read to
+/// its end or its deadline.
 constexpr std::size_t DRAINED_PER_LIMIT = 8;
 /// The longest head that the server reads. A head is a few hundred bytes.
 constexpr std::size_t MAX_HEAD_BYTES = 16 * 1024;
+/// The most arguments of a query that the server reads; its queries have a handful.
+constexpr std::size_t MAX_ARGUMENTS = 64;
 /// Holds a request's head. Every connection has one, so it decides the server's memory. It has room for
 /// more than the longest head, so that the server can refuse that itself; a head that does not fit at all
 /// the library refuses on its own.
@@ -36,17 +41,21 @@ constexpr std::size_t ANSWER_BLOCK_BYTES = MAX_HEAD_BYTES;
 /// under a second, and a game's record is a few kilobytes.
 constexpr std::chrono::milliseconds SHORT_WAIT = std::chrono::seconds(5);
 constexpr rlim_t RESERVED_FILES = 96;
+/// Connections that the library takes beyond the places, so that a newcomer gets in while an idle
+/// connection gives up its place for it.
+constexpr unsigned SPARE_PLACES = 64;
 constexpr unsigned MIN_THREADS = 2;
 constexpr unsigned MAX_THREADS = 8;
 
-/// Takes as many descriptors as the system allows, and leaves the database its share of them.
-unsigned connectionLimit()
+/// Takes as many descriptors as the system allows, and gives the places for connections in them, leaving
+/// the spare ones and the database's share.
+unsigned connectionPlaces()
 {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::min(files.rlim_max, rlim_t{MAX_CONNECTIONS} + RESERVED_FILES);
+    files.rlim_cur = std::min(files.rlim_max, rlim_t{MAX_CONNECTIONS + SPARE_PLACES} + RESERVED_FILES);
     setrlimit(RLIMIT_NOFILE, &files);
-    return std::max(files.rlim_cur, 2 * RESERVED_FILES) - RESERVED_FILES;
+    return std::max(files.rlim_cur, 2 * RESERVED_FILES + SPARE_PLACES) - RESERVED_FILES - SPARE_PLACES;
 }
 
 std::optional<std::string> optionalHeader(MHD_Connection* connection, const char* name)
@@ -96,16 +105,15 @@ std::size_t headSize(MHD_Connection* connection, const char* method, const char*
     return bytes;
 }
 
-std::string clientOf(MHD_Connection* connection, const TrustedProxies& proxies)
+/// The address that the connection comes from.
+const sockaddr& peerOf(MHD_Connection* connection)
 {
-    return proxies.clientOf(
-        *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr,
-        listHeader(connection, "X-Forwarded-For"));
+    return *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
 }
 
-int socketOf(MHD_Connection* connection)
+std::string clientOf(MHD_Connection* connection, const TrustedProxies& proxies)
 {
-    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    return proxies.clientOf(peerOf(connection), listHeader(connection, "X-Forwarded-For"));
 }
 
 MHD_Result addArgument(void* fields, MHD_ValueKind, const char* name, const char* value)
@@ -152,6 +160,14 @@ Response noRoom()
     return errorResponse(Status::Unavailable, "the server is busy");
 }
 
+int socketOf(MHD_Connection* connection)
+{
+    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+}
+
+/// A request's state from its line until its head has come, where the server has cut off its query.
+char queryCutMark;
+
 Watchdog::Watch& watchOf(MHD_Connection* connection)
 {
     const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
@@ -177,11 +193,16 @@ public:
     }
 
     /// Runs when the head has come, before any of the body is taken.
-    MHD_Result begin(std::size_t headBytes)
+    MHD_Result begin(std::size_t headBytes, bool queryCut)
     {
         if (headBytes > MAX_HEAD_BYTES)
             return send(errorResponse(Status::HeadTooLarge,
                                       fmt::format("the head is larger than {} KiB", MAX_HEAD_BYTES / KIB)));
+        if (queryCut)
+            return send(errorResponse(Status::BadRequest,
+                                      fmt::format("a query has at most {} arguments", MAX_ARGUMENTS)));
+        if (auto refusal = framingRefusal(_connection))
+            return send(std::move(*refusal));
         try {
             _bodyLimit = _server._admit(_request);
             _share.claim(_request.player);
@@ -203,7 +224,7 @@ public:
             else
                 _request.body += piece;
         }
-        return _received <= drainedLimit() ? MHD_YES : MHD_NO;
+        return MHD_YES;
     }
 
     /// Runs when the request is whole, and again when deferred work has replied.
@@ -310,27 +331,45 @@ struct HttpServer::Callbacks {
     static void onConnection(void* server, MHD_Connection* connection, void** watch,
                              MHD_ConnectionNotificationCode event)
     {
-        Watchdog& watchdog = static_cast<HttpServer*>(server)->_watchdog;
+        auto& self = *static_cast<HttpServer*>(server);
         const int socket = socketOf(connection);
-        if (event == MHD_CONNECTION_NOTIFY_STARTED)
-            *watch = &watchdog.watch(socket);
-        else
-            watchdog.forget(socket);
+        if (event == MHD_CONNECTION_NOTIFY_STARTED) {
+            *watch = &self._watchdog.watch(socket);
+            self._places.enter(socket, partyOf(peerOf(connection)));
+        } else {
+            self._places.leave(socket);
+            self._watchdog.forget(socket);
+        }
+    }
+
+    /// The library parses every argument of a query into the connection's memory, which a few hundred of
+    /// them fill, and then closes the connection without an answer. So a longer query is cut off here,
+    /// before the library parses it, and refused once the head has come.
+    static void* onRequestLine(void*, const char* uri, MHD_Connection*)
+    {
+        // The line is the library's own writable copy, which it reads on from here.
+        char* const query = std::strchr(const_cast<char*>(uri), '?');
+        if (!query || std::count(query, query + std::strlen(query), '&') < std::ptrdiff_t{MAX_ARGUMENTS})
+            return nullptr;
+        std::memset(query, 0, std::strlen(query));
+        return &queryCutMark;
     }
 
     static MHD_Result onRequest(void* server, MHD_Connection* connection, const char* path,
                                 const char* method, const char* /*version*/, const char* upload,
                                 std::size_t* uploadSize, void** state)
     {
-        if (auto* exchange = static_cast<Exchange*>(*state))
+        if (auto* exchange = static_cast<Exchange*>(*state); exchange && *state != &queryCutMark)
             return *uploadSize > 0 ? exchange->receive({upload, std::exchange(*uploadSize, 0)})
                                    : exchange->answer();
 
-        static_cast<HttpServer*>(server)->_watchdog.hurry(watchOf(connection));
-        auto exchange = std::make_unique<Exchange>(
-            *static_cast<HttpServer*>(server), connection,
-            readHead(connection, static_cast<HttpServer*>(server)->_proxies, method, path));
-        const MHD_Result result = exchange->begin(headSize(connection, method, path));
+        auto& self = *static_cast<HttpServer*>(server);
+        self._watchdog.hurry(watchOf(connection));
+        self._places.busy(socketOf(connection));
+        const bool cut = std::exchange(*state, nullptr) == &queryCutMark;
+        auto exchange =
+            std::make_unique<Exchange>(self, connection, readHead(connection, self._proxies, method, path));
+        const MHD_Result result = exchange->begin(headSize(connection, method, path), cut);
         *state = exchange.release();
         return result;
     }
@@ -338,8 +377,12 @@ struct HttpServer::Callbacks {
     static void onRequestEnded(void* server, MHD_Connection* connection, void** state,
                                MHD_RequestTerminationCode)
     {
+        if (*state == &queryCutMark)
+            *state = nullptr;
         const std::unique_ptr<Exchange> ended(static_cast<Exchange*>(std::exchange(*state, nullptr)));
-        static_cast<HttpServer*>(server)->_watchdog.renew(watchOf(connection));
+        auto& self = *static_cast<HttpServer*>(server);
+        self._watchdog.renew(watchOf(connection));
+        self._places.idle(socketOf(connection));
     }
 
     /// Decoding is left to `readHead`, which splits the path first.
@@ -355,7 +398,8 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
     : _proxies(limits.trustedProxies),
       _admit(std::move(admit)),
       _handler(std::move(handler)),
-      _watchdog(std::min(SHORT_WAIT, limits.timeout), limits.timeout)
+      _watchdog(std::min(SHORT_WAIT, limits.timeout), limits.timeout),
+      _places(connectionPlaces())
 {
     // Not epoll: in that mode the library stalls when 128 requests arrive at once.
     // clang-format off
@@ -363,12 +407,13 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
         MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, Callbacks::onRequest, this,
         MHD_OPTION_LISTEN_SOCKET, listener.release(),
         MHD_OPTION_THREAD_POOL_SIZE, httpThreads(),
-        MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),
+        MHD_OPTION_CONNECTION_LIMIT, _places.count() + SPARE_PLACES,
         MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.connectionsPerAddress,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_BUFFER_BYTES,
         MHD_OPTION_NOTIFY_CONNECTION, Callbacks::onConnection, this,
         MHD_OPTION_NOTIFY_COMPLETED, Callbacks::onRequestEnded, this,
         MHD_OPTION_UNESCAPE_CALLBACK, Callbacks::keepEncoded, this,
+        MHD_OPTION_URI_LOG_CALLBACK, Callbacks::onRequestLine, this,
         MHD_OPTION_END);
     // clang-format on
     if (!_daemon)

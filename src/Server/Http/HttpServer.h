@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Server/Http/BodyBudget.h"
+#include "Server/Http/ConnectionPlaces.h"
 #include "Server/Http/Listener.h"
 #include "Server/Http/Message.h"
 #include "Server/Http/TrustedProxies.h"
@@ -66,6 +67,7 @@ private:
     Admission _admit;
     Handler _handler;
     Watchdog _watchdog;
+    ConnectionPlaces _places;
     BodyBudget _budget;
     std::mutex _mutex;
     std::condition_variable _deferredEnded;

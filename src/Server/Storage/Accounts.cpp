@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-namespace zorvanek::server::accounts {
+namespace zorvanek::server::storage {
 namespace {
 
 constexpr std::chrono::seconds SESSION_LIFETIME = std::chrono::days(30);
@@ -58,4 +58,4 @@ std::optional<std::string> SessionCache::playerOf(Database& reader, std::string_
     return known->second.expires > seconds ? std::optional(known->second.player) : std::nullopt;
 }
 
-}  // namespace zorvanek::server::accounts
+}  // namespace zorvanek::server::storage

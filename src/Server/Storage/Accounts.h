@@ -4,9 +4,10 @@
 
 #include <chrono>
 
-/// Players and their sessions. Only hashes of secrets and tokens are stored. A secret is a random key that
-/// the game made, not a word that someone chose, so a fast salted hash protects it.
-namespace zorvanek::server::accounts {
+// Players and their sessions. Only hashes of secrets and tokens are stored. A secret is a random key that
+// the game made, not a word that someone chose, so a fast salted hash protects it.
+
+namespace zorvanek::server::storage {
 
 /// A new session's token, or nothing where the id is bound to another secret. The first login binds it.
 std::optional<std::string> signIn(Database& database, std::string_view player, std::string_view secret);
@@ -32,4 +33,4 @@ private:
     std::unordered_map<std::string, Session> _sessions;  // by the hash of their token
 };
 
-}  // namespace zorvanek::server::accounts
+}  // namespace zorvanek::server::storage

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <utility>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 namespace {
 
 using namespace std::chrono_literals;
@@ -26,7 +26,8 @@ constexpr int MAX_CATCH_UPS = 8;
 /// and past this nothing more is committed until a round of folding syncs the file. So it keeps under the
 /// same bound as a log that is folded.
 constexpr int FULL_PAGES = RESTART_PAGES;
-constexpr int PAGES_IN_A_MIB = 256;  // of SQLite's 4 KiB
+constexpr int PAGE_BYTES = 4096;  // SQLite's
+constexpr int PAGES_IN_A_MIB = (1 << 20) / PAGE_BYTES;
 /// Readers hold the log for microseconds. SQLite's busy handler would sleep a millisecond and more
 /// between tries, with the commits held off.
 constexpr std::chrono::microseconds READER_PAUSE{50};
@@ -38,10 +39,11 @@ constexpr int MAX_READER_PAUSES = 100;
 constexpr std::chrono::milliseconds FIRST_BACK_OFF = 10ms;
 constexpr std::chrono::milliseconds LAST_BACK_OFF = 1s;
 /// The size to which the log is cut back when it starts again, in bytes.
-constexpr Sql LOG_LIMIT = "PRAGMA journal_size_limit = 33554432";
+constexpr std::int64_t WRITE_AHEAD_LOG_LIMIT = std::int64_t{RESTART_PAGES} * PAGE_BYTES;
+constexpr Sql WRITE_AHEAD_LOG_LIMIT_PRAGMA = "journal_size_limit";
 
 /// Whether a copy left pages behind that it could not reach: a reader still needs them from the log.
-bool stuck(const Database::LogPages& pages, int copiedBefore)
+bool stuck(const Database::WriteAheadLogPages& pages, int copiedBefore)
 {
     return pages.copied <= copiedBefore && pages.copied < pages.held;
 }
@@ -49,17 +51,17 @@ bool stuck(const Database::LogPages& pages, int copiedBefore)
 /// Whether a round that held the commits off copied all of the log. Only such a round tells that the file
 /// could be synced: SQLite syncs it only once it has copied up to the end of the log, and a round that
 /// commits overtake copies up to the end as it found it, without a sync.
-bool synced(bool restart, const Database::LogPages& pages)
+bool synced(bool restart, const Database::WriteAheadLogPages& pages)
 {
     return restart && pages.copied >= pages.held;
 }
 
 }  // namespace
 
-Checkpointer::Checkpointer(const std::filesystem::path& file, const LogFile& log)
-    : _database(file, Database::Access::ReadWrite), _log(log)
+Checkpointer::Checkpointer(const std::filesystem::path& file, const WriteAheadLog& writeAheadLog)
+    : _database(file, Database::Access::ReadWrite), _writeAheadLog(writeAheadLog)
 {
-    _database.runScript(LOG_LIMIT);
+    _database.setPragma(WRITE_AHEAD_LOG_LIMIT_PRAGMA, WRITE_AHEAD_LOG_LIMIT);
     _database.runScript("PRAGMA synchronous = FULL");  // the file is synced before the log is reused
     _database.setPatience({});
     _thread = std::jthread([this](const std::stop_token& stop) { fold(stop); });
@@ -67,17 +69,17 @@ Checkpointer::Checkpointer(const std::filesystem::path& file, const LogFile& log
 
 void Checkpointer::watch(Database& writer)
 {
-    writer.runScript(LOG_LIMIT);
-    writer.watchLog([this](int pages) { logHolds(pages); });
+    writer.setPragma(WRITE_AHEAD_LOG_LIMIT_PRAGMA, WRITE_AHEAD_LOG_LIMIT);
+    writer.watchWriteAheadLog([this](int pages) { writeAheadLogHolds(pages); });
 }
 
-bool Checkpointer::logIsFull()
+bool Checkpointer::writeAheadLogIsFull()
 {
     const std::lock_guard lock(_mutex);
     return _failed && _held >= FULL_PAGES;
 }
 
-void Checkpointer::logHolds(int pages)
+void Checkpointer::writeAheadLogHolds(int pages)
 {
     {
         const std::lock_guard lock(_mutex);
@@ -106,7 +108,7 @@ void Checkpointer::fold(const std::stop_token& stop)
         const int restarts = _restarts;
         const int copied = _copied;
         lock.unlock();
-        const std::optional<Database::LogPages> pages = tryCopy(restart, copied);
+        const std::optional<Database::WriteAheadLogPages> pages = tryCopy(restart, copied);
         lock.lock();
         if (!pages)
             _failed = true;
@@ -122,14 +124,14 @@ void Checkpointer::fold(const std::stop_token& stop)
     }
 }
 
-std::optional<Database::LogPages> Checkpointer::tryCopy(bool restart, int copiedBefore)
+std::optional<Database::WriteAheadLogPages> Checkpointer::tryCopy(bool restart, int copiedBefore)
 {
     try {
         return copy(restart, copiedBefore);
     } catch (const SyncFailure& failure) {
         // Folding syncs the log before the file. Syncing the log again tells which of them failed, and
         // ends the server where the log did.
-        _log.sync();
+        _writeAheadLog.sync();
         // The log holds all that the file lacks, and readers find it there. So saves go on while the log
         // has room, and the line is written once, however often the folding fails after it.
         if (!std::exchange(_fileSyncFails, true))
@@ -143,9 +145,9 @@ std::optional<Database::LogPages> Checkpointer::tryCopy(bool restart, int copied
     return std::nullopt;
 }
 
-Database::LogPages Checkpointer::copy(bool restart, int copiedBefore)
+Database::WriteAheadLogPages Checkpointer::copy(bool restart, int copiedBefore)
 {
-    Database::LogPages pages = _database.checkpoint(Database::Checkpoint::Passive);
+    Database::WriteAheadLogPages pages = _database.checkpoint(Database::Checkpoint::Passive);
     if (stuck(pages, copiedBefore))
         return {pages.held, pages.copied, /*busy=*/true};
     if (!restart)
@@ -167,4 +169,4 @@ Database::LogPages Checkpointer::copy(bool restart, int copiedBefore)
     return pages;
 }
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

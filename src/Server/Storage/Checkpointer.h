@@ -1,21 +1,21 @@
 #pragma once
 
 #include "Server/Storage/Database.h"
-#include "Server/Storage/LogFile.h"
+#include "Server/Storage/WriteAheadLog.h"
 
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 
 /// Folds the write-ahead log into the file on a thread of its own, so that no commit waits for it, and
 /// keeps the log within a bound.
 class Checkpointer {
 public:
-    /// `log` is the log of `file`, and outlives this.
-    Checkpointer(const std::filesystem::path& file, const LogFile& log);
+    /// `writeAheadLog` is that of `file`, and outlives this.
+    Checkpointer(const std::filesystem::path& file, const WriteAheadLog& writeAheadLog);
 
     /// Takes over the folding of the log from the connection that writes it.
     void watch(Database& writer);
@@ -26,19 +26,19 @@ public:
 
     /// Whether the log has grown as far as it may because it cannot be folded: nothing more may be
     /// committed until it can.
-    bool logIsFull();
+    bool writeAheadLogIsFull();
 
 private:
-    void logHolds(int pages);
+    void writeAheadLogHolds(int pages);
     void fold(const std::stop_token& stop);
     /// `copy`, or nothing where it failed, which this reports.
-    std::optional<Database::LogPages> tryCopy(bool restart, int copiedBefore);
+    std::optional<Database::WriteAheadLogPages> tryCopy(bool restart, int copiedBefore);
     /// One round of folding, of which `copiedBefore` pages were copied already. Busy where a reader held
     /// the log, or the folding failed.
-    Database::LogPages copy(bool restart, int copiedBefore);
+    Database::WriteAheadLogPages copy(bool restart, int copiedBefore);
 
     Database _database;
-    const LogFile& _log;
+    const WriteAheadLog& _writeAheadLog;
     std::mutex _gate;
     std::mutex _mutex;
     std::condition_variable_any _grown;
@@ -51,4 +51,4 @@ private:
     std::jthread _thread;
 };
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

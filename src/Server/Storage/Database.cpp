@@ -1,10 +1,11 @@
 #include "Server/Storage/Database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <stdexcept>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 namespace {
 
 /// How long to wait for another program, such as a backup, to let go of the file.
@@ -100,6 +101,12 @@ void Database::runScript(Sql script)
     check(_connection.get(), sqlite3_exec(_connection.get(), script.text, nullptr, nullptr, nullptr));
 }
 
+void Database::setPragma(Sql name, std::int64_t value)
+{
+    const std::string statement = fmt::format("PRAGMA {} = {}", name.text, value);
+    check(_connection.get(), sqlite3_exec(_connection.get(), statement.c_str(), nullptr, nullptr, nullptr));
+}
+
 std::int64_t Database::lastInsertedRow() const
 {
     return sqlite3_last_insert_rowid(_connection.get());
@@ -112,22 +119,22 @@ std::int64_t Database::dataVersion()
     return rows.integer(0);
 }
 
-void Database::watchLog(std::function<void(int pages)> watcher)
+void Database::watchWriteAheadLog(std::function<void(int pages)> watcher)
 {
-    _logWatcher = std::make_unique<std::function<void(int)>>(std::move(watcher));
+    _writeAheadLogWatcher = std::make_unique<std::function<void(int)>>(std::move(watcher));
     sqlite3_wal_hook(
         _connection.get(),
         [](void* watcher, sqlite3*, const char*, int pages) {
             (*static_cast<std::function<void(int)>*>(watcher))(pages);
             return SQLITE_OK;
         },
-        _logWatcher.get());
+        _writeAheadLogWatcher.get());
 }
 
-Database::LogPages Database::checkpoint(Checkpoint mode)
+Database::WriteAheadLogPages Database::checkpoint(Checkpoint mode)
 {
     const int kind = mode == Checkpoint::Passive ? SQLITE_CHECKPOINT_PASSIVE : SQLITE_CHECKPOINT_RESTART;
-    LogPages pages{};
+    WriteAheadLogPages pages{};
     const int result =
         sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, kind, &pages.held, &pages.copied);
     pages.busy = result == SQLITE_BUSY;
@@ -154,4 +161,4 @@ void Database::rollBack()
         run("ROLLBACK");
 }
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

@@ -14,7 +14,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 
 /// SQL that was written in the source. Nothing else converts to it, so no request can become SQL.
 struct Sql {
@@ -62,6 +62,9 @@ public:
     /// Runs several statements that take no parameters.
     void runScript(Sql script);
 
+    /// Sets one of SQLite's settings, named in the source, to a number: a pragma takes no parameters.
+    void setPragma(Sql name, std::int64_t value);
+
     Rows query(Sql sql, const auto&... parameters)
     {
         Rows rows(prepared(sql));
@@ -82,17 +85,17 @@ public:
 
     /// Calls `watcher` after each commit of this connection with the pages that the log holds, and no
     /// longer folds the log into the file by itself.
-    void watchLog(std::function<void(int pages)> watcher);
+    void watchWriteAheadLog(std::function<void(int pages)> watcher);
 
     enum class Checkpoint { Passive, Restart };
-    struct LogPages {
+    struct WriteAheadLogPages {
         int held;
         int copied;
         bool busy;  ///< a reader or the writer was in the way
     };
     /// Copies what the log holds into the file. `Restart` waits for the writer and the readers too, so
     /// that the next commit writes the log from its start.
-    LogPages checkpoint(Checkpoint mode);
+    WriteAheadLogPages checkpoint(Checkpoint mode);
 
     /// Runs `work` on one snapshot of the file. A connection that only reads would otherwise take a new
     /// one for each statement.
@@ -130,7 +133,7 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     std::unordered_map<const char*, Statement> _statements;
-    std::unique_ptr<std::function<void(int)>> _logWatcher;  // where SQLite can keep a pointer to it
+    std::unique_ptr<std::function<void(int)>> _writeAheadLogWatcher;  // where SQLite can keep a pointer to it
 };
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

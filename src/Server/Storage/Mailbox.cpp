@@ -2,7 +2,7 @@
 
 #include "Server/Storage/Secrets.h"
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 
 constexpr std::int64_t CAPACITY = 50;
 
@@ -45,4 +45,4 @@ std::vector<std::string> Mailbox::takeAll()
     return messages;
 }
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 
 /// The push messages that wait for one device. A mailbox exists once a player has claimed it.
 class Mailbox {
@@ -28,4 +28,4 @@ private:
     std::string _deviceHash;
 };
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

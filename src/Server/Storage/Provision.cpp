@@ -6,7 +6,7 @@
 
 #include <fmt/core.h>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 namespace {
 
 constexpr std::array LEAGUE_IDS = {"bronze_2", "silver_2", "gold_2"};
@@ -18,22 +18,22 @@ constexpr std::array RELAY_IDS = {"1", "3", "4"};
 void provisionLeague(Database& database, const char* id)
 {
     const auto& league = *records::findShape(records::LEAGUE_ENTITY);
-    const storage::Address address{&league, id};
-    const storage::Content empty{fmt::format(R"({{"id":"{}","divisionTotals":[0]}})", id)};
-    if (const auto stored = storage::load(database, address); !stored)
-        storage::create(database, address, empty, std::nullopt);
+    const Address address{&league, id};
+    const Content empty{fmt::format(R"({{"id":"{}","divisionTotals":[0]}})", id)};
+    if (const auto stored = load(database, address); !stored)
+        create(database, address, empty, std::nullopt);
     else if (records::findFault(league, stored->body))
-        storage::replace(database, *storage::stored(database, address), empty);
+        replace(database, *storage::stored(database, address), empty);
 }
 
 void provisionRelay(Database& database, const char* id, std::string_view url)
 {
-    const storage::Address address{records::findShape(records::SERVER_ENTITY), id};
-    const storage::Content content{fmt::format(R"({{"id":"{}","serverAddress":{}}})", id, jsonText(url))};
-    if (const auto stored = storage::load(database, address); !stored)
-        storage::create(database, address, content, std::nullopt);
+    const Address address{records::findShape(records::SERVER_ENTITY), id};
+    const Content content{fmt::format(R"({{"id":"{}","serverAddress":{}}})", id, jsonText(url))};
+    if (const auto stored = load(database, address); !stored)
+        create(database, address, content, std::nullopt);
     else if (stored->body != content.body)
-        storage::replace(database, *storage::stored(database, address), content);
+        replace(database, *storage::stored(database, address), content);
 }
 
 }  // namespace
@@ -49,4 +49,4 @@ void provision(Database& database, std::string_view publicUrl)
         provisionRelay(database, id, fmt::format("{}/v1/push", publicUrl));
 }
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

@@ -2,11 +2,11 @@
 
 #include <chrono>
 
-namespace zorvanek::server::receipts {
+namespace zorvanek::server::storage {
 
 constexpr std::chrono::seconds LIFETIME = std::chrono::days(7);
 
-std::optional<Response> find(Database& database, std::string_view request)
+std::optional<Response> findReceipt(Database& database, std::string_view request)
 {
     Rows rows = database.query("SELECT status, body, etag FROM receipts WHERE request = ?", request);
     if (!rows.next())
@@ -14,7 +14,7 @@ std::optional<Response> find(Database& database, std::string_view request)
     return Response{static_cast<Status>(rows.integer(0)), rows.text(1), rows.text(2)};
 }
 
-void keep(Database& database, std::string_view request, const Response& answer)
+void keepReceipt(Database& database, std::string_view request, const Response& answer)
 {
     // Each new receipt may take two expired ones away: that keeps up without ever making a long pause.
     database.run("DELETE FROM receipts WHERE number <= (SELECT min(number) FROM receipts) + 1 "
@@ -25,4 +25,4 @@ void keep(Database& database, std::string_view request, const Response& answer)
         request, static_cast<std::int64_t>(answer.status), answer.body, answer.etag);
 }
 
-}  // namespace zorvanek::server::receipts
+}  // namespace zorvanek::server::storage

@@ -3,11 +3,12 @@
 #include "Server/Http/Message.h"
 #include "Server/Storage/Database.h"
 
-/// The answers to recent saves, for clients that did not get theirs and ask again. A receipt is committed
-/// together with its save, so the two agree even after a crash.
-namespace zorvanek::server::receipts {
+// The answers to recent saves, for clients that did not get theirs and ask again. A receipt is committed
+// together with its save, so the two agree even after a crash.
 
-std::optional<Response> find(Database& database, std::string_view request);
-void keep(Database& database, std::string_view request, const Response& answer);
+namespace zorvanek::server::storage {
 
-}  // namespace zorvanek::server::receipts
+std::optional<Response> findReceipt(Database& database, std::string_view request);
+void keepReceipt(Database& database, std::string_view request, const Response& answer);
+
+}  // namespace zorvanek::server::storage

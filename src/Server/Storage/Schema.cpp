@@ -1,17 +1,21 @@
 #include "Server/Storage/Schema.h"
 
+#include "Records/KeyLayout.h"
+#include "Server/Storage/Secrets.h"
 #include "Server/Storage/Upgrade.h"
 
 #include <stdexcept>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 namespace {
 
 /// 1 had no creators, and kept the keys that the writers gave. 2 joined the parts of a derived key without
-/// escaping them, so two records could share a key, and kept no inviters of the invitations of 1.
+/// escaping them, so two records could share a key, and kept no inviters of the invitations of 1. 3 kept no
+/// word of the layout by which it had derived the keys.
 constexpr std::int64_t FIRST_VERSION = 1;
 constexpr std::int64_t SECOND_VERSION = 2;
-constexpr std::int64_t SCHEMA_VERSION = 3;  // as AT_SCHEMA_VERSION sets it
+constexpr std::int64_t THIRD_VERSION = 3;
+constexpr std::int64_t SCHEMA_VERSION = 4;
 
 constexpr Sql SCHEMA = R"(
     -- `created` orders the queries. It is never reused, so neither is a revision tag.
@@ -29,6 +33,8 @@ constexpr Sql SCHEMA = R"(
         UNIQUE (type, id));
     CREATE INDEX records_by_key0 ON records (type, key0) WHERE key0 IS NOT NULL;
     CREATE INDEX records_by_key1 ON records (type, key1) WHERE key1 IS NOT NULL;
+    -- At most one row: the fingerprint of the layout by which the keys of `records` were all derived.
+    CREATE TABLE key_layout (fingerprint TEXT NOT NULL);
 
     CREATE TABLE receipts (
         number  INTEGER PRIMARY KEY,
@@ -48,18 +54,29 @@ constexpr Sql SCHEMA = R"(
     CREATE INDEX messages_by_device ON messages (device_hash);
 )";
 
-constexpr Sql AT_SCHEMA_VERSION = "PRAGMA user_version = 3";
+constexpr Sql VERSION_PRAGMA = "user_version";
 
-constexpr Sql FROM_FIRST_VERSION = R"(
-    ALTER TABLE records ADD COLUMN creator TEXT;
-    PRAGMA user_version = 2;
-)";
+constexpr Sql FROM_FIRST_VERSION = "ALTER TABLE records ADD COLUMN creator TEXT";
+/// With no fingerprint stored, the keys are derived again, as those of 1 and 2 need to be anyway.
+constexpr Sql FROM_THIRD_VERSION = "CREATE TABLE key_layout (fingerprint TEXT NOT NULL)";
 
 std::int64_t number(Database& database, Sql sql)
 {
     Rows rows = database.query(sql);
     rows.next();
     return rows.integer(0);
+}
+
+std::optional<std::string> storedLayout(Database& database)
+{
+    Rows rows = database.query("SELECT fingerprint FROM key_layout");
+    return rows.next() ? std::optional(rows.text(0)) : std::nullopt;
+}
+
+void storeLayout(Database& database, const std::string& fingerprint)
+{
+    database.run("DELETE FROM key_layout");
+    database.run("INSERT INTO key_layout (fingerprint) VALUES (?)", fingerprint);
 }
 
 }  // namespace
@@ -75,19 +92,31 @@ Database openForWriting(const std::filesystem::path& file)
         throw std::runtime_error("the database belongs to another program or another version");
 
     database.runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    // Any change to the rules by which Records files the keys changes it.
+    const std::string layout = digest({records::keyLayout()});
     if (isNew)
-        database.transact([&database] {
+        database.transact([&] {
             database.runScript(SCHEMA);
-            database.runScript(AT_SCHEMA_VERSION);
+            database.setPragma(VERSION_PRAGMA, SCHEMA_VERSION);
+            storeLayout(database, layout);
         });
     // Each step leaves a version that the next start can go on from, should it be cut short.
     if (version == FIRST_VERSION)
-        database.transact([&database] { database.runScript(FROM_FIRST_VERSION); });
-    if (!isNew && version <= SECOND_VERSION) {
-        storage::upgradeRecords(database);
-        database.runScript(AT_SCHEMA_VERSION);
+        database.transact([&database] {
+            database.runScript(FROM_FIRST_VERSION);
+            database.setPragma(VERSION_PRAGMA, SECOND_VERSION);
+        });
+    if (!isNew && version <= THIRD_VERSION)
+        database.transact([&database] {
+            database.runScript(FROM_THIRD_VERSION);
+            database.setPragma(VERSION_PRAGMA, SCHEMA_VERSION);
+        });
+    // The fingerprint is stored only once every key has been derived by its layout.
+    if (storedLayout(database) != layout) {
+        upgradeRecords(database);
+        database.transact([&] { storeLayout(database, layout); });
     }
     return database;
 }
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

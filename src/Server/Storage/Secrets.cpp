@@ -5,7 +5,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 namespace {
 
 using Block = std::array<unsigned char, crypto_generichash_BYTES>;
@@ -52,4 +52,4 @@ bool sameSecret(std::string_view first, std::string_view second)
     return first.size() == second.size() && sodium_memcmp(first.data(), second.data(), first.size()) == 0;
 }
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 
 /// 256 bits from the system's secure source, in hexadecimal.
 std::string randomToken();
@@ -15,4 +15,4 @@ std::string digest(std::initializer_list<std::string_view> parts);
 /// Takes the same time wherever the two differ.
 bool sameSecret(std::string_view first, std::string_view second);
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

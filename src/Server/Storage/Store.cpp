@@ -6,7 +6,7 @@
 #include <atomic>
 #include <utility>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 namespace {
 
 std::atomic<std::uint64_t> storesMade = 0;
@@ -24,8 +24,8 @@ Store::Store(const std::filesystem::path& file, const std::function<void(Databas
     : _file(std::filesystem::absolute(file)),
       _serial(++storesMade),
       _writer(preparedWriter(_file, prepare)),
-      _log(_file),
-      _checkpointer(_file, _log)
+      _writeAheadLog(_file),
+      _checkpointer(_file, _writeAheadLog)
 {
     // Commits only write the log; the sync thread makes them durable before anyone hears of them.
     _writer.runScript("PRAGMA synchronous = OFF");
@@ -89,7 +89,7 @@ Store::Jobs Store::await(std::mutex& mutex, std::condition_variable_any& added, 
 
 void Store::write(Jobs& jobs)
 {
-    if (_checkpointer.logIsFull()) {
+    if (_checkpointer.writeAheadLogIsFull()) {
         for (Job& job : jobs)
             job.reply(
                 errorResponse(Status::Unavailable,
@@ -118,9 +118,9 @@ void Store::write(Jobs& jobs)
 void Store::sync(Jobs& jobs)
 {
     // One sync covers every commit that was written before it began.
-    _log.sync();
+    _writeAheadLog.sync();
     for (Job& job : jobs)
         job.reply(std::move(job.response));
 }
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

@@ -3,9 +3,9 @@
 #include "Server/Http/HttpServer.h"
 #include "Server/Storage/Accounts.h"
 #include "Server/Storage/Checkpointer.h"
-#include "Server/Storage/LogFile.h"
+#include "Server/Storage/WriteAheadLog.h"
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 
 /// Shares the database among the threads. Each thread that reads has a connection of its own, so readers
 /// wait for nothing. Changes run one after another on a thread of their own and are committed in groups:
@@ -20,7 +20,7 @@ public:
     /// What one thread reads with.
     struct Reader {
         Database database;
-        accounts::SessionCache sessions;
+        SessionCache sessions;
     };
 
     /// Opens or creates the file and commits `prepare` before anything else happens.
@@ -51,7 +51,7 @@ private:
     std::filesystem::path _file;
     std::uint64_t _serial;  // tells this store's readers from those of a store that went before
     Database _writer;       // closes last, so that it can fold the log into the file
-    LogFile _log;
+    WriteAheadLog _writeAheadLog;
     Checkpointer _checkpointer;
 
     std::mutex _readersMutex;
@@ -67,4 +67,4 @@ private:
     std::jthread _writeThread;
 };
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

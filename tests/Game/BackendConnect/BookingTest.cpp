@@ -1,6 +1,6 @@
 #include "Game/BackendConnect/OnlineWorld.h"
 #include "Game/GameRecords/ServerEntity.h"
-#include "Records/Ids.h"
+#include "Records/Shapes.h"
 
 namespace zorvanek::test {
 namespace {

@@ -100,7 +100,7 @@ TEST_F(OnlineGameList, ShowsTheNewestInvitationsThatHaveAGame)
     listForAnn("yours", GAME_STATUS_BEGUN);
     // A missing game takes no slot, so the next invitation has it.
     for (const auto& [id, time] : {std::pair{"absent", 9s}, {"new", 8s}, {"old", 1s}}) {
-        store(InviteEntity{id, id, "Bo", "ann", INVITE_STATUS_CREATED, Timestamp(time)});
+        store(InviteEntity{id, id, "Bo", "ann", INVITE_STATUS_OPEN, Timestamp(time)});
         GameEntity game{.id = id, .numOfPlayers = 2};
         game.addPlayer("bo", "Bo");
         if (time < 9s)
@@ -259,7 +259,7 @@ TEST_F(OnlineGameList, AGameRewrittenForAWhileIsHiddenAndThenShowsAgain)
     EXPECT_THAT(idsOf(ann->invitedGames()), ElementsAre(invited));
     EXPECT_THAT(storedWith<GamePlayerEntity>("playerID", "ann"),
                 ElementsAre(Field(&GamePlayerEntity::gameID, begun)));
-    EXPECT_EQ(inviteStatus(invited), INVITE_STATUS_CREATED);
+    EXPECT_EQ(inviteStatus(invited), INVITE_STATUS_OPEN);
 }
 
 TEST_F(OnlineGameList, ReadsOnPastLinksAndInvitationsThatLeadNowhere)
@@ -268,18 +268,18 @@ TEST_F(OnlineGameList, ReadsOnPastLinksAndInvitationsThatLeadNowhere)
     GameEntity invited{.id = "invited", .numOfPlayers = 2};
     invited.addPlayer("cy", "Cy");
     store(invited);
-    store(InviteEntity{"invite-real", "invited", "Cy", "ann", INVITE_STATUS_CREATED, Timestamp(1s)});
+    store(InviteEntity{"invite-real", "invited", "Cy", "ann", INVITE_STATUS_OPEN, Timestamp(1s)});
     // Newer, and more than a page of each: records that no game can be loaded by, which a server that took
     // the keys from the body stored as it was given them, and invitations keyed as open that are closed.
     const std::string openToAnn =
-        queryValue(InviteEntity{.invitedID = "ann", .status = INVITE_STATUS_CREATED}, "invitedIDAndStatus");
+        queryValue(InviteEntity{.invitedID = "ann", .status = INVITE_STATUS_OPEN}, "invitedIDAndStatus");
     for (int i = 0; i <= BackendClient::QUERY_LIMIT; ++i) {
         const std::string n = std::to_string(i);
         const std::string gameID = i % 2 == 0 ? "" : std::string(300, 'g');
         const GamePlayerEntity link{"bad-" + n, gameID, "ann"};
         plant(link, "ann", queryValue(link, "gameIDAndPlayerID"));
         const auto newer = Timestamp(std::chrono::minutes(i + 1));
-        plant(InviteEntity{"bad-" + n, gameID, "Mallory", "ann", INVITE_STATUS_CREATED, newer}, openToAnn,
+        plant(InviteEntity{"bad-" + n, gameID, "Mallory", "ann", INVITE_STATUS_OPEN, newer}, openToAnn,
               gameID);
         plant(InviteEntity{"closed-" + n, "invited", "Mallory", "ann", INVITE_STATUS_REJECTED, newer},
               openToAnn, "invited");
@@ -327,7 +327,7 @@ TEST_F(OnlineGameList, RemovingAWaitingGameClosesEveryInvitationToItThatThePlaye
                                   id,
                                   "Mallory",
                                   invited,
-                                  INVITE_STATUS_CREATED,
+                                  INVITE_STATUS_OPEN,
                                   Timestamp(1s)};
         ASSERT_EQ(mallory.put(pathOf<InviteEntity>(invite.id), encodeRecord(invite)).status, 200);
     }
@@ -343,7 +343,7 @@ TEST_F(OnlineGameList, RemovingAWaitingGameClosesEveryInvitationToItThatThePlaye
     EXPECT_THAT(storedWith<InviteEntity>("gameID", id),
                 UnorderedElementsAre(invitationOf("bo", INVITE_STATUS_REJECTED),
                                      invitationOf("ann", INVITE_STATUS_REJECTED),
-                                     invitationOf("cy", INVITE_STATUS_CREATED)));
+                                     invitationOf("cy", INVITE_STATUS_OPEN)));
 }
 
 TEST_F(OnlineGameList, AJoinEndsWithALinkThatTheHubFindsEvenWhereAStrangerTookItsID)
@@ -454,7 +454,7 @@ TEST_F(OnlineGameList, LimitsBelowTheFirstOnesCountAsTheFirst)
     GameEntity invited{.id = "invited", .numOfPlayers = 2};
     invited.addPlayer("cy", "Cy");
     store(invited);
-    store(InviteEntity{"invite", "invited", "Cy", "ann", INVITE_STATUS_CREATED, Timestamp(1s)});
+    store(InviteEntity{"invite", "invited", "Cy", "ann", INVITE_STATUS_OPEN, Timestamp(1s)});
     edit<PlayerEntity>("ann", [](PlayerEntity& player) {
         player.customGames = 0;
         player.rankedGames = 0;

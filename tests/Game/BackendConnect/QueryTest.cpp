@@ -24,7 +24,7 @@ TEST_F(OnlineQueries, FindTheRecordsByTheKeysThatTheServerDerivesFromTheirFields
         GameEntity invitation{.id = invited, .numOfPlayers = 2};
         invitation.addPlayer("cy", "Cy");
         store(invitation);
-        store(InviteEntity{"invite " + who, invited, "Cy", who, INVITE_STATUS_CREATED, Timestamp(1s)});
+        store(InviteEntity{"invite " + who, invited, "Cy", who, INVITE_STATUS_OPEN, Timestamp(1s)});
 
         const std::string over = "over " + who;
         GameEntity finished{.id = over, .numOfPlayers = 2, .status = GAME_STATUS_COMPLETE};

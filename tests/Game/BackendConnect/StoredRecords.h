@@ -45,7 +45,7 @@ protected:
 
         const server::storage::Address address{&type, record.id};
         const server::storage::Content content = server::storage::indexed(type, json, body);
-        server::Database database(server.database(), server::Database::Access::ReadWrite);
+        server::storage::Database database(server.database(), server::storage::Database::Access::ReadWrite);
         database.transact([&] {
             if (const auto stored = server::storage::stored(database, address))
                 server::storage::replace(database, *stored, content);
@@ -58,7 +58,7 @@ protected:
     template <class Record>
     void erase(const std::string& id)
     {
-        server::Database database(server.database(), server::Database::Access::ReadWrite);
+        server::storage::Database database(server.database(), server::storage::Database::Access::ReadWrite);
         server::storage::remove(database, {records::findShape(Record::TYPE), id});
     }
 
@@ -75,7 +75,7 @@ protected:
     template <class Record>
     void plant(const std::string& id, const std::string& body)
     {
-        server::Database(server.database(), server::Database::Access::ReadWrite)
+        server::storage::Database(server.database(), server::storage::Database::Access::ReadWrite)
             .run("INSERT INTO records (type, id, revision, body) VALUES (?, ?, 1, ?) "
                  "ON CONFLICT (type, id) DO UPDATE SET revision = revision + 1, body = excluded.body",
                  std::string_view(Record::TYPE), id, body);
@@ -86,7 +86,7 @@ protected:
     template <class Record>
     void plant(const Record& record, const std::string& key0, const std::optional<std::string>& key1 = {})
     {
-        server::Database(server.database(), server::Database::Access::ReadWrite)
+        server::storage::Database(server.database(), server::storage::Database::Access::ReadWrite)
             .run("INSERT INTO records (type, id, revision, key0, key1, body) VALUES (?, ?, 1, ?, ?, ?) "
                  "ON CONFLICT (type, id) DO UPDATE SET revision = revision + 1, key0 = excluded.key0, "
                  "key1 = excluded.key1, body = excluded.body",

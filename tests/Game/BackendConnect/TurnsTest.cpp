@@ -1,3 +1,4 @@
+#include "Engine/Text/Utf8.h"
 #include "Game/BackendConnect/OnlineWorld.h"
 
 namespace zorvanek::test {
@@ -5,6 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class OnlineTurns : public OnlineWorld {
 protected:
@@ -139,6 +141,55 @@ TEST_F(OnlineTurns, EveryPollEndsUnlessItsMatchHasGone)
     server.stop();
     ann->updateCurrentGameForTurns();
     EXPECT_THAT(ann.heard(), ElementsAre("poll ended", "connection lost"));
+}
+
+using OnlinePushes = OnlineWorld;
+
+// A nickname may be longer than a push message may be. Each push still arrives, naming as much of it as fits
+// and no part of a character, and the records keep the nickname as it was typed.
+TEST_F(OnlinePushes, NameALongNicknameAsFarAsTheMessageHoldsIt)
+{
+    std::string nickname;
+    while (nickname.size() < 5'000)
+        nickname += "\u00e4\u20ac";  // two bytes and three, so that a cut by bytes alone splits one
+    OnlineClient& ann = clients.emplace_back(server.port(), OnlineIdentity{"ann", nickname});
+    ann.settle();
+    OnlineClient& bo = join("bo");
+
+    ann->addGame(2, {"bo"}, 7, false, false);
+    ann.settle();
+    const std::string id = ann->currentGame().id;
+    bo.gather();
+    bo.heard();
+    bo->pushInviteGameToActiveList(id);
+    EXPECT_THAT(bo.heard(), ElementsAre("launch " + id));
+    bo.openMatch(id);
+    ann.openMatch(id);
+    ann.play(0, 37);
+    for (auto [client, location] : {std::pair{&bo, 40}, {&ann, 41}}) {
+        (*client)->updateCurrentGameForTurns();
+        client->heard();
+        client->play(0, location);
+    }
+    std::vector<OnlinePlayerRankData> results = firstSeatWins("ann", "bo");
+    results[0].nickname = nickname;
+    ann->endGame(results);
+    ann.settle();
+
+    const Texts pushes = bo.pushes();
+    ASSERT_EQ(pushes.size(), 4U) << "each push of the game arrives";
+    const std::string invitation = "You're invited to a game with ";
+    ASSERT_TRUE(pushes[0].starts_with(invitation));
+    const std::string named = pushes[0].substr(invitation.size());
+    EXPECT_TRUE(nickname.starts_with(named));
+    EXPECT_GT(named.size(), 500U);
+    EXPECT_EQ(utf8::prefixOfBytes(nickname, named.size()), named) << "the cut falls between characters";
+    EXPECT_THAT(pushes, UnorderedElementsAre(invitation + named, named + " took a turn. It is now your turn.",
+                                             named + " took a turn. It is now your turn.",
+                                             "You lost a game against " + named));
+
+    EXPECT_EQ(stored<PlayerEntity>("ann").nickname, nickname);
+    EXPECT_EQ(stored<GameEntity>(id).playerNicknames.at(0), nickname);
 }
 
 }  // namespace

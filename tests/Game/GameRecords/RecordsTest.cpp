@@ -1,11 +1,16 @@
 #include "Game/GameRecords/GameEntity.h"
+#include "Game/GameRecords/LinkRecords.h"
 #include "Game/GameRecords/PlayerEntity.h"
 #include "Game/GameRecords/RecordFields.h"
 #include "Game/GameRecords/RecordJson.h"
+#include "Records/Keys.h"
 #include "Records/Shapes.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <type_traits>
 
 namespace zorvanek {
 namespace {
@@ -87,6 +92,63 @@ TEST(StoredRecords, ReadOnlyPropertiesThatTheirShapeHasChecked)
 {
     expectShapesOfEveryProperty<GameEntity, GamePlayerEntity, InviteEntity, JoinRandomGameEntity,
                                 JoinRankedGameEntity, LeagueEntity, PlayerEntity, ServerEntity>();
+}
+
+/// A query of a default record asks for what the store derives for one that holds none of its fields: the
+/// game's defaults and those of the shapes are one.
+template <class... Records>
+void expectDefaultKeysAsStored()
+{
+    const auto expectKeysOf = [](const auto& record) {
+        using Record = std::remove_cvref_t<decltype(record)>;
+        const records::Shape& shape = *records::findShape(Record::TYPE);
+        for (const std::string_view property : shape.queried) {
+            if (property.empty())
+                continue;
+            EXPECT_EQ(queryValue(record, property), records::keyText(shape, property, {{"id", "x"}}))
+                << Record::TYPE << ' ' << property;
+        }
+    };
+    (expectKeysOf(Records{}), ...);
+}
+
+TEST(StoredRecords, AskForTheKeysOfADefaultRecordAsTheStoreDerivesThem)
+{
+    expectDefaultKeysAsStored<GameEntity, GamePlayerEntity, InviteEntity, JoinRandomGameEntity,
+                              JoinRankedGameEntity, PlayerEntity>();
+}
+
+// The texts that existing databases hold: a change of them must come with a rederivation of the stored keys.
+TEST(StoredRecords, DeriveEachKeyAsTheDatabasesHoldIt)
+{
+    GameEntity game{.status = GAME_STATUS_COMPLETE, .ranked = true};
+    const GamePlayerEntity link{.gameID = "a|b", .playerID = "c\\"};
+    const InviteEntity invite{.gameID = "g", .invitedID = "bo|", .status = INVITE_STATUS_REJECTED};
+    const JoinRankedGameEntity claim{{.gameID = "g7"}};
+    const PlayerEntity player{.league2Player = "bronze_2", .division2Player = 3};
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {queryValue(game, "statusAndRankedAndRandom"), "2|true|false"},
+        {queryValue(game, "statusAndRanked"), "2|true"},
+        {queryValue(link, "playerID"), "c\\"},
+        {queryValue(link, "gameIDAndPlayerID"), "a\\|b|c\\\\"},
+        {queryValue(invite, "invitedIDAndStatus"), "bo\\||2"},
+        {queryValue(invite, "gameID"), "g"},
+        {queryValue(claim, "gameID"), "g7"},
+        {queryValue(player, "twoPlayer"), "bronze_2|3"},
+        {queryValue(PlayerEntity{}, "twoPlayer"), "|-1"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
+}
+
+TEST(StoredRecords, AreAskedForOnlyByAPropertyThatHasAnIndex)
+{
+    for (const char* property : {"mapID", "statusAndranked", "threePlayer", ""})
+        EXPECT_THROW(queryValue(GameEntity{}, property), std::invalid_argument) << property;
+    EXPECT_THROW(queryValue(PlayerEntity{}, "fourPlayer"), std::invalid_argument) << "derived, but no index";
 }
 
 TEST(PlayerRating, FollowsTheEloRule)

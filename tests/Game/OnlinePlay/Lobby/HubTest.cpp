@@ -529,7 +529,7 @@ TEST_F(OnlineHub, InvitationsThatLeadNowhereKeepNoOlderOneAwayAndOnlyThoseToGone
         if (!gone)
             store(game);
         inviteAt(game.id, i);
-        dead.emplace_back("invite-" + game.id, gone ? INVITE_STATUS_REJECTED : INVITE_STATUS_CREATED);
+        dead.emplace_back("invite-" + game.id, gone ? INVITE_STATUS_REJECTED : INVITE_STATUS_OPEN);
     }
     store(gameOf("lost", {"Bob"}));
     inviteAt("lost", BackendClient::QUERY_LIMIT);
@@ -541,9 +541,9 @@ TEST_F(OnlineHub, InvitationsThatLeadNowhereKeepNoOlderOneAwayAndOnlyThoseToGone
 
     for (const auto& [id, status] : dead)
         EXPECT_EQ(stored<InviteEntity>(id).status, status) << id;
-    EXPECT_EQ(stored<InviteEntity>("invite-lost").status, INVITE_STATUS_CREATED)
+    EXPECT_EQ(stored<InviteEntity>("invite-lost").status, INVITE_STATUS_OPEN)
         << "a game that did not load may still be there";
-    EXPECT_EQ(stored<InviteEntity>("invite-real").status, INVITE_STATUS_CREATED);
+    EXPECT_EQ(stored<InviteEntity>("invite-real").status, INVITE_STATUS_OPEN);
 }
 
 TEST_F(OnlineHub, SaysSoWhenTheGameOfAnInvitationIsGone)
@@ -583,7 +583,7 @@ TEST_F(OnlineHub, SaysSoWhenTheGameOfAnInvitationIsGone)
     std::vector<InviteStatus> statuses;
     for (const auto& [id, end] : endings)
         statuses.push_back(stored<InviteEntity>(std::string("invite-") + id).status);
-    EXPECT_THAT(statuses, ElementsAre(INVITE_STATUS_CREATED, INVITE_STATUS_CREATED, INVITE_STATUS_CREATED,
+    EXPECT_THAT(statuses, ElementsAre(INVITE_STATUS_OPEN, INVITE_STATUS_OPEN, INVITE_STATUS_OPEN,
                                       INVITE_STATUS_REJECTED))
         << "only the invitation to a game that is gone is closed: the others may be mended";
 }
@@ -619,7 +619,7 @@ TEST_F(OnlineHub, AcceptingRestsOnlyItsCardAndAnyFailureSaysSo)
     game().frames(OnlinePlay::LOAD_TIMEOUT + 20);
     EXPECT_TRUE(game().find<OnlinePlay>());
     EXPECT_THAT(stored<GameEntity>("large").players, ElementsAre("Ann"));
-    EXPECT_EQ(stored<InviteEntity>("invite-large").status, INVITE_STATUS_CREATED);
+    EXPECT_EQ(stored<InviteEntity>("invite-large").status, INVITE_STATUS_OPEN);
 }
 
 TEST_F(OnlineHub, GivesUpWithoutThePlayersRecordAndAsksAgainNextTime)

@@ -1,4 +1,4 @@
-#include "Server/Storage/LogFile.h"
+#include "Server/Storage/WriteAheadLog.h"
 
 #include "Server/Support/Log.h"
 
@@ -13,10 +13,10 @@
 #include <mutex>
 #include <system_error>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 namespace {
 
-int openLog(const std::filesystem::path& database)
+int openWriteAheadLog(const std::filesystem::path& database)
 {
     const int log = open((database.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
     if (log < 0)
@@ -41,12 +41,13 @@ int openLog(const std::filesystem::path& database)
 
 }  // namespace
 
-LogFile::LogFile(const std::filesystem::path& database) : _descriptor(openLog(database)) {}
+WriteAheadLog::WriteAheadLog(const std::filesystem::path& database) : _descriptor(openWriteAheadLog(database))
+{}
 
-void LogFile::sync() const
+void WriteAheadLog::sync() const
 {
     if (fdatasync(_descriptor.number()) != 0)
         endOnFailedSync(errno);
 }
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-namespace zorvanek::server {
+namespace zorvanek::server::storage {
 
 /// The database's write-ahead log, which commits leave for this to sync.
-class LogFile {
+class WriteAheadLog {
 public:
     /// Opens the log of `database`, which must be in WAL mode already.
-    explicit LogFile(const std::filesystem::path& database);
+    explicit WriteAheadLog(const std::filesystem::path& database);
 
     /// Puts on disk all that was written to the log before. Where the system fails to, the server ends at
     /// once and says why.
@@ -20,4 +20,4 @@ private:
     Descriptor _descriptor;
 };
 
-}  // namespace zorvanek::server
+}  // namespace zorvanek::server::storage
