@@ -12,7 +12,8 @@ Server::Server(const Options& options)
                  storage::provision(database, options.publicUrl.empty() ? url() : options.publicUrl);
              }),
       _http(
-          _listener, {options.clientTimeout, options.connectionsPerAddress},
+          _listener,
+          {options.clientTimeout, options.connectionsPerAddress, TrustedProxies(options.trustedProxies)},
           [this](Request& head) { return admit(head, _store); },
           [this, game = options.game](Request& request) { return route(request, game, _store); })
 {}

@@ -13,6 +13,8 @@ struct Options {
     std::chrono::seconds clientTimeout{15};
     /// Enough for the copies of the game on one machine, which all come from one address.
     unsigned connectionsPerAddress = 64;
+    /// The addresses of the proxies in front, whose forwarding header names the client.
+    std::vector<std::string> trustedProxies;
 };
 
 /// The record store and push relay. It serves from its construction until its destruction.

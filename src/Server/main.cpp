@@ -1,3 +1,4 @@
+#include "Server/Http/ClientAddress.h"
 #include "Server/Server.h"
 #include "Server/Support/ClientWatch.h"
 #include "Server/Support/Log.h"
@@ -20,6 +21,11 @@ constexpr int MAX_CLIENT_TIMEOUT_SECONDS = 3600;
 std::string checkUrl(const std::string& url)
 {
     return url.starts_with("http://") || url.starts_with("https://") ? "" : "expected http:// or https://";
+}
+
+std::string checkAddress(const std::string& text)
+{
+    return readAddress(text) ? "" : "expected an IPv4 or IPv6 address";
 }
 
 struct Lifetime {
@@ -55,6 +61,12 @@ void declareOptions(CLI::App& app, Options& options, Lifetime& lifetime)
         ->envname("ZORVANEK_CONNECTIONS_PER_ADDRESS")
         ->check(CLI::Range(1U, MAX_CONNECTIONS))
         ->capture_default_str();
+    app.add_option("--trusted-proxies", options.trustedProxies,
+                   "Addresses of proxies in front, whose X-Forwarded-For names the client; comma-separated")
+        ->envname("ZORVANEK_TRUSTED_PROXIES")
+        ->delimiter(',')
+        ->check(checkAddress)
+        ->type_name("ADDRESS,...");
     app.add_option("--clients-lock", lifetime.clientsLock,
                    "Stop once no process holds a lock on this file, as copies of the game do")
         ->envname("ZORVANEK_CLIENTS_LOCK")

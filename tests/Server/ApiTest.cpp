@@ -565,6 +565,7 @@ TEST_F(ServerTest, ItSaysWhyItCannotStart)
              {{"--listen", fmt::format("127.0.0.1:{}", server.port())}, "already in use"},
              {{"--listen", "127.0.0.1:70000"}, "expected HOST:PORT"},
              {{"--public-url", "play.example"}, "expected http"},
+             {{"--trusted-proxies", "proxy.example"}, "expected an IPv4 or IPv6 address"},
              {{"--database", folder / "notes.txt"}, "not a database"},
              {{"--database", server.database()}, "another version"}}) {
         const auto start = [&arguments = arguments] { const ServerProcess refused(arguments); };

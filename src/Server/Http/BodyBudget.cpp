@@ -1,6 +1,8 @@
 #include "Server/Http/BodyBudget.h"
 
-#include <utility>
+#include <sys/socket.h>
+
+#include <algorithm>
 
 namespace zorvanek::server {
 
@@ -8,48 +10,120 @@ namespace zorvanek::server {
 constexpr std::size_t UNCOUNTED_BYTES = 16 * 1024;
 /// More than the largest answer that a query can have.
 constexpr std::size_t TOTAL_BYTES = 32 * 1024 * 1024;
-/// What the unfinished uploads from one address may hold together: enough for a few large saves at once,
-/// and it takes eight addresses to fill the budget.
-constexpr std::size_t UPLOADS_PER_ADDRESS_BYTES = TOTAL_BYTES / 8;
 
-bool BodyBudget::hold(Share& share, std::size_t bytes, bool upload)
+namespace {
+
+/// Addresses and players share one table, so that each name keeps the two kinds apart.
+std::string addressParty(const std::string& address)
 {
-    giveBack(share);
-    if (bytes <= UNCOUNTED_BYTES)
-        return true;
+    return "address " + address;
+}
+std::string playerParty(const std::string& player)
+{
+    return "player " + player;
+}
 
-    const std::lock_guard lock(_mutex);
-    if (_held + bytes > TOTAL_BYTES)
+}  // namespace
+
+BodyBudget::Share::Share(BodyBudget& budget, const std::string& address, int socket)
+    : _budget(budget), _address(addressParty(address)), _socket(socket)
+{}
+
+BodyBudget::Share::~Share()
+{
+    const std::lock_guard lock(_budget._mutex);
+    _budget.count(*this, 0);
+}
+
+void BodyBudget::Share::claim(const std::string& player)
+{
+    const std::lock_guard lock(_budget._mutex);
+    if (!_player.empty())
+        _budget.remove(_player, _counted);
+    _player = player.empty() ? "" : playerParty(player);
+    if (!_player.empty())
+        _budget.add(_player, _counted);
+}
+
+bool BodyBudget::Share::hold(std::size_t bytes)
+{
+    const std::size_t counted = counts(bytes) ? bytes : 0;
+    const std::lock_guard lock(_budget._mutex);
+    if (_revoked)
         return false;
-    if (upload) {
-        std::size_t& fromAddress = _uploadsByAddress[share._address];
-        if (fromAddress + bytes > UPLOADS_PER_ADDRESS_BYTES) {
-            if (fromAddress == 0)
-                _uploadsByAddress.erase(share._address);
-            return false;
-        }
-        fromAddress += bytes;
+    if (counted > _counted) {
+        // Only the growth has to fit; the share keeps what it holds until the growth does.
+        const std::size_t growth = counted - _counted;
+        while (_budget._held + growth > TOTAL_BYTES)
+            if (!_budget.revokeFor(_budget.heldBy(*this)))
+                return false;
     }
-    _held += bytes;
-    share._counted = bytes;
-    share._upload = upload;
+    _budget.count(*this, counted);
     return true;
 }
 
-void BodyBudget::giveBack(Share& share)
+bool BodyBudget::counts(std::size_t bytes)
 {
-    if (share._counted == 0)
-        return;
+    return bytes > UNCOUNTED_BYTES;
+}
 
-    const std::lock_guard lock(_mutex);
-    const std::size_t bytes = std::exchange(share._counted, 0);
-    _held -= bytes;
-    if (std::exchange(share._upload, false)) {
-        const auto fromAddress = _uploadsByAddress.find(share._address);
-        fromAddress->second -= bytes;
-        if (fromAddress->second == 0)
-            _uploadsByAddress.erase(fromAddress);
-    }
+void BodyBudget::add(const std::string& party, std::size_t bytes)
+{
+    if (bytes > 0)
+        _byParty[party] += bytes;
+}
+
+void BodyBudget::remove(const std::string& party, std::size_t bytes)
+{
+    if (bytes == 0)
+        return;
+    const auto held = _byParty.find(party);
+    held->second -= bytes;
+    if (held->second == 0)
+        _byParty.erase(held);
+}
+
+void BodyBudget::count(Share& share, std::size_t bytes)
+{
+    const std::size_t before = share._counted;
+    for (const std::string* party : {&share._address, &share._player})
+        if (!party->empty()) {
+            remove(*party, before);
+            add(*party, bytes);
+        }
+    _held = _held - before + bytes;
+    share._counted = bytes;
+    if (bytes > 0)
+        _holding.insert(&share);
+    else
+        _holding.erase(&share);
+}
+
+std::size_t BodyBudget::heldBy(const Share& share) const
+{
+    std::size_t held = 0;
+    for (const std::string* party : {&share._address, &share._player})
+        if (const auto found = _byParty.find(*party); found != _byParty.end())
+            held = std::max(held, found->second);
+    return held;
+}
+
+bool BodyBudget::revokeFor(std::size_t asking)
+{
+    const auto most = std::ranges::max_element(_byParty, {}, &Holdings::value_type::second);
+    if (most == _byParty.end() || most->second <= asking)
+        return false;
+
+    Share* largest = nullptr;
+    for (Share* share : _holding)
+        if ((share->_address == most->first || share->_player == most->first) &&
+            (!largest || share->_counted > largest->_counted))
+            largest = share;
+    // Its own thread sees the hang-up, fails the exchange and closes the connection.
+    shutdown(largest->_socket, SHUT_RDWR);
+    largest->_revoked = true;
+    count(*largest, 0);
+    return true;
 }
 
 }  // namespace zorvanek::server

@@ -4,46 +4,63 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace zorvanek::server {
 
 /// Bounds the memory that all unfinished uploads and unread answers hold together. Small bodies are not
-/// counted, so that games go on while somebody floods the server with large ones. The uploads of one
-/// address may hold only a share of it, so that one client cannot take it all before anybody else's turn.
+/// counted, so that games go on while somebody floods the server with large ones. What a body holds counts
+/// against its client's address and, once known, its player: where the budget runs short, the party that
+/// holds the most gives way to one that holds less, so that nobody can take it all before anybody else's
+/// turn, from however many addresses or under however many names.
 class BodyBudget {
 public:
     /// What one exchange holds, until it ends.
     class Share {
     public:
-        /// `address` names the client; uploads from the same one share their part of the budget.
-        Share(BodyBudget& budget, std::string address) : _budget(budget), _address(std::move(address)) {}
+        /// `address` names the client. `socket` is its connection, which the budget shuts down to take the
+        /// share back; the share has to end before the socket is closed.
+        Share(BodyBudget& budget, const std::string& address, int socket);
         Share(const Share&) = delete;
         Share& operator=(const Share&) = delete;
-        ~Share() { _budget.giveBack(*this); }
+        ~Share();
 
-        /// Gives back what it held and asks for an upload of this size, which counts against the client's
-        /// part as well. False, holding nothing, without room.
-        bool holdUpload(std::size_t bytes) { return _budget.hold(*this, bytes, true); }
+        /// From now on it counts against the player as well.
+        void claim(const std::string& player);
 
-        /// Gives back what it held and asks for an answer of this size. False, holding nothing, without room.
-        bool holdAnswer(std::size_t bytes) { return _budget.hold(*this, bytes, false); }
+        /// Holds a body of this size in place of what it held. False, holding what it held, without room.
+        bool hold(std::size_t bytes);
 
     private:
         friend BodyBudget;
 
         BodyBudget& _budget;
         std::string _address;
+        std::string _player;  // empty while nobody has signed in
+        int _socket;
         std::size_t _counted = 0;
-        bool _upload = false;  // what it holds counts against its address
+        bool _revoked = false;  // the budget took it back
     };
 
+    /// Whether a body of this size counts: smaller ones are left out.
+    static bool counts(std::size_t bytes);
+
 private:
-    bool hold(Share& share, std::size_t bytes, bool upload);
-    void giveBack(Share& share);
+    using Holdings = std::unordered_map<std::string, std::size_t>;
+
+    void add(const std::string& party, std::size_t bytes);
+    void remove(const std::string& party, std::size_t bytes);
+    void count(Share& share, std::size_t bytes);
+    /// What the more demanding of the share's parties holds.
+    std::size_t heldBy(const Share& share) const;
+    /// Shuts down the largest of the holds of the party that holds the most, if that is more than
+    /// `asking` holds. False where nobody gives way.
+    bool revokeFor(std::size_t asking);
 
     std::mutex _mutex;
     std::size_t _held = 0;
-    std::unordered_map<std::string, std::size_t> _uploadsByAddress;
+    Holdings _byParty;
+    std::unordered_set<Share*> _holding;  // the shares that hold counted bytes
 };
 
 }  // namespace zorvanek::server

@@ -34,6 +34,8 @@ constexpr std::size_t MAX_ARGUMENTS = 64;
 /// more than the longest head, so that the server can refuse that itself; a head that does not fit at all
 /// the library refuses on its own.
 constexpr std::size_t CONNECTION_BUFFER_BYTES = 2 * MAX_HEAD_BYTES;
+/// How much of a large answer the library takes at a time: what its buffer has room for besides the head.
+constexpr std::size_t ANSWER_BLOCK_BYTES = MAX_HEAD_BYTES;
 /// How long a new connection may take to send its first request's head, and any request its body, unless
 /// the client's time-out is shorter. A head is a few hundred bytes, which the slowest phone sends in well
 /// under a second, and a game's record is a few kilobytes.
@@ -103,10 +105,15 @@ std::size_t headSize(MHD_Connection* connection, const char* method, const char*
     return bytes;
 }
 
-std::string clientOf(MHD_Connection* connection)
+/// The address that the connection comes from.
+const sockaddr& peerOf(MHD_Connection* connection)
 {
-    return server::partyOf(
-        *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
+    return *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+}
+
+std::string clientOf(MHD_Connection* connection, const TrustedProxies& proxies)
+{
+    return proxies.clientOf(peerOf(connection), listHeader(connection, "X-Forwarded-For"));
 }
 
 MHD_Result addArgument(void* fields, MHD_ValueKind, const char* name, const char* value)
@@ -116,9 +123,10 @@ MHD_Result addArgument(void* fields, MHD_ValueKind, const char* name, const char
     return MHD_YES;
 }
 
-Request readHead(MHD_Connection* connection, const char* method, const char* path)
+Request readHead(MHD_Connection* connection, const TrustedProxies& proxies, const char* method,
+                 const char* path)
 {
-    Request request{.client = clientOf(connection),
+    Request request{.client = clientOf(connection, proxies),
                     .method = method,
                     .path = readPath(path),
                     .authorization = header(connection, MHD_HTTP_HEADER_AUTHORIZATION),
@@ -175,7 +183,7 @@ public:
         : _server(server),
           _connection(connection),
           _request(std::move(head)),
-          _share(server._budget, _request.client)
+          _share(server._budget, _request.client, socketOf(connection))
     {}
 
     ~Exchange()
@@ -197,6 +205,7 @@ public:
             return send(std::move(*refusal));
         try {
             _bodyLimit = _server._admit(_request);
+            _share.claim(_request.player);
         } catch (...) {
             return send(answerTo(std::current_exception()));
         }
@@ -209,7 +218,7 @@ public:
     {
         _received += piece.size();
         if (!_dropped && _received <= _bodyLimit) {
-            _dropped = !_share.holdUpload(_received);
+            _dropped = !_share.hold(_received);
             if (_dropped)
                 std::string().swap(_request.body);
             else
@@ -264,12 +273,12 @@ private:
     MHD_Result send(Response response)
     {
         std::string().swap(_request.body);
-        // The body is sent from here, without a copy.
-        _response = _share.holdAnswer(response.body.size()) ? std::move(response) : noRoom();
-        const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> message(
-            MHD_create_response_from_buffer(_response.body.size(), _response.body.data(),
-                                            MHD_RESPMEM_PERSISTENT),
-            MHD_destroy_response);
+        _share.hold(0);
+        // A read learns its player only as it is answered.
+        _share.claim(_request.player);
+        _response = _share.hold(response.body.size()) ? std::move(response) : noRoom();
+        const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> message(composed(),
+                                                                                     MHD_destroy_response);
         if (!message)
             return MHD_NO;
 
@@ -284,6 +293,26 @@ private:
         if (_response.status == Status::Unauthorized)
             MHD_add_response_header(message.get(), MHD_HTTP_HEADER_WWW_AUTHENTICATE, "Bearer");
         return MHD_queue_response(_connection, static_cast<unsigned>(_response.status), message.get());
+    }
+
+    /// The body is sent from `_response`, without a copy. One that the budget counts is handed out as the
+    /// client takes it, so that a client that takes none of it keeps it only for the short wait.
+    MHD_Response* composed()
+    {
+        if (!BodyBudget::counts(_response.body.size()))
+            return MHD_create_response_from_buffer(_response.body.size(), _response.body.data(),
+                                                   MHD_RESPMEM_PERSISTENT);
+        return MHD_create_response_from_callback(_response.body.size(), ANSWER_BLOCK_BYTES, handOut, this,
+                                                 nullptr);
+    }
+
+    static ssize_t handOut(void* exchange, std::uint64_t position, char* buffer, std::size_t room)
+    {
+        auto& self = *static_cast<Exchange*>(exchange);
+        self._server._watchdog.hurry(watchOf(self._connection));
+        const std::size_t bytes = std::min(room, self._response.body.size() - position);
+        std::copy_n(self._response.body.data() + position, bytes, buffer);
+        return static_cast<ssize_t>(bytes);
     }
 
     HttpServer& _server;
@@ -306,7 +335,7 @@ struct HttpServer::Callbacks {
         const int socket = socketOf(connection);
         if (event == MHD_CONNECTION_NOTIFY_STARTED) {
             *watch = &self._watchdog.watch(socket);
-            self._places.enter(socket, clientOf(connection));
+            self._places.enter(socket, partyOf(peerOf(connection)));
         } else {
             self._places.leave(socket);
             self._watchdog.forget(socket);
@@ -338,7 +367,8 @@ struct HttpServer::Callbacks {
         self._watchdog.hurry(watchOf(connection));
         self._places.busy(socketOf(connection));
         const bool cut = std::exchange(*state, nullptr) == &queryCutMark;
-        auto exchange = std::make_unique<Exchange>(self, connection, readHead(connection, method, path));
+        auto exchange =
+            std::make_unique<Exchange>(self, connection, readHead(connection, self._proxies, method, path));
         const MHD_Result result = exchange->begin(headSize(connection, method, path), cut);
         *state = exchange.release();
         return result;
@@ -365,7 +395,8 @@ unsigned httpThreads()
 }
 
 HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission admit, Handler handler)
-    : _admit(std::move(admit)),
+    : _proxies(limits.trustedProxies),
+      _admit(std::move(admit)),
       _handler(std::move(handler)),
       _watchdog(std::min(SHORT_WAIT, limits.timeout), limits.timeout),
       _places(connectionPlaces())

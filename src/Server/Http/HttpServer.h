@@ -4,6 +4,7 @@
 #include "Server/Http/ConnectionPlaces.h"
 #include "Server/Http/Listener.h"
 #include "Server/Http/Message.h"
+#include "Server/Http/TrustedProxies.h"
 #include "Server/Http/Watchdog.h"
 
 #include <variant>
@@ -33,6 +34,8 @@ struct ClientLimits {
     std::chrono::milliseconds timeout;
     /// Connections from one address at once; any beyond are closed at once.
     unsigned connectionsPerAddress;
+    /// Whose forwarding header names the client.
+    TrustedProxies trustedProxies;
 };
 
 /// Serves HTTP on a pool of threads for as long as it lives. Its two functions run on all of them at once,
@@ -60,6 +63,7 @@ private:
     bool beginDeferred();
     void endDeferred();
 
+    TrustedProxies _proxies;
     Admission _admit;
     Handler _handler;
     Watchdog _watchdog;
