@@ -48,6 +48,10 @@ constexpr Sql SCHEMA = R"(
     CREATE INDEX messages_by_device ON messages (device_hash);
 )";
 
+/// Indexes that came after the tables of their version: a file of any version gets them as it is opened,
+/// and a server that came before them reads it all the same.
+constexpr Sql ADDED_INDEXES = "CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions (player, expires)";
+
 constexpr Sql AT_SCHEMA_VERSION = "PRAGMA user_version = 3";
 
 constexpr Sql FROM_FIRST_VERSION = R"(
@@ -80,6 +84,7 @@ Database openForWriting(const std::filesystem::path& file)
             database.runScript(SCHEMA);
             database.runScript(AT_SCHEMA_VERSION);
         });
+    database.transact([&database] { database.runScript(ADDED_INDEXES); });
     // Each step leaves a version that the next start can go on from, should it be cut short.
     if (version == FIRST_VERSION)
         database.transact([&database] { database.runScript(FROM_FIRST_VERSION); });
