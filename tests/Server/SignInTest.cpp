@@ -1,7 +1,64 @@
+#include "BuildSettings.h"
+#include "Server/Api/SignInLimit.h"
 #include "Server/ServerTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace zorvanek::test {
 namespace {
+
+using namespace std::chrono_literals;
+using server::SignInLimit;
+using testing::HasSubstr;
+
+TEST(SignInLimit, GivesABurstThenOneAnIntervalToEachPartyAndStaysBounded)
+{
+    SignInLimit limit;
+    const SignInLimit::Clock::time_point start;
+    for (int drawn = 0; drawn < SignInLimit::BURST; ++drawn)
+        ASSERT_EQ(limit.draw("flood", start), std::nullopt) << drawn;
+    EXPECT_EQ(limit.draw("flood", start), 1s);
+    EXPECT_EQ(limit.draw("flood", start + 500ms), 1s) << "a wait is rounded up to whole seconds";
+    EXPECT_EQ(limit.draw("neighbour", start), std::nullopt);
+
+    EXPECT_EQ(limit.draw("flood", start + SignInLimit::INTERVAL), std::nullopt);
+    EXPECT_EQ(limit.draw("flood", start + SignInLimit::INTERVAL), 1s);
+    const auto later = start + 3 * SignInLimit::INTERVAL;
+    EXPECT_EQ(limit.draw("flood", later), std::nullopt);
+    EXPECT_EQ(limit.draw("flood", later), std::nullopt);
+    EXPECT_EQ(limit.draw("flood", later), 1s);
+
+    // Time makes the whole allowance again, and no more than that.
+    const auto rested = later + 1h;
+    for (int drawn = 0; drawn < SignInLimit::BURST; ++drawn)
+        ASSERT_EQ(limit.draw("flood", rested), std::nullopt) << drawn;
+    EXPECT_EQ(limit.draw("flood", rested), 1s);
+
+    // A party more than it keeps in debt lets off the one whose debt ends first.
+    const auto drain = [&limit](const std::string& party, SignInLimit::Clock::time_point now) {
+        for (int drawn = 0; drawn < SignInLimit::BURST; ++drawn)
+            ASSERT_EQ(limit.draw(party, now), std::nullopt) << party;
+    };
+    for (std::size_t party = 1; party < SignInLimit::MAX_PARTIES; ++party)
+        drain(std::to_string(party), rested + 1ms);
+    EXPECT_EQ(limit.draw("flood", rested + 1ms), 1s);
+    drain("one too many", rested + 1ms);
+    EXPECT_EQ(limit.draw("flood", rested + 1ms), std::nullopt);
+    EXPECT_EQ(limit.draw("2", rested + 1ms), 1s)
+        << "the flood's return let off the first of the others alone";
+}
+
+/// A sign-in from `from`, an address of this machine, with the game id and key as built unless said.
+HttpAnswer signInFrom(int port, const std::string& from, std::string_view player, std::string_view secret,
+                      std::string_view gameKey = settings::GAME_KEY)
+{
+    HttpConnection connection(port, from);
+    connection.send(ApiClient(port).compose(
+        "POST", "/v1/sessions",
+        fmt::format(R"({{"gameId":"{}","gameKey":"{}","playerId":"{}","secret":"{}"}})", settings::GAME_ID,
+                    gameKey, player, secret)));
+    return connection.receive();
+}
 
 std::int64_t count(const ServerProcess& server, server::Sql query)
 {
@@ -9,6 +66,62 @@ std::int64_t count(const ServerProcess& server, server::Sql query)
     server::Rows rows = database.query(query);
     rows.next();
     return rows.integer(0);
+}
+
+TEST_F(ServerTest, NewPlayersFromOneAddressComeInABurstThenOneASecond)
+{
+    constexpr int FLOOD = 150;
+    constexpr double SLACK = 3;
+    const std::string flooding = "127.0.0.2";
+    ASSERT_EQ(signInFrom(server.port(), flooding, "resident", "secret").status, 200);
+
+    const auto start = std::chrono::steady_clock::now();
+    int made = 0;
+    HttpAnswer refused;
+    for (int number = 0; number < FLOOD; ++number) {
+        const HttpAnswer answer =
+            signInFrom(server.port(), flooding, fmt::format("new-{}", number), "secret");
+        ASSERT_THAT(answer.status, testing::AnyOf(200, 429)) << answer.body;
+        made += answer.status == 200;
+        if (answer.status == 429)
+            refused = answer;
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(made, SignInLimit::BURST - 1);
+    EXPECT_LE(made, SignInLimit::BURST + elapsed.count() + SLACK);
+    EXPECT_EQ(count(server, "SELECT count(*) FROM players"), made + 2) << "ann, and the resident";
+    EXPECT_THAT(refused.body, HasSubstr(R"({"error":"too many new players)"));
+    EXPECT_EQ(refused.retryAfter, "1");
+
+    // A player who exists signs in from there all the same, and others from elsewhere.
+    EXPECT_EQ(signInFrom(server.port(), flooding, "resident", "secret").status, 200);
+    EXPECT_EQ(signInFrom(server.port(), "127.0.0.3", "newcomer", "secret").status, 200);
+    EXPECT_EQ(ann.get("/v1/health").status, 200);
+}
+
+TEST_F(ServerTest, FailedSignInsFromOneAddressAreLimitedAsNewPlayersAre)
+{
+    constexpr int TRIES = 60;
+    const struct {
+        std::string from;
+        std::string secret;
+        std::string gameKey;
+    } failures[] = {
+        {"127.0.0.2", "guessed", settings::GAME_KEY},
+        {"127.0.0.3", "secret-of-ann", "guessed"},
+    };
+    for (const auto& [from, secret, gameKey] : failures) {
+        SCOPED_TRACE(from);
+        int refused = 0;
+        for (int number = 0; number < TRIES; ++number) {
+            const int status = signInFrom(server.port(), from, "ann", secret, gameKey).status;
+            ASSERT_THAT(status, testing::AnyOf(401, 429));
+            refused += status == 429;
+        }
+        EXPECT_GT(refused, 0);
+        EXPECT_EQ(signInFrom(server.port(), from, "ann", "secret-of-ann").status, 200);
+        EXPECT_EQ(signInFrom(server.port(), from, "not-yet", "secret").status, 429);
+    }
 }
 
 TEST_F(ServerTest, APlayerKeepsItsNewestTenSessions)

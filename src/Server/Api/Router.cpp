@@ -74,7 +74,7 @@ std::size_t admit(Request& head, Store& store)
     return PLAYER_BODY_BYTES;
 }
 
-Outcome route(Request& request, const GameCredentials& game, Store& store)
+Outcome route(Request& request, const SignInRules& signIns, Store& store)
 {
     if (const PlayerRoute* known = playerRouteOf(request)) {
         Store::Reader& reader = store.reader();
@@ -87,7 +87,7 @@ Outcome route(Request& request, const GameCredentials& game, Store& store)
         return known->endpoint({request, std::move(player), reader.database, store});
     }
     if (SESSIONS.matches(request))
-        return openSession(request, game, store);
+        return openSession(request, signIns, store);
     if (HEALTH.matches(request))
         return Response{.body = records::SERVER_HEALTH};
 

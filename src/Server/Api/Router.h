@@ -9,6 +9,6 @@ namespace zorvanek::server {
 std::size_t admit(Request& head, Store& store);
 
 /// Hands a request to its endpoint, once the player is known where it needs one.
-Outcome route(Request& request, const GameCredentials& game, Store& store);
+Outcome route(Request& request, const SignInRules& signIns, Store& store);
 
 }  // namespace zorvanek::server
