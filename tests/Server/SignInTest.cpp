@@ -151,5 +151,18 @@ TEST_F(ServerTest, APlayerKeepsItsNewestTenSessions)
     EXPECT_EQ(count(server, "SELECT count(*) FROM sessions"), SESSIONS_KEPT);
 }
 
+TEST_F(ServerTest, AWriteIsCheckedOnceAsItsHeadComes)
+{
+    const std::string game = ann.compose("PUT", GAME, gameBody(), {"Expect: 100-continue"});
+    const std::size_t head = game.find("\r\n\r\n") + 4;
+    HttpConnection writing(server.port());
+    ASSERT_TRUE(writing.send(game.substr(0, head)));
+    ASSERT_EQ(writing.receive().status, 100) << "the head was taken, and its token checked";
+    editDatabase("DELETE FROM sessions");
+    ASSERT_TRUE(writing.send(game.substr(head)));
+    EXPECT_EQ(writing.receive().status, 200);
+    EXPECT_EQ(ann.get(GAME).status, 401);
+}
+
 }  // namespace
 }  // namespace zorvanek::test

@@ -28,8 +28,9 @@ struct Route {
 
 struct PlayerRoute : Route {
     Outcome (*endpoint)(const Call&);
-    /// Whether the endpoint reads the file. One that does reads on the snapshot of the session check; the
-    /// others let go of that snapshot first, so that parsing a body never holds up a checkpoint.
+    /// Whether the endpoint reads the file. One that does takes no body, and checks the token on the
+    /// snapshot that it reads. The others have theirs checked before their body is taken, and hold no
+    /// snapshot, so that parsing a body never holds up a checkpoint.
     bool reads = false;
 };
 
@@ -66,9 +67,11 @@ const PlayerRoute* playerRouteOf(const Request& request)
 
 std::size_t admit(Request& head, Store& store)
 {
-    if (!playerRouteOf(head))
+    const PlayerRoute* known = playerRouteOf(head);
+    if (!known || known->reads)
         return ANONYMOUS_BODY_BYTES;
-    // The token is checked before any body is taken, so that nobody who may not write can hold memory.
+    // The token of a write is checked before any body is taken, so that nobody who may not write can hold
+    // memory. It is checked only here.
     Store::Reader& reader = store.reader();
     head.player = reader.database.read([&] { return authenticate(head, reader); });
     return PLAYER_BODY_BYTES;
@@ -78,13 +81,12 @@ Outcome route(Request& request, const SignInRules& signIns, Store& store)
 {
     if (const PlayerRoute* known = playerRouteOf(request)) {
         Store::Reader& reader = store.reader();
-        const auto answer = [&] {
-            return known->endpoint({request, authenticate(request, reader), reader.database, store});
-        };
-        if (known->reads)
-            return reader.database.read(answer);
-        std::string player = reader.database.read([&] { return authenticate(request, reader); });
-        return known->endpoint({request, std::move(player), reader.database, store});
+        if (!known->reads)
+            return known->endpoint({request, request.player, reader.database, store});
+        return reader.database.read([&] {
+            request.player = authenticate(request, reader);
+            return known->endpoint({request, request.player, reader.database, store});
+        });
     }
     if (SESSIONS.matches(request))
         return openSession(request, signIns, store);
