@@ -128,19 +128,21 @@ TEST_F(ServerTest, APlayerKeepsItsNewestTenSessions)
 {
     constexpr int SESSIONS_KEPT = 10;
     ann.put("/v1/records/PlayerEntity/ann", R"({"id":"ann"})");
-    editDatabase("UPDATE sessions SET expires = expires - 60");  // as if signed in a minute ago
+    // Within a second or two, as copies of the game that start together sign in.
     std::vector<ApiClient> copies;
-    for (int copy = 0; copy < SESSIONS_KEPT; ++copy)
+    for (int copy = 0; copy <= SESSIONS_KEPT; ++copy)
         copies.emplace_back(server.port(), "ann");
     EXPECT_EQ(ann.get("/v1/records/PlayerEntity/ann").status, 401);
-    for (ApiClient& copy : copies)
-        EXPECT_EQ(copy.get("/v1/records/PlayerEntity/ann").status, 200);
+    EXPECT_EQ(copies[0].get("/v1/records/PlayerEntity/ann").status, 401);
+    for (std::size_t copy = 1; copy < copies.size(); ++copy)
+        EXPECT_EQ(copies[copy].get("/v1/records/PlayerEntity/ann").status, 200) << copy;
     EXPECT_EQ(count(server, "SELECT count(*) FROM sessions"), SESSIONS_KEPT);
 
     // A file from before the index by player gets it, and its piles of sessions go at the next sign-in.
     server.stop();
     editDatabase(R"(
         DROP INDEX sessions_by_player;
+        ALTER TABLE sessions DROP COLUMN number;
         WITH RECURSIVE pile(number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM pile WHERE number < 1000)
         INSERT INTO sessions SELECT 'old-' || number, 'ann', unixepoch() + number FROM pile;
     )");

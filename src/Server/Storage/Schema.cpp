@@ -48,10 +48,6 @@ constexpr Sql SCHEMA = R"(
     CREATE INDEX messages_by_device ON messages (device_hash);
 )";
 
-/// Indexes that came after the tables of their version: a file of any version gets them as it is opened,
-/// and a server that came before them reads it all the same.
-constexpr Sql ADDED_INDEXES = "CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions (player, expires)";
-
 constexpr Sql AT_SCHEMA_VERSION = "PRAGMA user_version = 3";
 
 constexpr Sql FROM_FIRST_VERSION = R"(
@@ -64,6 +60,16 @@ std::int64_t number(Database& database, Sql sql)
     Rows rows = database.query(sql);
     rows.next();
     return rows.integer(0);
+}
+
+/// What came after the tables of its version: a file of any version gets it as it is opened, and a server
+/// that came before it reads and writes the file all the same. A session's number counts its player's
+/// sign-ins, which tells the newest sessions apart where they began in one second.
+void addLaterParts(Database& database)
+{
+    if (number(database, "SELECT count(*) FROM pragma_table_info('sessions') WHERE name = 'number'") == 0)
+        database.runScript("ALTER TABLE sessions ADD COLUMN number INTEGER");
+    database.runScript("CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions (player, number)");
 }
 
 }  // namespace
@@ -84,7 +90,7 @@ Database openForWriting(const std::filesystem::path& file)
             database.runScript(SCHEMA);
             database.runScript(AT_SCHEMA_VERSION);
         });
-    database.transact([&database] { database.runScript(ADDED_INDEXES); });
+    database.transact([&database] { addLaterParts(database); });
     // Each step leaves a version that the next start can go on from, should it be cut short.
     if (version == FIRST_VERSION)
         database.transact([&database] { database.runScript(FROM_FIRST_VERSION); });
