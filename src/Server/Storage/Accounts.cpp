@@ -40,11 +40,11 @@ std::optional<std::string> signIn(Database& database, std::string_view player, s
     database.run("DELETE FROM sessions WHERE expires <= unixepoch()");
     // The index by player keeps both to the player's own few sessions. Those of a server that numbered
     // none are older than any numbered one, and among themselves the first to expire began first.
-    database.run("DELETE FROM sessions WHERE player = ?1 AND token_hash NOT IN (SELECT token_hash FROM sessions "
-                 "WHERE player = ?1 ORDER BY number DESC, expires DESC LIMIT ?2)",
+    database.run("DELETE FROM sessions WHERE player = ?1 AND token_hash NOT IN (SELECT token_hash "
+                 "FROM sessions WHERE player = ?1 ORDER BY number DESC, expires DESC LIMIT ?2)",
                  player, MAX_SESSIONS - 1);
-    database.run("INSERT INTO sessions (token_hash, player, expires, number) VALUES (?1, ?2, unixepoch() + ?3, "
-                 "(SELECT coalesce(max(number), 0) + 1 FROM sessions WHERE player = ?2))",
+    database.run("INSERT INTO sessions (token_hash, player, expires, number) VALUES (?1, ?2, "
+                 "unixepoch() + ?3, (SELECT coalesce(max(number), 0) + 1 FROM sessions WHERE player = ?2))",
                  digest({token}), player, SESSION_LIFETIME.count());
     return token;
 }
