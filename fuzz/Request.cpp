@@ -23,9 +23,12 @@ const std::vector<std::string> PLAYERS{"ann", "bob"};
 
 Response answer(Request& request, storage::Store& store)
 {
+    static SignInLimit signIns;
     Outcome outcome = [&]() -> Outcome {
         try {
-            return route(request, GAME, store);
+            // As the server does: a write's player is the one that admission named from the head.
+            admit(request, store);
+            return route(request, SignInRules{GAME, signIns}, store);
         } catch (const Refusal& refusal) {
             return refusal.response();
         }

@@ -15,7 +15,9 @@ Server::Server(const Options& options)
           _listener,
           {options.clientTimeout, options.connectionsPerAddress, TrustedProxies(options.trustedProxies)},
           [this](Request& head) { return admit(head, _store); },
-          [this, game = options.game](Request& request) { return route(request, game, _store); })
+          [this, signIns = SignInRules{options.game, _signIns}](Request& request) {
+              return route(request, signIns, _store);
+          })
 {}
 
 }  // namespace zorvanek::server

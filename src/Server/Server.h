@@ -27,6 +27,7 @@ public:
 private:
     Listener _listener;
     storage::Store _store;
+    SignInLimit _signIns;
     HttpServer _http;  // goes first, while the store can still finish the changes under way
 };
 

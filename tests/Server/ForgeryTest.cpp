@@ -375,5 +375,30 @@ TEST_F(Forgery, KeysFiledByAnotherLayoutAreDerivedAgainAtTheStartOnce)
     EXPECT_TRUE(idsOf("GamePlayerEntity", "playerID", "c").empty());
 }
 
+TEST_F(Forgery, AnUpgradeOfLargeRecordsKeepsTheLogWithinItsBound)
+{
+    constexpr int RECORDS = 100;
+    constexpr std::size_t RECORD_BYTES = 250'000;
+    constexpr std::uintmax_t LOG_BOUND = 16 * 1024 * 1024;
+    server.stop();
+    {
+        server::storage::Database database(server.database(), server::storage::Database::Access::ReadWrite);
+        database.transact([&] {
+            database.runScript("DROP TABLE key_layout; PRAGMA user_version = 2");
+            for (int number = 0; number < RECORDS; ++number) {
+                const std::string id = fmt::format("p{}", number);
+                plant(database, "PlayerEntity", id,
+                      {{"id", id}, {"league2Player", "big"}, {"padding", std::string(RECORD_BYTES, 'x')}},
+                      "stale");
+            }
+        });
+    }
+    server.start();
+
+    // The log's file keeps the size that it reached, since nothing has shortened it yet.
+    EXPECT_LE(std::filesystem::file_size(server.database().string() + "-wal"), LOG_BOUND);
+    EXPECT_EQ(idsOf("PlayerEntity", "twoPlayer", "big|-1").size(), 50) << "the keys were derived again";
+}
+
 }  // namespace
 }  // namespace zorvanek::test

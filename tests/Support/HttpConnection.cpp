@@ -93,7 +93,8 @@ std::optional<HttpAnswer> HttpConnection::takeAnswer()
     HttpAnswer answer{.status = std::stoi(headerValue(head, VERSION)),
                       .body = _received.substr(bodyStart, bodySize),
                       .etag = headerValue(head, "\nETag: "),
-                      .cursor = headerValue(head, "\nNext-Cursor: ")};
+                      .cursor = headerValue(head, "\nNext-Cursor: "),
+                      .retryAfter = headerValue(head, "\nRetry-After: ")};
     _closing = headerValue(head, "\nConnection: ") == "close";
     _received.erase(0, bodyStart + bodySize);
     return answer;

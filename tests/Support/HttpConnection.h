@@ -13,6 +13,7 @@ struct HttpAnswer {
     std::string body;
     std::string etag;
     std::string cursor;  ///< a query's Next-Cursor
+    std::string retryAfter;
 };
 
 /// An address of this machine for each of many clients, as if each came from a machine of its own: the

@@ -28,8 +28,9 @@ struct Route {
 
 struct PlayerRoute : Route {
     Outcome (*endpoint)(const Call&);
-    /// Whether the endpoint reads the file. One that does reads on the snapshot of the session check; the
-    /// others let go of that snapshot first, so that parsing a body never holds up a checkpoint.
+    /// Whether the endpoint reads the file. One that does takes no body, and checks the token on the
+    /// snapshot that it reads. The others have theirs checked before their body is taken, and hold no
+    /// snapshot, so that parsing a body never holds up a checkpoint.
     bool reads = false;
 };
 
@@ -66,28 +67,29 @@ const PlayerRoute* playerRouteOf(const Request& request)
 
 std::size_t admit(Request& head, storage::Store& store)
 {
-    if (!playerRouteOf(head))
+    const PlayerRoute* known = playerRouteOf(head);
+    if (!known || known->reads)
         return ANONYMOUS_BODY_BYTES;
-    // The token is checked before any body is taken, so that nobody who may not write can hold memory.
+    // The token of a write is checked before any body is taken, so that nobody who may not write can hold
+    // memory. It is checked only here.
     storage::Store::Reader& reader = store.reader();
     head.player = reader.database.read([&] { return authenticate(head, reader); });
     return PLAYER_BODY_BYTES;
 }
 
-Outcome route(Request& request, const GameCredentials& game, storage::Store& store)
+Outcome route(Request& request, const SignInRules& signIns, storage::Store& store)
 {
     if (const PlayerRoute* known = playerRouteOf(request)) {
         storage::Store::Reader& reader = store.reader();
-        const auto answer = [&] {
-            return known->endpoint({request, authenticate(request, reader), reader.database, store});
-        };
-        if (known->reads)
-            return reader.database.read(answer);
-        std::string player = reader.database.read([&] { return authenticate(request, reader); });
-        return known->endpoint({request, std::move(player), reader.database, store});
+        if (!known->reads)
+            return known->endpoint({request, request.player, reader.database, store});
+        return reader.database.read([&] {
+            request.player = authenticate(request, reader);
+            return known->endpoint({request, request.player, reader.database, store});
+        });
     }
     if (SESSIONS.matches(request))
-        return openSession(request, game, store);
+        return openSession(request, signIns, store);
     if (HEALTH.matches(request))
         return Response{.body = records::SERVER_HEALTH};
 

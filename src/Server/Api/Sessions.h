@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Server/Api/SignInLimit.h"
 #include "Server/Storage/Store.h"
 
 namespace zorvanek::server {
@@ -10,8 +11,16 @@ struct GameCredentials {
     std::string key;
 };
 
+/// Who may sign in, and how often from one party.
+struct SignInRules {
+    GameCredentials game;
+    /// For the sign-ins that make a new player or fail. Signing in as a player that exists, with its
+    /// secret, is never held back.
+    SignInLimit& limit;
+};
+
 /// POST /v1/sessions
-Outcome openSession(const Request& request, const GameCredentials& game, storage::Store& store);
+Outcome openSession(const Request& request, const SignInRules& rules, storage::Store& store);
 
 /// The player whose token the request bears; refuses a request without a good one.
 std::string authenticate(const Request& request, storage::Store::Reader& reader);

@@ -8,31 +8,43 @@ namespace zorvanek::server::storage {
 namespace {
 
 constexpr std::chrono::seconds SESSION_LIFETIME = std::chrono::days(30);
+/// One for each copy of the game that a player plays on, and then some. A flood of sign-ins of one player
+/// replaces its sessions instead of adding to them.
+constexpr std::int64_t MAX_SESSIONS = 10;
 /// Far more than one thread sees in the time between two commits.
 constexpr std::size_t MAX_CACHED = 4096;
 
-bool bindOrCheckSecret(Database& database, std::string_view player, std::string_view secret)
-{
-    if (Rows known = database.query("SELECT salt, secret_hash FROM players WHERE id = ?", player);
-        known.next())
-        return sameSecret(digest({known.text(0), secret}), known.text(1));
-
-    const std::string salt = randomToken();
-    database.run("INSERT INTO players (id, salt, secret_hash) VALUES (?, ?, ?)", player, salt,
-                 digest({salt, secret}));
-    return true;
-}
-
 }  // namespace
+
+Standing standingOf(Database& database, std::string_view player, std::string_view secret)
+{
+    Rows known = database.query("SELECT salt, secret_hash FROM players WHERE id = ?", player);
+    if (!known.next())
+        return Standing::Unknown;
+    return sameSecret(digest({known.text(0), secret}), known.text(1)) ? Standing::Known
+                                                                      : Standing::WrongSecret;
+}
 
 std::optional<std::string> signIn(Database& database, std::string_view player, std::string_view secret)
 {
-    if (!bindOrCheckSecret(database, player, secret))
+    const Standing standing = standingOf(database, player, secret);
+    if (standing == Standing::WrongSecret)
         return std::nullopt;
+    if (standing == Standing::Unknown) {
+        const std::string salt = randomToken();
+        database.run("INSERT INTO players (id, salt, secret_hash) VALUES (?, ?, ?)", player, salt,
+                     digest({salt, secret}));
+    }
 
     std::string token = randomToken();
     database.run("DELETE FROM sessions WHERE expires <= unixepoch()");
-    database.run("INSERT INTO sessions (token_hash, player, expires) VALUES (?, ?, unixepoch() + ?)",
+    // The index by player keeps both to the player's own few sessions. Those of a server that numbered
+    // none are older than any numbered one, and among themselves the first to expire began first.
+    database.run("DELETE FROM sessions WHERE player = ?1 AND token_hash NOT IN (SELECT token_hash "
+                 "FROM sessions WHERE player = ?1 ORDER BY number DESC, expires DESC LIMIT ?2)",
+                 player, MAX_SESSIONS - 1);
+    database.run("INSERT INTO sessions (token_hash, player, expires, number) VALUES (?1, ?2, "
+                 "unixepoch() + ?3, (SELECT coalesce(max(number), 0) + 1 FROM sessions WHERE player = ?2))",
                  digest({token}), player, SESSION_LIFETIME.count());
     return token;
 }

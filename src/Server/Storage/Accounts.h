@@ -9,7 +9,13 @@
 
 namespace zorvanek::server::storage {
 
+enum class Standing { Unknown, Known, WrongSecret };
+
+/// Whether the id is a player's, and this secret the one that it is bound to.
+Standing standingOf(Database& database, std::string_view player, std::string_view secret);
+
 /// A new session's token, or nothing where the id is bound to another secret. The first login binds it.
+/// The player keeps its newest sessions only, the new one among them.
 std::optional<std::string> signIn(Database& database, std::string_view player, std::string_view secret);
 
 /// The sessions that one reading connection has looked up, so that most requests need no query of their

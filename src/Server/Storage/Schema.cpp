@@ -79,6 +79,15 @@ void storeLayout(Database& database, const std::string& fingerprint)
     database.run("INSERT INTO key_layout (fingerprint) VALUES (?)", fingerprint);
 }
 
+/// What came after the tables of a version, which a file of any version gets as it is opened. A session's
+/// number counts its player's sign-ins, which tells the newest sessions apart where they began in one second.
+void addLaterParts(Database& database)
+{
+    if (number(database, "SELECT count(*) FROM pragma_table_info('sessions') WHERE name = 'number'") == 0)
+        database.runScript("ALTER TABLE sessions ADD COLUMN number INTEGER");
+    database.runScript("CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions (player, number)");
+}
+
 }  // namespace
 
 Database openForWriting(const std::filesystem::path& file)
@@ -100,6 +109,7 @@ Database openForWriting(const std::filesystem::path& file)
             database.setPragma(VERSION_PRAGMA, SCHEMA_VERSION);
             storeLayout(database, layout);
         });
+    database.transact([&database] { addLaterParts(database); });
     // Each step leaves a version that the next start can go on from, should it be cut short.
     if (version == FIRST_VERSION)
         database.transact([&database] {

@@ -14,8 +14,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// Records of at most 256 KiB, so a batch holds some megabytes at worst.
-constexpr std::int64_t BATCH = 1000;
+/// A batch ends at whichever it reaches first. Its memory and its share of the log grow with its bodies,
+/// and records of up to 256 KiB would take 1,000 of them far past the bound of the log.
+constexpr std::int64_t BATCH_RECORDS = 1000;
+constexpr std::size_t BATCH_BYTES = 8 * 1024 * 1024;
 
 struct Row {
     std::int64_t created;
@@ -28,12 +30,15 @@ struct Row {
 std::vector<Row> batchAfter(Database& database, std::int64_t created)
 {
     std::vector<Row> batch;
+    std::size_t bytes = 0;
     for (Rows rows = database.query("SELECT created, type, body, key0, key1, creator FROM records "
                                     "WHERE created > ? ORDER BY created LIMIT ?",
-                                    created, BATCH);
-         rows.next();)
+                                    created, BATCH_RECORDS);
+         bytes < BATCH_BYTES && rows.next();) {
         batch.push_back({rows.integer(0), rows.text(1), rows.text(2),
                          Keys{optionalText(rows, 3), optionalText(rows, 4)}, optionalText(rows, 5)});
+        bytes += batch.back().body.size();
+    }
     return batch;
 }
 

@@ -7,9 +7,9 @@
 namespace zorvanek::server::storage {
 
 /// Brings every stored record up to the rules of this version, and says so in the log. Works through the
-/// records in batches, each committed on its own with the log folded into the file after it, so that
-/// neither memory nor the log grows with the database; doing it again changes nothing more, so a run
-/// that was cut short is simply run again.
+/// records in batches bounded in count and in bytes, each committed on its own with the log folded into the
+/// file after it, so that neither memory nor the log grows with the database or its records' size; doing it
+/// again changes nothing more, so a run that was cut short is simply run again.
 ///
 /// Each record's keys are derived again from its fields; a list longer than its shape allows keeps its
 /// newest entries; a record that fails its shape even so, which no copy of the game reads, is left out of
