@@ -44,6 +44,7 @@ SaveStore::SaveStore(fs::path folder) : _folder(std::move(folder))
         fmt::print(stderr, "zorvanek: {} is damaged and cannot be moved ({}); nothing will be saved\n",
                    file().string(), contents.error.message());
     _values = std::move(contents.values).value_or(SaveValues());
+    _read = _values;
     _failing = static_cast<bool>(contents.error);
 }
 
@@ -109,13 +110,13 @@ void SaveStore::set(std::string_view key, Value value)
     if (get(key) == value)
         return;
     _values.insert_or_assign(std::string(key), std::move(value));
-    _changed.emplace(key);
+    _changed.insert_or_assign(std::string(key), fs::file_time_type::clock::now());
 }
 
 void SaveStore::remove(std::string_view key)
 {
     if (_values.erase(std::string(key)) > 0)
-        _changed.emplace(key);
+        _changed.insert_or_assign(std::string(key), fs::file_time_type::clock::now());
 }
 
 void SaveStore::keepTogether(std::vector<std::string> keys)
@@ -124,17 +125,37 @@ void SaveStore::keepTogether(std::vector<std::string> keys)
         _together.push_back(std::move(keys));
 }
 
-SaveValues SaveStore::mergedOver(SaveValues onDisk) const
+SaveValues SaveStore::mergedOver(SaveValues onDisk, fs::file_time_type written) const
 {
-    std::set<std::string, std::less<>> written = _changed;
-    for (const std::vector<std::string>& keys : _together)
-        if (std::ranges::any_of(keys, [&](const std::string& key) { return _changed.contains(key); }))
-            written.insert(keys.begin(), keys.end());
-    for (const std::string& key : written) {
-        if (const auto value = _values.find(key); value != _values.end())
-            onDisk.insert_or_assign(key, value->second);
-        else
-            onDisk.erase(key);
+    // Each key that this copy changed goes with the others that hold only together with it.
+    std::vector<std::vector<std::string>> units;
+    for (const auto& [key, when] : _changed) {
+        const auto together = std::ranges::find_if(_together, [&key](const std::vector<std::string>& keys) {
+            return std::ranges::find(keys, key) != keys.end();
+        });
+        std::vector<std::string> unit = together == _together.end() ? std::vector{key} : *together;
+        if (std::ranges::find(units, unit) == units.end())
+            units.push_back(std::move(unit));
+    }
+    const auto valueIn = [](const SaveValues& values, const std::string& key) {
+        const auto found = values.find(key);
+        return found == values.end() ? std::optional<Value>() : std::optional(found->second);
+    };
+    for (const std::vector<std::string>& unit : units) {
+        auto changedAt = fs::file_time_type::min();
+        for (const std::string& key : unit)
+            if (const auto when = _changed.find(key); when != _changed.end())
+                changedAt = std::max(changedAt, when->second);
+        const bool changedSinceByAnother = std::ranges::any_of(
+            unit, [&](const std::string& key) { return valueIn(onDisk, key) != valueIn(_read, key); });
+        if (changedSinceByAnother && written > changedAt)
+            continue;
+        for (const std::string& key : unit) {
+            if (const auto value = _values.find(key); value != _values.end())
+                onDisk.insert_or_assign(key, value->second);
+            else
+                onDisk.erase(key);
+        }
     }
     return onDisk;
 }
@@ -150,9 +171,10 @@ bool SaveStore::flush()
     const SaveLock turn(lockFile(), _lockPatience);
     heed(turn.outcome());
     SaveFileContents onDisk = readFile(Unreadable::KEEP);
+    const fs::file_time_type written = fs::last_write_time(file(), ignored);
     // Where no file holds anything of use, as a damaged one that has been set aside, the store writes all
     // that it holds: none of it is in the file.
-    const SaveValues merged = onDisk.values ? mergedOver(std::move(*onDisk.values)) : _values;
+    const SaveValues merged = onDisk.values ? mergedOver(std::move(*onDisk.values), written) : _values;
     std::error_code error = onDisk.error;
     if (!error) {
         // Earlier versions wrote a draft by this name in the turn that this copy holds: one of them that was
@@ -167,6 +189,7 @@ bool SaveStore::flush()
     if (_failing)
         return false;
     _values = merged;
+    _read = merged;
     _changed.clear();
     return true;
 }

@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +19,8 @@ namespace zorvanek {
 ///
 /// Copies of the game that run at once share the file: a flush writes only the keys that this copy has set or
 /// removed since it last read or wrote the file, over what the file holds by then, so that neither undoes the
-/// other's. Where both changed a key, the one that flushes last stands.
+/// other's. Where both changed a key, the later change stands: another copy's is as late as the file that
+/// holds it.
 class SaveStore {
 public:
     using Value = SaveValue;
@@ -68,12 +69,16 @@ private:
     void heed(SaveLock::Outcome turn);
     /// What the file holds by now: a damaged one is reported as it is set aside.
     SaveFileContents readFile(Unreadable unreadable) const;
-    SaveValues mergedOver(SaveValues onDisk) const;
+    /// This copy's changes over what the file holds, but for those that another copy changed later: it did
+    /// so by the time that the file was written, `written`.
+    SaveValues mergedOver(SaveValues onDisk, std::filesystem::file_time_type written) const;
 
     std::filesystem::path _folder;
     SaveValues _values;
-    /// Set or removed since the file was last read or written.
-    std::set<std::string, std::less<>> _changed;
+    /// What the file held when this copy last read or wrote it.
+    SaveValues _read;
+    /// When each key that has been set or removed since was last changed, by the file system's clock.
+    std::map<std::string, std::filesystem::file_time_type, std::less<>> _changed;
     std::vector<std::vector<std::string>> _together;
     /// None once a turn has not come within it, until one comes again: a lock that another process keeps
     /// would otherwise hold up every flush.

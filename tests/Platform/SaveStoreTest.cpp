@@ -19,6 +19,7 @@ namespace zorvanek {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 std::string contentsOf(const fs::path& file)
 {
@@ -258,33 +259,43 @@ TEST(SaveStore, TwoCopiesKeepEachOthersProgress)
     }
 }
 
-TEST(SaveStore, WhereTwoCopiesChangedAKeyTheLaterSaveStands)
+TEST(SaveStore, WhereTwoCopiesChangedAKeyTheLaterChangeStands)
 {
+    // Longer than a tick of the clock by which the file system dates a file, so that each change below comes
+    // after the save before it by that clock too.
+    constexpr auto TICKS_APART = 50ms;
     const test::TempDir dir;
     {
         SaveStore store(dir.path());
         store.set("speed", 24);
         store.set("page", 1);
         store.set("hint", true);
+        store.set("volume", 0.5);
     }
     SaveStore first(dir.path());
     first.set("speed", 48);
     first.remove("hint");
+    std::this_thread::sleep_for(TICKS_APART);
     inAnotherCopy(dir.path(), [](SaveStore& second) {
         second.set("speed", 30);
         second.set("page", 2);
         second.set("hint", false);
+        second.set("volume", 0.25);
     });
+    std::this_thread::sleep_for(TICKS_APART);
+    first.set("volume", 1.0);
     ASSERT_TRUE(first.flush());
     inAnotherCopy(dir.path(), [](SaveStore& third) { third.remove("page"); });
     first.set("other", 1);
     ASSERT_TRUE(first.flush());
 
     const SaveStore later(dir.path());
-    EXPECT_EQ(later.getInt("speed"), 48);
-    EXPECT_FALSE(later.has("hint"));
-    EXPECT_FALSE(later.has("page"));
-    EXPECT_FALSE(first.has("page"));
+    for (const SaveStore* store : std::initializer_list<const SaveStore*>{&first, &later}) {
+        EXPECT_EQ(store->getInt("speed"), 30) << "the second copy changed it later";
+        EXPECT_EQ(store->getBool("hint"), false) << "the second copy set it after the first removed it";
+        EXPECT_EQ(store->getReal("volume"), 1.0) << "the first copy changed it after the second saved";
+        EXPECT_FALSE(store->has("page")) << "the third copy removed it last";
+    }
 }
 
 TEST(SaveStore, TheKeysOfOneIdentityAreSavedTogether)
