@@ -3,10 +3,11 @@
 #include "Records/Health.h"
 #include "Server/Api/PushEndpoints.h"
 #include "Server/Api/RecordEndpoints.h"
-#include "Server/Http/Url.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <string_view>
 
 namespace zorvanek::server {
 namespace {
@@ -15,12 +16,19 @@ struct Route {
     std::string_view method;
     std::string_view path;  ///< "*" stands for any one segment
 
+    /// Walks the pattern in place, since every request is matched against every route.
     bool hasPathOf(const Request& request) const
     {
-        const auto fits = [](std::string_view wanted, std::string_view got) {
-            return wanted == "*" || wanted == got;
-        };
-        return std::ranges::equal(split(path, '/'), request.path, fits);
+        std::string_view rest = path;
+        for (auto got = request.path.begin();; ++got) {
+            const std::size_t slash = rest.find('/');
+            const std::string_view wanted = rest.substr(0, slash);
+            if (got == request.path.end() || (wanted != "*" && wanted != *got))
+                return false;
+            if (slash == std::string_view::npos)
+                return std::next(got) == request.path.end();
+            rest.remove_prefix(slash + 1);
+        }
     }
 
     bool matches(const Request& request) const { return method == request.method && hasPathOf(request); }

@@ -31,12 +31,18 @@ BodyBudget::Share::Share(BodyBudget& budget, const std::string& address, int soc
 
 BodyBudget::Share::~Share()
 {
+    if (_counted == 0)
+        return;
     const std::lock_guard lock(_budget._mutex);
     _budget.count(*this, 0);
 }
 
 void BodyBudget::Share::claim(const std::string& player)
 {
+    if (_counted == 0) {
+        _player = player.empty() ? "" : playerParty(player);
+        return;
+    }
     const std::lock_guard lock(_budget._mutex);
     if (!_player.empty())
         _budget.remove(_player, _counted);
@@ -48,6 +54,8 @@ void BodyBudget::Share::claim(const std::string& player)
 bool BodyBudget::Share::hold(std::size_t bytes)
 {
     const std::size_t counted = counts(bytes) ? bytes : 0;
+    if (counted == 0 && _counted == 0)
+        return !_revoked;
     const std::lock_guard lock(_budget._mutex);
     if (_revoked)
         return false;

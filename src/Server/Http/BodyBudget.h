@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -38,8 +39,11 @@ public:
         std::string _address;
         std::string _player;  // empty while nobody has signed in
         int _socket;
-        std::size_t _counted = 0;
-        bool _revoked = false;  // the budget took it back
+        /// Changed under the budget's lock, by the budget too where it takes the share back. Its own thread
+        /// reads them without the lock: a share that counts nothing is out of the budget's reach, so most
+        /// exchanges never take the lock at all.
+        std::atomic<std::size_t> _counted = 0;
+        std::atomic<bool> _revoked = false;  // the budget took it back
     };
 
     /// Whether a body of this size counts: smaller ones are left out.

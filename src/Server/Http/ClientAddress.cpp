@@ -2,8 +2,11 @@
 
 #include <arpa/inet.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace zorvanek::server {
@@ -18,6 +21,11 @@ constexpr std::uint8_t MARK = 0xff;
 
 std::string written(int family, const void* number)
 {
+    // As inet_ntop writes it. It would print through sprintf, which is slow for what every request does.
+    if (family == AF_INET) {
+        const auto* bytes = static_cast<const std::uint8_t*>(number);
+        return fmt::format("{}.{}.{}.{}", bytes[0], bytes[1], bytes[2], bytes[3]);
+    }
     std::array<char, INET6_ADDRSTRLEN> text{};
     inet_ntop(family, number, text.data(), text.size());
     return text.data();

@@ -4,11 +4,16 @@
 
 namespace zorvanek::server {
 
+ConnectionPlaces::ConnectionPlaces(unsigned places, unsigned sockets)
+    : _places(places), _idle(std::make_unique<std::atomic<bool>[]>(sockets))
+{}
+
 void ConnectionPlaces::enter(int socket, std::string party)
 {
+    _idle[socket] = true;
     const std::lock_guard lock(_mutex);
     ++_heldByParty[party];
-    _held.insert_or_assign(socket, Place{.party = std::move(party)});
+    _held.insert_or_assign(socket, std::move(party));
     if (_held.size() > _places)
         makeRoom();
 }
@@ -19,15 +24,8 @@ void ConnectionPlaces::leave(int socket)
     const auto place = _held.find(socket);
     if (place == _held.end())
         return;
-    release(place->second.party);
+    release(place->second);
     _held.erase(place);
-}
-
-void ConnectionPlaces::mark(int socket, bool idle)
-{
-    const std::lock_guard lock(_mutex);
-    if (const auto place = _held.find(socket); place != _held.end())
-        place->second.idle = idle;
 }
 
 void ConnectionPlaces::makeRoom()
@@ -35,15 +33,14 @@ void ConnectionPlaces::makeRoom()
     auto chosen = _held.end();
     std::size_t most = 0;
     for (auto place = _held.begin(); place != _held.end(); ++place)
-        if (const std::size_t held = _heldByParty.at(place->second.party);
-            place->second.idle && held > most) {
+        if (const std::size_t held = _heldByParty.at(place->second); _idle[place->first] && held > most) {
             chosen = place;
             most = held;
         }
     if (chosen == _held.end())
         return;
     shutdown(chosen->first, SHUT_RDWR);
-    release(chosen->second.party);
+    release(chosen->second);
     _held.erase(chosen);
 }
 

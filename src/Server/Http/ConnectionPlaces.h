@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -13,7 +15,8 @@ namespace zorvanek::server {
 /// requests; one with a request under way keeps its place.
 class ConnectionPlaces {
 public:
-    explicit ConnectionPlaces(unsigned places) : _places(places) {}
+    /// Room for `places` connections, whose sockets are numbered below `sockets`.
+    ConnectionPlaces(unsigned places, unsigned sockets);
 
     unsigned count() const { return _places; }
 
@@ -24,17 +27,11 @@ public:
     void leave(int socket);
 
     /// A request's head has come.
-    void busy(int socket) { mark(socket, false); }
+    void busy(int socket) { _idle[socket] = false; }
     /// Its request has ended, and the connection waits for the next one.
-    void idle(int socket) { mark(socket, true); }
+    void idle(int socket) { _idle[socket] = true; }
 
 private:
-    struct Place {
-        std::string party;
-        bool idle = true;
-    };
-
-    void mark(int socket, bool idle);
     /// Gives up the place of the idle connection whose party holds the most places, if any is idle.
     void makeRoom();
     void release(const std::string& party);
@@ -42,8 +39,11 @@ private:
     unsigned _places;
     std::mutex _mutex;
     /// The connections that hold a place; one that is shut down has given its place up.
-    std::unordered_map<int, Place> _held;
+    std::unordered_map<int, std::string> _held;  // each one's party
     std::unordered_map<std::string, std::size_t> _heldByParty;
+    /// By socket, outside the lock, since every request marks its connection twice. A socket's entry
+    /// belongs to its connection until the socket is closed, even once its place is given up.
+    std::unique_ptr<std::atomic<bool>[]> _idle;
 };
 
 }  // namespace zorvanek::server

@@ -49,13 +49,16 @@ constexpr unsigned MAX_THREADS = 8;
 
 /// Takes as many descriptors as the system allows, and gives the places for connections in them, leaving
 /// the spare ones and the database's share.
-unsigned connectionPlaces()
+ConnectionPlaces connectionPlaces()
 {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = std::min(files.rlim_max, rlim_t{MAX_CONNECTIONS + SPARE_PLACES} + RESERVED_FILES);
     setrlimit(RLIMIT_NOFILE, &files);
-    return std::max(files.rlim_cur, 2 * RESERVED_FILES + SPARE_PLACES) - RESERVED_FILES - SPARE_PLACES;
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t places =
+        std::max(files.rlim_cur, 2 * RESERVED_FILES + SPARE_PLACES) - RESERVED_FILES - SPARE_PLACES;
+    return {static_cast<unsigned>(places), static_cast<unsigned>(files.rlim_cur)};
 }
 
 std::optional<std::string> optionalHeader(MHD_Connection* connection, const char* name)

@@ -59,13 +59,13 @@ std::optional<std::string> SessionCache::playerOf(Database& reader, std::string_
     }
 
     const std::int64_t seconds = std::chrono::floor<std::chrono::seconds>(now.time_since_epoch()).count();
-    std::string hash = digest({token});
-    auto known = _sessions.find(hash);
+    auto known = _sessions.find(token);
     if (known == _sessions.end()) {
-        Rows session = reader.query("SELECT player, expires FROM sessions WHERE token_hash = ?", hash);
+        Rows session =
+            reader.query("SELECT player, expires FROM sessions WHERE token_hash = ?", digest({token}));
         if (!session.next())
             return std::nullopt;
-        known = _sessions.emplace(std::move(hash), Session{session.text(0), session.integer(1)}).first;
+        known = _sessions.emplace(std::string(token), Session{session.text(0), session.integer(1)}).first;
     }
     return known->second.expires > seconds ? std::optional(known->second.player) : std::nullopt;
 }

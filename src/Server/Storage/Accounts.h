@@ -3,6 +3,10 @@
 #include "Server/Storage/Database.h"
 
 #include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 // Players and their sessions. Only hashes of secrets and tokens are stored. A secret is a random key that
 // the game made, not a word that someone chose, so a fast salted hash protects it.
@@ -35,8 +39,15 @@ private:
         std::int64_t expires;  ///< in seconds since 1970, as stored
     };
 
+    /// Finds a token by the text that the request holds, without a copy of it.
+    struct TokenHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
     std::int64_t _dataVersion = -1;
-    std::unordered_map<std::string, Session> _sessions;  // by the hash of their token
+    /// By the token itself, so that a request whose session is known needs no hash of it. This thread's
+    /// memory is the only place that keeps a token as sent, and only the tokens of known sessions.
+    std::unordered_map<std::string, Session, TokenHash, std::equal_to<>> _sessions;
 };
 
 }  // namespace zorvanek::server::storage
