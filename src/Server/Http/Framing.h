@@ -1,16 +1,14 @@
 #pragma once
 
-#include "Server/Http/Message.h"
+#include "Server/Http/Head.h"
 
 #include <optional>
-
-struct MHD_Connection;
 
 namespace zorvanek::server {
 
 /// The refusal of a request whose head does not say plainly where its body ends, or says it in a way that
 /// the server does not read. Two parties that read the end differently, such as a proxy and this server,
 /// would take what follows the body for different requests, so such a connection is not read further.
-std::optional<Response> framingRefusal(MHD_Connection* connection);
+std::optional<Response> framingRefusal(const Head& head);
 
 }  // namespace zorvanek::server

@@ -2,6 +2,7 @@
 
 #include "Server/Http/ClientAddress.h"
 #include "Server/Http/Framing.h"
+#include "Server/Http/Head.h"
 #include "Server/Http/Url.h"
 #include "Server/Support/Log.h"
 
@@ -9,7 +10,6 @@
 
 #include <fmt/core.h>
 
-#include <strings.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -61,83 +61,24 @@ ConnectionPlaces connectionPlaces()
     return {static_cast<unsigned>(places), static_cast<unsigned>(files.rlim_cur)};
 }
 
-std::optional<std::string> optionalHeader(MHD_Connection* connection, const char* name)
-{
-    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
-std::string header(MHD_Connection* connection, const char* name)
-{
-    return optionalHeader(connection, name).value_or("");
-}
-
-/// The lines of a header that a client may split into several, as one list.
-struct ListHeader {
-    const char* name;
-    std::optional<std::string> list;
-
-    static MHD_Result add(void* header, MHD_ValueKind, const char* name, const char* value)
-    {
-        auto& self = *static_cast<ListHeader*>(header);
-        if (value && strcasecmp(name, self.name) == 0)
-            self.list = self.list ? *self.list + ", " + value : value;
-        return MHD_YES;
-    }
-};
-
-std::optional<std::string> listHeader(MHD_Connection* connection, const char* name)
-{
-    ListHeader header{name, std::nullopt};
-    MHD_get_connection_values(connection, MHD_HEADER_KIND, ListHeader::add, &header);
-    return header.list;
-}
-
-/// Counts the bytes of a head's fields, with their separators.
-MHD_Result addFieldSize(void* bytes, MHD_ValueKind, const char* name, const char* value)
-{
-    *static_cast<std::size_t*>(bytes) += std::strlen(name) + (value ? std::strlen(value) : 0) + 4;
-    return MHD_YES;
-}
-
-std::size_t headSize(MHD_Connection* connection, const char* method, const char* path)
-{
-    std::size_t bytes = std::strlen(method) + std::strlen(path);
-    MHD_get_connection_values(connection, static_cast<MHD_ValueKind>(MHD_HEADER_KIND | MHD_GET_ARGUMENT_KIND),
-                              addFieldSize, &bytes);
-    return bytes;
-}
-
 /// The address that the connection comes from.
 const sockaddr& peerOf(MHD_Connection* connection)
 {
     return *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
 }
 
-std::string clientOf(MHD_Connection* connection, const TrustedProxies& proxies)
+/// Takes the head's texts; what stays of it is its size and its framing.
+Request requestOf(MHD_Connection* connection, Head& head, const TrustedProxies& proxies, const char* method,
+                  const char* path)
 {
-    return proxies.clientOf(peerOf(connection), listHeader(connection, "X-Forwarded-For"));
-}
-
-MHD_Result addArgument(void* fields, MHD_ValueKind, const char* name, const char* value)
-{
-    if (value)
-        (*static_cast<Fields*>(fields))[percentDecoded(name)] = percentDecoded(value);
-    return MHD_YES;
-}
-
-Request readHead(MHD_Connection* connection, const TrustedProxies& proxies, const char* method,
-                 const char* path)
-{
-    Request request{.client = clientOf(connection, proxies),
-                    .method = method,
-                    .path = readPath(path),
-                    .authorization = header(connection, MHD_HTTP_HEADER_AUTHORIZATION),
-                    .ifMatch = listHeader(connection, MHD_HTTP_HEADER_IF_MATCH),
-                    .ifNoneMatch = listHeader(connection, MHD_HTTP_HEADER_IF_NONE_MATCH),
-                    .idempotencyKey = header(connection, "Idempotency-Key")};
-    MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, addArgument, &request.arguments);
-    return request;
+    return {.client = proxies.clientOf(peerOf(connection), head.forwardedFor),
+            .method = method,
+            .path = readPath(path),
+            .arguments = std::move(head.arguments),
+            .authorization = std::move(head.authorization),
+            .ifMatch = std::move(head.ifMatch),
+            .ifNoneMatch = std::move(head.ifNoneMatch),
+            .idempotencyKey = std::move(head.idempotencyKey)};
 }
 
 Response bodyTooLarge(std::size_t limit)
@@ -196,15 +137,15 @@ public:
     }
 
     /// Runs when the head has come, before any of the body is taken.
-    MHD_Result begin(std::size_t headBytes, bool queryCut)
+    MHD_Result begin(const Head& head, bool queryCut)
     {
-        if (headBytes > MAX_HEAD_BYTES)
+        if (head.bytes > MAX_HEAD_BYTES)
             return send(errorResponse(Status::HeadTooLarge,
                                       fmt::format("the head is larger than {} KiB", MAX_HEAD_BYTES / KIB)));
         if (queryCut)
             return send(errorResponse(Status::BadRequest,
                                       fmt::format("a query has at most {} arguments", MAX_ARGUMENTS)));
-        if (auto refusal = framingRefusal(_connection))
+        if (auto refusal = framingRefusal(head))
             return send(std::move(*refusal));
         try {
             _bodyLimit = _server._admit(_request);
@@ -212,7 +153,8 @@ public:
         } catch (...) {
             return send(answerTo(std::current_exception()));
         }
-        const std::string announced = header(_connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        // The framing has made sure that every line agrees.
+        const std::string announced(head.lengths.empty() ? "" : head.lengths.front());
         const bool hopeless = std::strtoull(announced.c_str(), nullptr, 10) > drainedLimit();
         return hopeless ? send(bodyTooLarge(_bodyLimit)) : MHD_YES;
     }
@@ -370,9 +312,10 @@ struct HttpServer::Callbacks {
         self._watchdog.hurry(watchOf(connection));
         self._places.busy(socketOf(connection));
         const bool cut = std::exchange(*state, nullptr) == &queryCutMark;
-        auto exchange =
-            std::make_unique<Exchange>(self, connection, readHead(connection, self._proxies, method, path));
-        const MHD_Result result = exchange->begin(headSize(connection, method, path), cut);
+        Head head = readHeadOf(connection, method, path);
+        auto exchange = std::make_unique<Exchange>(self, connection,
+                                                   requestOf(connection, head, self._proxies, method, path));
+        const MHD_Result result = exchange->begin(head, cut);
         *state = exchange.release();
         return result;
     }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Server/Http/Message.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct MHD_Connection;
+
+namespace zorvanek::server {
+
+/// What the server reads of a request's head, taken in one walk over its fields: every request pays for it.
+/// Its views are into the library's memory for the connection, and last while the head is being looked at.
+struct Head {
+    /// The method, the path and every field and argument, with their separators.
+    std::size_t bytes = 0;
+    std::string authorization;
+    /// The lines of a field that a client may split into several, each as one list.
+    std::optional<std::string> ifMatch;
+    std::optional<std::string> ifNoneMatch;
+    std::optional<std::string> forwardedFor;
+    std::string idempotencyKey;
+    /// The items of every line of `Content-Length`, and of `Transfer-Encoding`, in the order sent.
+    std::vector<std::string_view> lengths;
+    std::vector<std::string_view> codings;
+    Fields arguments;
+};
+
+Head readHeadOf(MHD_Connection* connection, const char* method, const char* path);
+
+}  // namespace zorvanek::server
