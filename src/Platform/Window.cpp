@@ -17,6 +17,15 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libdbus-1\n";
 }
+
+// The leak checker guesses where a library's block of thread-local data begins from the bytes before it.
+// Where such a block happens to start just past a page boundary, the guess sends it scanning from a wild
+// address, and it crashes instead of checking. So it leaves those blocks alone: none of them holds the only
+// pointer to anything.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace zorvanek {
