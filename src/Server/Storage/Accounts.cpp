@@ -52,7 +52,7 @@ std::optional<std::string> signIn(Database& database, std::string_view player, s
 std::optional<std::string> SessionCache::playerOf(Database& reader, std::string_view token,
                                                   Clock::time_point now)
 {
-    const std::int64_t version = reader.dataVersion();
+    const std::int64_t version = reader.snapshotVersion();
     if (version != _dataVersion || _sessions.size() >= MAX_CACHED) {
         _sessions.clear();
         _dataVersion = version;

@@ -29,8 +29,8 @@ class SessionCache {
 public:
     using Clock = std::chrono::system_clock;
 
-    /// The player whose session this is, unless it is unknown or has expired. Runs inside a read
-    /// transaction of `reader`, so that the check and the query see the same file.
+    /// The player whose session this is, unless it is unknown or has expired. Runs inside a `read` of
+    /// `reader`, so that the check and the query see the same file.
     std::optional<std::string> playerOf(Database& reader, std::string_view token, Clock::time_point now);
 
 private:

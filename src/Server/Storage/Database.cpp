@@ -112,11 +112,32 @@ std::int64_t Database::lastInsertedRow() const
     return sqlite3_last_insert_rowid(_connection.get());
 }
 
-std::int64_t Database::dataVersion()
+std::int64_t Database::snapshotVersion() const
 {
-    Rows rows = query("PRAGMA data_version");
-    rows.next();
-    return rows.integer(0);
+    if (!_snapshotVersion)
+        throw std::logic_error("no snapshot is held");
+    return *_snapshotVersion;
+}
+
+/// The statement that holds the snapshot: its one statement is the connection's to reuse, so it is not
+/// asked for again while it holds one.
+Rows Database::Snapshot::holderOf(Database& database)
+{
+    if (database._snapshotVersion)
+        throw std::logic_error("a snapshot is held already");
+    return database.query("PRAGMA data_version");
+}
+
+Database::Snapshot::Snapshot(Database& database) : _database(database), _holder(holderOf(database))
+{
+    // The statement takes the snapshot before it answers, and keeps it while it waits to go on.
+    _holder.next();
+    _database._snapshotVersion = _holder.integer(0);
+}
+
+Database::Snapshot::~Snapshot()
+{
+    _database._snapshotVersion.reset();
 }
 
 void Database::watchWriteAheadLog(std::function<void(int pages)> watcher)

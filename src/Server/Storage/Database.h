@@ -80,8 +80,9 @@ public:
     /// How long a statement waits for other connections to let go of the file before it fails.
     void setPatience(std::chrono::milliseconds patience);
 
-    /// Changes that other connections have committed since the last call tell a different number.
-    std::int64_t dataVersion();
+    /// The number of the snapshot that `read` holds. A snapshot taken after another connection has
+    /// committed has a different number from one taken before.
+    std::int64_t snapshotVersion() const;
 
     /// Calls `watcher` after each commit of this connection with the pages that the log holds, and no
     /// longer folds the log into the file by itself.
@@ -98,18 +99,11 @@ public:
     WriteAheadLogPages checkpoint(Checkpoint mode);
 
     /// Runs `work` on one snapshot of the file. A connection that only reads would otherwise take a new
-    /// one for each statement.
+    /// one for each statement. For a connection that only reads, and not within another `read`.
     auto read(const auto& work)
     {
-        run("BEGIN");
-        try {
-            auto result = work();
-            run("COMMIT");
-            return result;
-        } catch (...) {
-            rollBack();
-            throw;
-        }
+        const Snapshot snapshot(*this);
+        return work();
     }
 
     /// Commits all that `work` does or, if anything throws, none of it.
@@ -128,11 +122,30 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    /// Holds one snapshot while it lives. A statement that is under way keeps the snapshot that it took
+    /// until it is reset, and every other statement of the connection reads in it meanwhile, so one
+    /// statement that gives the snapshot's number does what BEGIN, a question for the number and COMMIT
+    /// would do in three, which every read would pay for.
+    class Snapshot {
+    public:
+        explicit Snapshot(Database& database);
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+        ~Snapshot();
+
+    private:
+        static Rows holderOf(Database& database);
+
+        Database& _database;
+        Rows _holder;
+    };
+
     sqlite3_stmt* prepared(Sql sql);
     void rollBack();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     std::unordered_map<const char*, Statement> _statements;
+    std::optional<std::int64_t> _snapshotVersion;                     // while `read` holds a snapshot
     std::unique_ptr<std::function<void(int)>> _writeAheadLogWatcher;  // where SQLite can keep a pointer to it
 };
 
