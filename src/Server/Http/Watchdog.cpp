@@ -2,9 +2,18 @@
 
 #include <sys/socket.h>
 
+#include <ctime>
+
 namespace zorvanek::server {
 
 constexpr int ROUNDS_PER_PATIENCE = 10;
+
+Watchdog::Clock::time_point Watchdog::Clock::now() noexcept
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+}
 
 Watchdog::Watchdog(std::chrono::milliseconds shortWait, std::chrono::milliseconds patience)
     : _shortWait(shortWait),

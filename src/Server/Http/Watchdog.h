@@ -13,7 +13,17 @@ namespace zorvanek::server {
 /// one byte now and then would hold its connection for ever.
 class Watchdog {
 public:
-    using Clock = std::chrono::steady_clock;
+    /// The system's coarse monotonic clock. It moves every few milliseconds, far finer than any deadline
+    /// here, and is read at a fraction of the cost of the precise one, which each request would read thrice.
+    struct Clock {
+        using duration = std::chrono::nanoseconds;
+        using rep = duration::rep;
+        using period = duration::period;
+        using time_point = std::chrono::time_point<Clock>;
+        static constexpr bool is_steady = true;
+
+        static time_point now() noexcept;
+    };
 
     /// A new connection has `shortWait` to send its first request's head, and every request as long for its
     /// body: connections that only ever send part of one are how a single client would fill the server.
