@@ -11,22 +11,11 @@ constexpr std::size_t UNCOUNTED_BYTES = 16 * 1024;
 /// More than the largest answer that a query can have.
 constexpr std::size_t TOTAL_BYTES = 32 * 1024 * 1024;
 
-namespace {
-
-/// Addresses and players share one table, so that each name keeps the two kinds apart.
-std::string addressParty(const std::string& address)
-{
-    return "address " + address;
-}
-std::string playerParty(const std::string& player)
-{
-    return "player " + player;
-}
-
-}  // namespace
-
 BodyBudget::Share::Share(BodyBudget& budget, const std::string& address, int socket)
-    : _budget(budget), _address(addressParty(address)), _socket(socket)
+    : _budget(budget),
+      _address{Party::Kind::Address, address},
+      _player{Party::Kind::Player, {}},
+      _socket(socket)
 {}
 
 BodyBudget::Share::~Share()
@@ -40,15 +29,13 @@ BodyBudget::Share::~Share()
 void BodyBudget::Share::claim(const std::string& player)
 {
     if (_counted == 0) {
-        _player = player.empty() ? "" : playerParty(player);
+        _player.name = player;
         return;
     }
     const std::lock_guard lock(_budget._mutex);
-    if (!_player.empty())
-        _budget.remove(_player, _counted);
-    _player = player.empty() ? "" : playerParty(player);
-    if (!_player.empty())
-        _budget.add(_player, _counted);
+    _budget.remove(_player, _counted);
+    _player.name = player;
+    _budget.add(_player, _counted);
 }
 
 bool BodyBudget::Share::hold(std::size_t bytes)
@@ -75,15 +62,20 @@ bool BodyBudget::counts(std::size_t bytes)
     return bytes > UNCOUNTED_BYTES;
 }
 
-void BodyBudget::add(const std::string& party, std::size_t bytes)
+std::size_t BodyBudget::PartyHash::operator()(const Party& party) const
 {
-    if (bytes > 0)
+    return std::hash<std::string>()(party.name) ^ static_cast<std::size_t>(party.kind);
+}
+
+void BodyBudget::add(const Party& party, std::size_t bytes)
+{
+    if (bytes > 0 && !party.name.empty())
         _byParty[party] += bytes;
 }
 
-void BodyBudget::remove(const std::string& party, std::size_t bytes)
+void BodyBudget::remove(const Party& party, std::size_t bytes)
 {
-    if (bytes == 0)
+    if (bytes == 0 || party.name.empty())
         return;
     const auto held = _byParty.find(party);
     held->second -= bytes;
@@ -94,11 +86,10 @@ void BodyBudget::remove(const std::string& party, std::size_t bytes)
 void BodyBudget::count(Share& share, std::size_t bytes)
 {
     const std::size_t before = share._counted;
-    for (const std::string* party : {&share._address, &share._player})
-        if (!party->empty()) {
-            remove(*party, before);
-            add(*party, bytes);
-        }
+    for (const Party* party : {&share._address, &share._player}) {
+        remove(*party, before);
+        add(*party, bytes);
+    }
     _held = _held - before + bytes;
     share._counted = bytes;
     if (bytes > 0)
@@ -110,7 +101,7 @@ void BodyBudget::count(Share& share, std::size_t bytes)
 std::size_t BodyBudget::heldBy(const Share& share) const
 {
     std::size_t held = 0;
-    for (const std::string* party : {&share._address, &share._player})
+    for (const Party* party : {&share._address, &share._player})
         if (const auto found = _byParty.find(*party); found != _byParty.end())
             held = std::max(held, found->second);
     return held;

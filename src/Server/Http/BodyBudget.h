@@ -15,6 +15,17 @@ namespace zorvanek::server {
 /// holds the most gives way to one that holds less, so that nobody can take it all before anybody else's
 /// turn, from however many addresses or under however many names.
 class BodyBudget {
+    /// One whom the budget counts against: an address, as `partyOf` names it, or a signed-in player. The
+    /// kind keeps a player apart from an address of the same name.
+    struct Party {
+        enum class Kind : bool { Address, Player };
+
+        Kind kind;
+        std::string name;  ///< empty for no one
+
+        bool operator==(const Party&) const = default;
+    };
+
 public:
     /// What one exchange holds, until it ends.
     class Share {
@@ -36,8 +47,8 @@ public:
         friend BodyBudget;
 
         BodyBudget& _budget;
-        std::string _address;
-        std::string _player;  // empty while nobody has signed in
+        Party _address;
+        Party _player;  // of no one while nobody has signed in
         int _socket;
         /// Changed under the budget's lock, by the budget too where it takes the share back. Its own thread
         /// reads them without the lock: a share that counts nothing is out of the budget's reach, so most
@@ -50,10 +61,13 @@ public:
     static bool counts(std::size_t bytes);
 
 private:
-    using Holdings = std::unordered_map<std::string, std::size_t>;
+    struct PartyHash {
+        std::size_t operator()(const Party& party) const;
+    };
+    using Holdings = std::unordered_map<Party, std::size_t, PartyHash>;
 
-    void add(const std::string& party, std::size_t bytes);
-    void remove(const std::string& party, std::size_t bytes);
+    void add(const Party& party, std::size_t bytes);
+    void remove(const Party& party, std::size_t bytes);
     void count(Share& share, std::size_t bytes);
     /// What the more demanding of the share's parties holds.
     std::size_t heldBy(const Share& share) const;
