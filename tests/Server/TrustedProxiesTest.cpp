@@ -40,14 +40,17 @@ TEST(TrustedProxies, NameTheClientThatATrustedProxyAddedLast)
     for (const auto& [peer, header, client] : cases) {
         SCOPED_TRACE(fmt::format("{} forwarding {}", peer, header.value_or("nothing")));
         const sockaddr_in6 address = *server::readAddress(peer);
-        EXPECT_EQ(proxies.clientOf(reinterpret_cast<const sockaddr&>(address), header), client);
+        const sockaddr& connected = reinterpret_cast<const sockaddr&>(address);
+        EXPECT_EQ(proxies.clientOf(proxies.peerOf(connected), header), client);
     }
 }
 
 TEST(TrustedProxies, WithoutAnyTheHeaderIsIgnored)
 {
     const sockaddr_in6 address = *server::readAddress("127.0.0.5");
-    EXPECT_EQ(TrustedProxies().clientOf(reinterpret_cast<const sockaddr&>(address), "10.0.0.1"), "127.0.0.5");
+    const TrustedProxies none;
+    EXPECT_EQ(none.clientOf(none.peerOf(reinterpret_cast<const sockaddr&>(address)), "10.0.0.1"),
+              "127.0.0.5");
 }
 
 }  // namespace

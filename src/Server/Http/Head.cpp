@@ -33,32 +33,44 @@ void addItems(std::vector<std::string_view>& items, std::string_view line)
     }
 }
 
-void addToList(std::optional<std::string>& list, const char* line)
+void addToList(std::optional<std::string>& list, std::string_view line)
 {
-    list = list ? *list + ", " + line : line;
+    if (list)
+        list->append(", ").append(line);
+    else
+        list.emplace(line);
 }
 
-MHD_Result addField(void* head, MHD_ValueKind kind, const char* name, const char* value)
+/// Whether a field's name is `wanted`, in any case. The lengths come first: most fields are none of ours.
+bool named(std::string_view name, std::string_view wanted)
+{
+    return name.size() == wanted.size() && strncasecmp(name.data(), wanted.data(), wanted.size()) == 0;
+}
+
+MHD_Result addField(void* head, MHD_ValueKind kind, const char* nameBytes, std::size_t nameSize,
+                    const char* valueBytes, std::size_t valueSize)
 {
     auto& self = *static_cast<Head*>(head);
-    self.bytes += std::strlen(name) + (value ? std::strlen(value) : 0) + FIELD_SEPARATOR_BYTES;
-    if (!value)
+    self.bytes += nameSize + valueSize + FIELD_SEPARATOR_BYTES;
+    if (!valueBytes)
         return MHD_YES;
+    const std::string_view name(nameBytes, nameSize);
+    const std::string_view value(valueBytes, valueSize);
     if (kind == MHD_GET_ARGUMENT_KIND)
         self.arguments[percentDecoded(name)] = percentDecoded(value);
-    else if (strcasecmp(name, MHD_HTTP_HEADER_AUTHORIZATION) == 0 && self.authorization.empty())
+    else if (named(name, MHD_HTTP_HEADER_AUTHORIZATION) && self.authorization.empty())
         self.authorization = value;
-    else if (strcasecmp(name, MHD_HTTP_HEADER_IF_MATCH) == 0)
+    else if (named(name, MHD_HTTP_HEADER_IF_MATCH))
         addToList(self.ifMatch, value);
-    else if (strcasecmp(name, MHD_HTTP_HEADER_IF_NONE_MATCH) == 0)
+    else if (named(name, MHD_HTTP_HEADER_IF_NONE_MATCH))
         addToList(self.ifNoneMatch, value);
-    else if (strcasecmp(name, "X-Forwarded-For") == 0)
+    else if (named(name, "X-Forwarded-For"))
         addToList(self.forwardedFor, value);
-    else if (strcasecmp(name, "Idempotency-Key") == 0 && self.idempotencyKey.empty())
+    else if (named(name, "Idempotency-Key") && self.idempotencyKey.empty())
         self.idempotencyKey = value;
-    else if (strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0)
+    else if (named(name, MHD_HTTP_HEADER_CONTENT_LENGTH))
         addItems(self.lengths, value);
-    else if (strcasecmp(name, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0)
+    else if (named(name, MHD_HTTP_HEADER_TRANSFER_ENCODING))
         addItems(self.codings, value);
     return MHD_YES;
 }
@@ -68,8 +80,8 @@ MHD_Result addField(void* head, MHD_ValueKind kind, const char* name, const char
 Head readHeadOf(MHD_Connection* connection, const char* method, const char* path)
 {
     Head head{.bytes = std::strlen(method) + std::strlen(path)};
-    MHD_get_connection_values(connection, static_cast<MHD_ValueKind>(MHD_HEADER_KIND | MHD_GET_ARGUMENT_KIND),
-                              addField, &head);
+    MHD_get_connection_values_n(
+        connection, static_cast<MHD_ValueKind>(MHD_HEADER_KIND | MHD_GET_ARGUMENT_KIND), addField, &head);
     return head;
 }
 

@@ -1,6 +1,5 @@
 #include "Server/Http/HttpServer.h"
 
-#include "Server/Http/ClientAddress.h"
 #include "Server/Http/Framing.h"
 #include "Server/Http/Head.h"
 #include "Server/Http/Url.h"
@@ -13,6 +12,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -62,16 +62,34 @@ ConnectionPlaces connectionPlaces()
 }
 
 /// The address that the connection comes from.
-const sockaddr& peerOf(MHD_Connection* connection)
+const sockaddr& addressOf(MHD_Connection* connection)
 {
     return *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+}
+
+/// What the server keeps of a connection for as long as it lasts. The library holds it for us as the
+/// socket's context, so that no request looks up its connection.
+struct Kept {
+    Watchdog::Watch& watch;
+    Peer peer;
+};
+
+Kept& keptOf(MHD_Connection* connection)
+{
+    const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    return *static_cast<Kept*>(info->socket_context);
+}
+
+Watchdog::Watch& watchOf(MHD_Connection* connection)
+{
+    return keptOf(connection).watch;
 }
 
 /// Takes the head's texts; what stays of it is its size and its framing.
 Request requestOf(MHD_Connection* connection, Head& head, const TrustedProxies& proxies, const char* method,
                   const char* path)
 {
-    return {.client = proxies.clientOf(peerOf(connection), head.forwardedFor),
+    return {.client = proxies.clientOf(keptOf(connection).peer, head.forwardedFor),
             .method = method,
             .path = readPath(path),
             .arguments = std::move(head.arguments),
@@ -112,12 +130,6 @@ int socketOf(MHD_Connection* connection)
 /// A request's state from its line until its head has come, where the server has cut off its query.
 char queryCutMark;
 
-Watchdog::Watch& watchOf(MHD_Connection* connection)
-{
-    const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-    return *static_cast<Watchdog::Watch*>(info->socket_context);
-}
-
 }  // namespace
 
 /// One request, from its head until its answer has left. A step that gives MHD_NO closes the connection.
@@ -153,10 +165,11 @@ public:
         } catch (...) {
             return send(answerTo(std::current_exception()));
         }
-        // The framing has made sure that every line agrees.
-        const std::string announced(head.lengths.empty() ? "" : head.lengths.front());
-        const bool hopeless = std::strtoull(announced.c_str(), nullptr, 10) > drainedLimit();
-        return hopeless ? send(bodyTooLarge(_bodyLimit)) : MHD_YES;
+        // The framing has made sure that every line agrees, and is a whole number.
+        std::uint64_t announced = 0;
+        if (!head.lengths.empty())
+            std::from_chars(head.lengths.front().begin(), head.lengths.front().end(), announced);
+        return announced > drainedLimit() ? send(bodyTooLarge(_bodyLimit)) : MHD_YES;
     }
 
     MHD_Result receive(std::string_view piece)
@@ -273,15 +286,18 @@ private:
 
 /// The library's C interface. It keeps an `Exchange` for us in each request's `state`.
 struct HttpServer::Callbacks {
-    static void onConnection(void* server, MHD_Connection* connection, void** watch,
+    static void onConnection(void* server, MHD_Connection* connection, void** kept,
                              MHD_ConnectionNotificationCode event)
     {
         auto& self = *static_cast<HttpServer*>(server);
         const int socket = socketOf(connection);
         if (event == MHD_CONNECTION_NOTIFY_STARTED) {
-            *watch = &self._watchdog.watch(socket);
-            self._places.enter(socket, partyOf(peerOf(connection)));
+            auto made = std::make_unique<Kept>(self._watchdog.watch(socket),
+                                               self._proxies.peerOf(addressOf(connection)));
+            self._places.enter(socket, made->peer.party);
+            *kept = made.release();
         } else {
+            const std::unique_ptr<Kept> ended(static_cast<Kept*>(std::exchange(*kept, nullptr)));
             self._places.leave(socket);
             self._watchdog.forget(socket);
         }

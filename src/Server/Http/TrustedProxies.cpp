@@ -29,13 +29,17 @@ TrustedProxies::TrustedProxies(const std::vector<std::string>& addresses)
             _addresses.insert(hostOf(generic(*address)));
 }
 
-std::string TrustedProxies::clientOf(const sockaddr& peer,
-                                     const std::optional<std::string>& forwardedFor) const
+Peer TrustedProxies::peerOf(const sockaddr& address) const
 {
-    if (forwardedFor && _addresses.contains(hostOf(peer)))
+    return {.party = partyOf(address), .proxy = !_addresses.empty() && _addresses.contains(hostOf(address))};
+}
+
+std::string TrustedProxies::clientOf(const Peer& peer, const std::optional<std::string>& forwardedFor) const
+{
+    if (forwardedFor && peer.proxy)
         if (const auto client = readAddress(lastEntry(*forwardedFor)))
             return partyOf(generic(*client));
-    return partyOf(peer);
+    return peer.party;
 }
 
 }  // namespace zorvanek::server

@@ -30,17 +30,26 @@ std::vector<std::string_view> split(std::string_view text, char separator)
 std::string percentDecoded(std::string_view text)
 {
     std::string decoded(text);
-    decoded.resize(MHD_http_unescape(decoded.data()));
+    // Most texts have nothing to decode, and every request brings some.
+    if (text.find('%') != std::string_view::npos)
+        decoded.resize(MHD_http_unescape(decoded.data()));
     return decoded;
 }
 
 std::vector<std::string> readPath(std::string_view path)
 {
     std::vector<std::string> segments;
-    if (path.starts_with('/'))
-        for (const std::string_view segment : split(path.substr(1), '/'))
-            segments.push_back(percentDecoded(segment));
-    return segments;
+    if (!path.starts_with('/'))
+        return segments;
+    // Walked in place, with no list of views first: every request has a path.
+    segments.reserve(std::ranges::count(path, '/'));
+    for (std::size_t start = 1;;) {
+        const std::size_t end = path.find('/', start);
+        segments.push_back(percentDecoded(path.substr(start, end - start)));
+        if (end == std::string_view::npos)
+            return segments;
+        start = end + 1;
+    }
 }
 
 Fields readForm(std::string_view form)

@@ -1,7 +1,5 @@
 #include "Server/Storage/Records.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 namespace zorvanek::server::storage {
@@ -36,7 +34,8 @@ std::optional<std::size_t> columnOf(const Shape& type, std::string_view property
 
 std::string Revision::tag() const
 {
-    return fmt::format(R"("{}-{}")", created, number);
+    // Every answer with a record carries one, so it is written without a format string to parse.
+    return '"' + std::to_string(created) + '-' + std::to_string(number) + '"';
 }
 
 std::optional<Loaded> load(Database& database, const Address& address)
