@@ -135,10 +135,11 @@ char queryCutMark;
 /// One request, from its head until its answer has left. A step that gives MHD_NO closes the connection.
 class HttpServer::Exchange {
 public:
-    Exchange(HttpServer& server, MHD_Connection* connection, Request head)
+    /// Takes the texts of the head, which the request is made of in place.
+    Exchange(HttpServer& server, MHD_Connection* connection, Head& head, const char* method, const char* path)
         : _server(server),
           _connection(connection),
-          _request(std::move(head)),
+          _request(requestOf(connection, head, server._proxies, method, path)),
           _share(server._budget, _request.client, socketOf(connection))
     {}
 
@@ -329,8 +330,7 @@ struct HttpServer::Callbacks {
         self._places.busy(socketOf(connection));
         const bool cut = std::exchange(*state, nullptr) == &queryCutMark;
         Head head = readHeadOf(connection, method, path);
-        auto exchange = std::make_unique<Exchange>(self, connection,
-                                                   requestOf(connection, head, self._proxies, method, path));
+        auto exchange = std::make_unique<Exchange>(self, connection, head, method, path);
         const MHD_Result result = exchange->begin(head, cut);
         *state = exchange.release();
         return result;

@@ -7,6 +7,16 @@
 namespace zorvanek::server {
 namespace {
 
+/// As many as the longest of the server's own paths has.
+constexpr std::size_t USUAL_SEGMENTS = 4;
+
+/// Decodes `text` where it holds an escape: most texts hold none, and every request brings some.
+void decodeInPlace(std::string& text)
+{
+    if (text.find('%') != std::string::npos)
+        text.resize(MHD_http_unescape(text.data()));
+}
+
 std::string formDecoded(std::string_view text)
 {
     std::string spaced(text);
@@ -30,9 +40,7 @@ std::vector<std::string_view> split(std::string_view text, char separator)
 std::string percentDecoded(std::string_view text)
 {
     std::string decoded(text);
-    // Most texts have nothing to decode, and every request brings some.
-    if (text.find('%') != std::string_view::npos)
-        decoded.resize(MHD_http_unescape(decoded.data()));
+    decodeInPlace(decoded);
     return decoded;
 }
 
@@ -42,10 +50,10 @@ std::vector<std::string> readPath(std::string_view path)
     if (!path.starts_with('/'))
         return segments;
     // Walked in place, with no list of views first: every request has a path.
-    segments.reserve(std::ranges::count(path, '/'));
+    segments.reserve(USUAL_SEGMENTS);
     for (std::size_t start = 1;;) {
         const std::size_t end = path.find('/', start);
-        segments.push_back(percentDecoded(path.substr(start, end - start)));
+        decodeInPlace(segments.emplace_back(path.substr(start, end - start)));
         if (end == std::string_view::npos)
             return segments;
         start = end + 1;

@@ -1,5 +1,7 @@
 #include "Server/Storage/Records.h"
 
+#include <fmt/compile.h>
+
 #include <algorithm>
 
 namespace zorvanek::server::storage {
@@ -34,8 +36,8 @@ std::optional<std::size_t> columnOf(const Shape& type, std::string_view property
 
 std::string Revision::tag() const
 {
-    // Every answer with a record carries one, so it is written without a format string to parse.
-    return '"' + std::to_string(created) + '-' + std::to_string(number) + '"';
+    // Every answer with a record carries one, so its format is compiled rather than read each time.
+    return fmt::format(FMT_COMPILE(R"("{}-{}")"), created, number);
 }
 
 std::optional<Loaded> load(Database& database, const Address& address)

@@ -57,7 +57,12 @@ Store::~Store()
 
 Store::Reader& Store::reader()
 {
-    // Each thread finds its own without asking the others.
+    // Each thread finds its own without asking the others, and nearly always has one store only, which it
+    // finds without the table.
+    thread_local std::uint64_t lastSerial = 0;
+    thread_local Reader* last = nullptr;
+    if (lastSerial == _serial)
+        return *last;
     thread_local std::unordered_map<std::uint64_t, Reader*> readers;
     Reader*& reader = readers[_serial];
     if (!reader) {
@@ -65,6 +70,8 @@ Store::Reader& Store::reader()
         const std::lock_guard lock(_readersMutex);
         reader = _readers.emplace_back(std::move(made)).get();
     }
+    lastSerial = _serial;
+    last = reader;
     return *reader;
 }
 
