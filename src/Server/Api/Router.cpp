@@ -6,29 +6,32 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <string_view>
 
 namespace zorvanek::server {
 namespace {
 
+/// The most segments that a route's path has.
+constexpr std::size_t MAX_SEGMENTS = 4;
+constexpr std::string_view ANY_SEGMENT = "*";
+
 struct Route {
     std::string_view method;
-    std::string_view path;  ///< "*" stands for any one segment
+    /// The path's segments, each of which is a word, or `ANY_SEGMENT` for any one; empty past the last.
+    std::array<std::string_view, MAX_SEGMENTS> segments;
 
-    /// Walks the pattern in place, since every request is matched against every route.
+    /// Every request is matched against every route, so the segments are apart already.
     bool hasPathOf(const Request& request) const
     {
-        std::string_view rest = path;
-        for (auto got = request.path.begin();; ++got) {
-            const std::size_t slash = rest.find('/');
-            const std::string_view wanted = rest.substr(0, slash);
-            if (got == request.path.end() || (wanted != "*" && wanted != *got))
+        const std::vector<std::string>& got = request.path;
+        for (std::size_t index = 0; index < segments.size(); ++index) {
+            const std::string_view wanted = segments.at(index);
+            if (wanted.empty())
+                return index == got.size();
+            if (index == got.size() || (wanted != ANY_SEGMENT && wanted != got[index]))
                 return false;
-            if (slash == std::string_view::npos)
-                return std::next(got) == request.path.end();
-            rest.remove_prefix(slash + 1);
         }
+        return got.size() == segments.size();
     }
 
     bool matches(const Request& request) const { return method == request.method && hasPathOf(request); }
@@ -47,15 +50,15 @@ constexpr std::size_t PLAYER_BODY_BYTES = 256 * 1024;
 /// Anybody may send this much, signed in or not: a login is four names of 256 bytes at most.
 constexpr std::size_t ANONYMOUS_BODY_BYTES = 4 * 1024;
 
-constexpr Route HEALTH{"GET", "v1/health"};
-constexpr Route SESSIONS{"POST", "v1/sessions"};
+constexpr Route HEALTH{"GET", {"v1", "health"}};
+constexpr Route SESSIONS{"POST", {"v1", "sessions"}};
 constexpr auto PLAYER_ROUTES = std::to_array<PlayerRoute>({
-    {{"GET", "v1/records/*/*"}, loadRecord, true},
-    {{"PUT", "v1/records/*/*"}, saveRecord},
-    {{"DELETE", "v1/records/*/*"}, deleteRecord},
-    {{"GET", "v1/records/*"}, queryRecords, true},
-    {{"POST", "v1/push"}, sendPush},
-    {{"GET", "v1/push/*"}, collectPushes, true},
+    {{"GET", {"v1", "records", ANY_SEGMENT, ANY_SEGMENT}}, loadRecord, true},
+    {{"PUT", {"v1", "records", ANY_SEGMENT, ANY_SEGMENT}}, saveRecord},
+    {{"DELETE", {"v1", "records", ANY_SEGMENT, ANY_SEGMENT}}, deleteRecord},
+    {{"GET", {"v1", "records", ANY_SEGMENT}}, queryRecords, true},
+    {{"POST", {"v1", "push"}}, sendPush},
+    {{"GET", {"v1", "push", ANY_SEGMENT}}, collectPushes, true},
 });
 
 bool isKnownPath(const Request& request)
