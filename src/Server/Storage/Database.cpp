@@ -119,8 +119,8 @@ std::int64_t Database::snapshotVersion() const
     return *_snapshotVersion;
 }
 
-/// The statement that holds the snapshot: its one statement is the connection's to reuse, so it is not
-/// asked for again while it holds one.
+/// The statement that holds the snapshot. The connection keeps one statement for each text, so while a
+/// snapshot is held that statement is under way, and asking for it again would end the snapshot.
 Rows Database::Snapshot::holderOf(Database& database)
 {
     if (database._snapshotVersion)
