@@ -1,7 +1,5 @@
 #include "Server/Http/Framing.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -21,7 +19,7 @@ std::optional<std::uint64_t> length(std::string_view digits)
 
 bool isChunked(std::string_view coding)
 {
-    return coding.size() == CHUNKED.size() && strncasecmp(coding.data(), CHUNKED.data(), CHUNKED.size()) == 0;
+    return sameWord(coding, CHUNKED);
 }
 
 Response malformed(std::string_view message)

@@ -41,12 +41,6 @@ void addToList(std::optional<std::string>& list, std::string_view line)
         list.emplace(line);
 }
 
-/// Whether a field's name is `wanted`, in any case. The lengths come first: most fields are none of ours.
-bool named(std::string_view name, std::string_view wanted)
-{
-    return name.size() == wanted.size() && strncasecmp(name.data(), wanted.data(), wanted.size()) == 0;
-}
-
 MHD_Result addField(void* head, MHD_ValueKind kind, const char* nameBytes, std::size_t nameSize,
                     const char* valueBytes, std::size_t valueSize)
 {
@@ -58,24 +52,30 @@ MHD_Result addField(void* head, MHD_ValueKind kind, const char* nameBytes, std::
     const std::string_view value(valueBytes, valueSize);
     if (kind == MHD_GET_ARGUMENT_KIND)
         self.arguments[percentDecoded(name)] = percentDecoded(value);
-    else if (named(name, MHD_HTTP_HEADER_AUTHORIZATION) && self.authorization.empty())
+    else if (sameWord(name, MHD_HTTP_HEADER_AUTHORIZATION) && self.authorization.empty())
         self.authorization = value;
-    else if (named(name, MHD_HTTP_HEADER_IF_MATCH))
+    else if (sameWord(name, MHD_HTTP_HEADER_IF_MATCH))
         addToList(self.ifMatch, value);
-    else if (named(name, MHD_HTTP_HEADER_IF_NONE_MATCH))
+    else if (sameWord(name, MHD_HTTP_HEADER_IF_NONE_MATCH))
         addToList(self.ifNoneMatch, value);
-    else if (named(name, "X-Forwarded-For"))
+    else if (sameWord(name, "X-Forwarded-For"))
         addToList(self.forwardedFor, value);
-    else if (named(name, "Idempotency-Key") && self.idempotencyKey.empty())
+    else if (sameWord(name, "Idempotency-Key") && self.idempotencyKey.empty())
         self.idempotencyKey = value;
-    else if (named(name, MHD_HTTP_HEADER_CONTENT_LENGTH))
+    else if (sameWord(name, MHD_HTTP_HEADER_CONTENT_LENGTH))
         addItems(self.lengths, value);
-    else if (named(name, MHD_HTTP_HEADER_TRANSFER_ENCODING))
+    else if (sameWord(name, MHD_HTTP_HEADER_TRANSFER_ENCODING))
         addItems(self.codings, value);
     return MHD_YES;
 }
 
 }  // namespace
+
+bool sameWord(std::string_view word, std::string_view wanted)
+{
+    // The lengths come first: most fields of a head are none that the server reads.
+    return word.size() == wanted.size() && strncasecmp(word.data(), wanted.data(), wanted.size()) == 0;
+}
 
 Head readHeadOf(MHD_Connection* connection, const char* method, const char* path)
 {

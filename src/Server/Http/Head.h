@@ -31,4 +31,7 @@ struct Head {
 
 Head readHeadOf(MHD_Connection* connection, const char* method, const char* path);
 
+/// Whether two words of a head, such as a field's name or a transfer coding, are the same in any case.
+bool sameWord(std::string_view word, std::string_view wanted);
+
 }  // namespace zorvanek::server
