@@ -34,7 +34,7 @@ int release(sqlite3_stmt* statement)
 
 }  // namespace
 
-Rows::Rows(sqlite3_stmt* statement) : _statement(statement, release) {}
+Rows::Rows(sqlite3_stmt* statement, Texts texts) : _statement(statement, release), _texts(texts) {}
 
 bool Rows::next()
 {
@@ -67,8 +67,9 @@ void Rows::bind(int index, std::int64_t value)
 void Rows::bind(int index, std::string_view value)
 {
     const char* bytes = value.empty() ? "" : value.data();  // a null pointer would bind NULL
+    const auto kept = _texts == Texts::InPlace ? SQLITE_STATIC : SQLITE_TRANSIENT;
     check(_statement.get(),
-          sqlite3_bind_text64(_statement.get(), index, bytes, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+          sqlite3_bind_text64(_statement.get(), index, bytes, value.size(), kept, SQLITE_UTF8));
 }
 
 void Rows::bind(int index, const std::optional<std::string>& value)

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 struct sqlite3;
@@ -42,7 +43,11 @@ public:
 private:
     friend class Database;
 
-    explicit Rows(sqlite3_stmt* statement);
+    /// How texts are bound: copied, for rows that the caller keeps, or where they lie, for a run that ends
+    /// before the call that has them returns.
+    enum class Texts : bool { Copied, InPlace };
+
+    Rows(sqlite3_stmt* statement, Texts texts);
     void bind(int index, std::int64_t value);
     void bind(int index, std::string_view value);
     void bind(int index, const std::string& value) { bind(index, std::string_view(value)); }
@@ -50,6 +55,7 @@ private:
 
     /// Resets the statement, which stays with its database for the next run.
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement;
+    Texts _texts;
 };
 
 /// A connection to an SQLite file, for one thread at a time. Every failure throws.
@@ -65,15 +71,23 @@ public:
     /// Sets one of SQLite's settings, named in the source, to a number: a pragma takes no parameters.
     void setPragma(Sql name, std::int64_t value);
 
-    Rows query(Sql sql, const auto&... parameters)
-    {
-        Rows rows(prepared(sql));
-        [[maybe_unused]] int index = 0;
-        (rows.bind(++index, parameters), ...);
-        return rows;
-    }
+    /// The rows may outlive the texts that they were asked for with, which they copy.
+    Rows query(Sql sql, const auto&... parameters) { return bound(Rows::Texts::Copied, sql, parameters...); }
 
-    void run(Sql sql, const auto&... parameters) { query(sql, parameters...).next(); }
+    /// Runs to the first row, reading the texts where they lie: the run ends before the call returns.
+    void run(Sql sql, const auto&... parameters) { bound(Rows::Texts::InPlace, sql, parameters...).next(); }
+
+    /// What `read` makes of the first row, or nothing without one. Like `run`, it reads the texts where
+    /// they lie.
+    template <class Read>
+    auto firstRow(Sql sql, const Read& read, const auto&... parameters)
+        -> std::optional<std::invoke_result_t<const Read&, const Rows&>>
+    {
+        Rows rows = bound(Rows::Texts::InPlace, sql, parameters...);
+        if (!rows.next())
+            return std::nullopt;
+        return read(rows);
+    }
 
     std::int64_t lastInsertedRow() const;
 
@@ -139,6 +153,14 @@ private:
         Database& _database;
         Rows _holder;
     };
+
+    Rows bound(Rows::Texts texts, Sql sql, const auto&... parameters)
+    {
+        Rows rows(prepared(sql), texts);
+        [[maybe_unused]] int index = 0;
+        (rows.bind(++index, parameters), ...);
+        return rows;
+    }
 
     sqlite3_stmt* prepared(Sql sql);
     void rollBack();

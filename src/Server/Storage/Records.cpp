@@ -42,23 +42,24 @@ std::string Revision::tag() const
 
 std::optional<Loaded> load(Database& database, const Address& address)
 {
-    Rows rows = database.query("SELECT created, revision, body FROM records WHERE type = ? AND id = ?",
-                               address.type->type, address.id);
-    if (!rows.next())
-        return std::nullopt;
-    return Loaded{{rows.integer(0), rows.integer(1)}, rows.text(2)};
+    return database.firstRow(
+        "SELECT created, revision, body FROM records WHERE type = ? AND id = ?",
+        [](const Rows& rows) {
+            return Loaded{{rows.integer(0), rows.integer(1)}, rows.text(2)};
+        },
+        address.type->type, address.id);
 }
 
 std::optional<Stored> stored(Database& database, const Address& address)
 {
-    Rows rows =
-        database.query("SELECT created, revision, key0, key1, creator FROM records WHERE type = ? AND id = ?",
-                       address.type->type, address.id);
-    if (!rows.next())
-        return std::nullopt;
-    return Stored{{rows.integer(0), rows.integer(1)},
-                  {optionalText(rows, 2), optionalText(rows, 3)},
-                  optionalText(rows, 4)};
+    return database.firstRow(
+        "SELECT created, revision, key0, key1, creator FROM records WHERE type = ? AND id = ?",
+        [](const Rows& rows) {
+            return Stored{{rows.integer(0), rows.integer(1)},
+                          {optionalText(rows, 2), optionalText(rows, 3)},
+                          optionalText(rows, 4)};
+        },
+        address.type->type, address.id);
 }
 
 Revision create(Database& database, const Address& address, const Content& content,
