@@ -363,13 +363,15 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
       _watchdog(std::min(SHORT_WAIT, limits.timeout), limits.timeout),
       _places(connectionPlaces())
 {
-    // Not epoll: in that mode the library stalls when 128 requests arrive at once.
+    const unsigned connectionLimit = _places.count() + SPARE_PLACES;
+    // Not epoll: in that mode the library stalls when 128 requests arrive at once. The acceptor takes the
+    // connections, and the library hands each to a thread by its socket's number, so that they go round.
     // clang-format off
     _daemon = MHD_start_daemon(
-        MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, Callbacks::onRequest, this,
-        MHD_OPTION_LISTEN_SOCKET, listener.release(),
+        MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr,
+        Callbacks::onRequest, this,
         MHD_OPTION_THREAD_POOL_SIZE, httpThreads(),
-        MHD_OPTION_CONNECTION_LIMIT, _places.count() + SPARE_PLACES,
+        MHD_OPTION_CONNECTION_LIMIT, connectionLimit,
         MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.connectionsPerAddress,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_BUFFER_BYTES,
         MHD_OPTION_NOTIFY_CONNECTION, Callbacks::onConnection, this,
@@ -380,10 +382,21 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
     // clang-format on
     if (!_daemon)
         throw std::runtime_error("cannot start the HTTP threads");
+    _acceptor.emplace(
+        listener.release(),
+        [this, connectionLimit] {
+            return MHD_get_daemon_info(_daemon, MHD_DAEMON_INFO_CURRENT_CONNECTIONS)->num_connections <
+                   connectionLimit;
+        },
+        [this](int socket, const sockaddr& peer, socklen_t size) {
+            // It closes the socket itself where it refuses the connection, as over an address's share.
+            MHD_add_connection(_daemon, socket, &peer, size);
+        });
 }
 
 HttpServer::~HttpServer()
 {
+    _acceptor.reset();
     {
         std::unique_lock lock(_mutex);
         _stopping = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Server/Http/Acceptor.h"
 #include "Server/Http/BodyBudget.h"
 #include "Server/Http/ConnectionPlaces.h"
 #include "Server/Http/Listener.h"
@@ -7,6 +8,7 @@
 #include "Server/Http/TrustedProxies.h"
 #include "Server/Http/Watchdog.h"
 
+#include <optional>
 #include <variant>
 
 struct MHD_Daemon;
@@ -74,6 +76,7 @@ private:
     int _deferred = 0;
     bool _stopping = false;
     MHD_Daemon* _daemon = nullptr;
+    std::optional<Acceptor> _acceptor;  // made once the library has started, and stopped before it stops
 };
 
 }  // namespace zorvanek::server
