@@ -382,16 +382,21 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
     // clang-format on
     if (!_daemon)
         throw std::runtime_error("cannot start the HTTP threads");
-    _acceptor.emplace(
-        listener.release(),
-        [this, connectionLimit] {
-            return MHD_get_daemon_info(_daemon, MHD_DAEMON_INFO_CURRENT_CONNECTIONS)->num_connections <
-                   connectionLimit;
-        },
-        [this](int socket, const sockaddr& peer, socklen_t size) {
-            // It closes the socket itself where it refuses the connection, as over an address's share.
-            MHD_add_connection(_daemon, socket, &peer, size);
-        });
+    try {
+        _acceptor.emplace(
+            listener.release(),
+            [this, connectionLimit] {
+                return MHD_get_daemon_info(_daemon, MHD_DAEMON_INFO_CURRENT_CONNECTIONS)->num_connections <
+                       connectionLimit;
+            },
+            [this](int socket, const sockaddr& peer, socklen_t size) {
+                // It closes the socket itself where it refuses the connection, as over an address's share.
+                MHD_add_connection(_daemon, socket, &peer, size);
+            });
+    } catch (...) {
+        MHD_stop_daemon(_daemon);  // its threads would call back into a server that was never made
+        throw;
+    }
 }
 
 HttpServer::~HttpServer()
