@@ -11,8 +11,8 @@ namespace zorvanek::server {
 
 /// Takes the connections that come to a listening socket, on a thread of its own, and hands each one on.
 /// Where the HTTP library's threads took them themselves, whichever thread woke first took each one, so
-/// that a few threads could hold most of the connections while the others stood idle; handed on, they go to
-/// the threads in turn.
+/// that a few threads could hold most of the connections while the others stood idle; handed on, the library
+/// gives each to a thread by its socket's number, which spreads them evenly.
 class Acceptor {
 public:
     /// Whether a connection may come in now. While none may, new ones wait in the system's backlog.

@@ -301,6 +301,7 @@ struct HttpServer::Callbacks {
             const std::unique_ptr<Kept> ended(static_cast<Kept*>(std::exchange(*kept, nullptr)));
             self._places.leave(socket);
             self._watchdog.forget(socket);
+            --self._connections;
         }
     }
 
@@ -365,13 +366,15 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
 {
     const unsigned connectionLimit = _places.count() + SPARE_PLACES;
     // Not epoll: in that mode the library stalls when 128 requests arrive at once. The acceptor takes the
-    // connections, and the library hands each to a thread by its socket's number, so that they go round.
+    // connections, and the library gives each to a thread by its socket's number. The server keeps the
+    // count of connections itself: a thread of the library that is handed one past its own share stops for
+    // good, so the library's shares are made too large for any thread to reach.
     // clang-format off
     _daemon = MHD_start_daemon(
         MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr,
         Callbacks::onRequest, this,
         MHD_OPTION_THREAD_POOL_SIZE, httpThreads(),
-        MHD_OPTION_CONNECTION_LIMIT, connectionLimit,
+        MHD_OPTION_CONNECTION_LIMIT, httpThreads() * connectionLimit,
         MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.connectionsPerAddress,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_BUFFER_BYTES,
         MHD_OPTION_NOTIFY_CONNECTION, Callbacks::onConnection, this,
@@ -384,14 +387,13 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
         throw std::runtime_error("cannot start the HTTP threads");
     try {
         _acceptor.emplace(
-            listener.release(),
-            [this, connectionLimit] {
-                return MHD_get_daemon_info(_daemon, MHD_DAEMON_INFO_CURRENT_CONNECTIONS)->num_connections <
-                       connectionLimit;
-            },
+            listener.release(), [this, connectionLimit] { return _connections < connectionLimit; },
             [this](int socket, const sockaddr& peer, socklen_t size) {
-                // It closes the socket itself where it refuses the connection, as over an address's share.
-                MHD_add_connection(_daemon, socket, &peer, size);
+                // Counted before the library can end it. The library closes the socket itself where it
+                // refuses the connection, as over an address's share.
+                ++_connections;
+                if (MHD_add_connection(_daemon, socket, &peer, size) != MHD_YES)
+                    --_connections;
             });
     } catch (...) {
         MHD_stop_daemon(_daemon);  // its threads would call back into a server that was never made

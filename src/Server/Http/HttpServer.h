@@ -8,6 +8,7 @@
 #include "Server/Http/TrustedProxies.h"
 #include "Server/Http/Watchdog.h"
 
+#include <atomic>
 #include <optional>
 #include <variant>
 
@@ -75,6 +76,8 @@ private:
     std::condition_variable _deferredEnded;
     int _deferred = 0;
     bool _stopping = false;
+    /// Those that the library has been handed and not yet closed.
+    std::atomic<unsigned> _connections = 0;
     MHD_Daemon* _daemon = nullptr;
     std::optional<Acceptor> _acceptor;  // made once the library has started, and stopped before it stops
 };
