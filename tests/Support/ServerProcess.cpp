@@ -30,7 +30,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts)
 }
 
 pid_t spawn(std::vector<std::string> command, std::vector<std::string> environment, int output,
-            const std::filesystem::path& log)
+            const std::filesystem::path& log, std::optional<rlim_t> openFiles)
 {
     const auto argv = pointersTo(command);
     const auto envp = pointersTo(environment);
@@ -42,6 +42,10 @@ pid_t spawn(std::vector<std::string> command, std::vector<std::string> environme
         dup2(output, STDOUT_FILENO);
         dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, S_IRUSR | S_IWUSR), STDERR_FILENO);
         closefrom(STDERR_FILENO + 1);
+        if (openFiles) {
+            const rlimit files{.rlim_cur = *openFiles, .rlim_max = *openFiles};
+            setrlimit(RLIMIT_NOFILE, &files);
+        }
         execve(argv[0], argv.data(), envp.data());
         _exit(EXIT_FAILURE);
     }
@@ -58,8 +62,9 @@ std::string readLine(int input)
 
 }  // namespace
 
-ServerProcess::ServerProcess(std::vector<std::string> arguments, std::vector<std::string> environment)
-    : _arguments(std::move(arguments)), _environment(std::move(environment))
+ServerProcess::ServerProcess(std::vector<std::string> arguments, std::vector<std::string> environment,
+                             std::optional<rlim_t> openFiles)
+    : _arguments(std::move(arguments)), _environment(std::move(environment)), _openFiles(openFiles)
 {
     start();
 }
@@ -92,7 +97,8 @@ void ServerProcess::start()
     {
         // Closed here at once, so that the reading ends if the server does.
         const Descriptor writing(output.write.release());
-        _pid = spawn(std::move(command), std::move(environment), writing.number(), _folder / LOG_NAME);
+        _pid = spawn(std::move(command), std::move(environment), writing.number(), _folder / LOG_NAME,
+                     _openFiles);
     }
     const std::string greeting = readLine(output.read.number());
 

@@ -2,8 +2,11 @@
 
 #include "Support/TempDir.h"
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace zorvanek::test {
@@ -14,8 +17,9 @@ class ServerProcess {
 public:
     /// Starts it, with further command-line arguments and NAME=VALUE variables. Throws if it does not come
     /// up.
-    explicit ServerProcess(std::vector<std::string> arguments = {},
-                           std::vector<std::string> environment = {});
+    /// `openFiles`, where given, is the most files that it may open, as a host's limit would make it.
+    explicit ServerProcess(std::vector<std::string> arguments = {}, std::vector<std::string> environment = {},
+                           std::optional<rlim_t> openFiles = std::nullopt);
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
@@ -55,6 +59,7 @@ private:
     TempDir _folder;
     std::vector<std::string> _arguments;
     std::vector<std::string> _environment;
+    std::optional<rlim_t> _openFiles;
     int _port = 0;
     pid_t _pid = 0;
     bool _frozen = false;
