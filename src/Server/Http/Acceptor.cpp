@@ -11,13 +11,14 @@
 namespace zorvanek::server {
 namespace {
 
-/// How often to look again for room, or for a descriptor, while there is none.
+/// How long to wait before looking again for room, or after the system failed: it may be short of
+/// descriptors or memory for a while, and the connections wait in the backlog meanwhile.
 constexpr int RETRY_MS = 20;
 
-/// The system may run short of descriptors or memory for a moment; the connection then waits in the backlog.
-bool isShortOfResources(int error)
+/// An error of one connection or of one wait, after which the next may well go through.
+bool isPassing(int error)
 {
-    return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+    return error == EAGAIN || error == EINTR || error == ECONNABORTED;
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ void Acceptor::run(const std::stop_token& stop)
         if (!waitForConnection())
             continue;
         if (!_room()) {
-            waitForStop(RETRY_MS);
+            pause();
             continue;
         }
         sockaddr_storage peer{};
@@ -55,8 +56,8 @@ void Acceptor::run(const std::stop_token& stop)
                                    SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket >= 0)
             _handover(socket, reinterpret_cast<const sockaddr&>(peer), size);
-        else if (isShortOfResources(errno))
-            waitForStop(RETRY_MS);
+        else if (!isPassing(errno))
+            pause();
     }
 }
 
@@ -64,13 +65,19 @@ bool Acceptor::waitForConnection() const
 {
     std::array<pollfd, 2> watched{{{.fd = _listening.number(), .events = POLLIN, .revents = 0},
                                    {.fd = _stopping.number(), .events = POLLIN, .revents = 0}}};
-    return poll(watched.data(), watched.size(), -1) > 0 && watched[0].revents != 0 && watched[1].revents == 0;
+    if (poll(watched.data(), watched.size(), -1) < 0) {
+        if (!isPassing(errno))
+            pause();
+        return false;
+    }
+    // An error of the socket counts too: `accept4` says what it is.
+    return watched[0].revents != 0 && watched[1].revents == 0;
 }
 
-void Acceptor::waitForStop(int timeoutMs) const
+void Acceptor::pause() const
 {
     pollfd watched{.fd = _stopping.number(), .events = POLLIN, .revents = 0};
-    poll(&watched, 1, timeoutMs);
+    poll(&watched, 1, RETRY_MS);
 }
 
 }  // namespace zorvanek::server

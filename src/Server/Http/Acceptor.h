@@ -32,7 +32,8 @@ private:
     void run(const std::stop_token& stop);
     /// Waits until the socket has a connection, false where the acceptor is stopping instead.
     bool waitForConnection() const;
-    void waitForStop(int timeoutMs) const;
+    /// Waits a little, unless the acceptor is stopping.
+    void pause() const;
 
     Descriptor _listening;
     Descriptor _stopping;  // readable once the acceptor is asked to stop
