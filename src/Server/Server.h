@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Server/Api/Sessions.h"
+#include "Server/Support/Limits.h"
 
 namespace zorvanek::server {
 
@@ -10,9 +11,9 @@ struct Options {
     std::string database = "zorvanek-server.db";
     std::string publicUrl;  ///< empty: the address that the server listens on
     GameCredentials game{settings::GAME_ID, settings::GAME_KEY};
-    std::chrono::seconds clientTimeout{15};
+    std::chrono::seconds clientTimeout = limits::IDLE_TIMEOUT;
     /// Enough for the copies of the game on one machine, which all come from one address.
-    unsigned connectionsPerAddress = 64;
+    unsigned connectionsPerAddress = limits::CONNECTIONS_PER_CLIENT;
     /// The addresses of the proxies in front, whose forwarding header names the client.
     std::vector<std::string> trustedProxies;
 };

@@ -1,6 +1,7 @@
 #include "Server/Http/ClientAddress.h"
 #include "Server/Server.h"
 #include "Server/Support/ClientWatch.h"
+#include "Server/Support/Limits.h"
 #include "Server/Support/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -59,7 +60,7 @@ void declareOptions(CLI::App& app, Options& options, Lifetime& lifetime)
     app.add_option("--connections-per-address", options.connectionsPerAddress,
                    "Connections that one address may hold at once; behind a proxy, all of them")
         ->envname("ZORVANEK_CONNECTIONS_PER_ADDRESS")
-        ->check(CLI::Range(1U, MAX_CONNECTIONS))
+        ->check(CLI::Range(1U, limits::CONNECTION_SLOTS))
         ->capture_default_str();
     app.add_option("--trusted-proxies", options.trustedProxies,
                    "Addresses of proxies in front, whose X-Forwarded-For names the client; comma-separated")

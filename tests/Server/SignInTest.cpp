@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "Server/Api/SignInLimit.h"
 #include "Server/ServerTest.h"
+#include "Server/Support/Limits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,37 +10,38 @@ namespace {
 
 using namespace std::chrono_literals;
 using server::SignInLimit;
+namespace limits = server::limits;
 using testing::HasSubstr;
 
 TEST(SignInLimit, GivesABurstThenOneAnIntervalToEachPartyAndStaysBounded)
 {
     SignInLimit limit;
     const SignInLimit::Clock::time_point start;
-    for (int drawn = 0; drawn < SignInLimit::BURST; ++drawn)
+    for (int drawn = 0; drawn < limits::SIGN_IN_BURST; ++drawn)
         ASSERT_EQ(limit.draw("flood", start), std::nullopt) << drawn;
     EXPECT_EQ(limit.draw("flood", start), 1s);
     EXPECT_EQ(limit.draw("flood", start + 500ms), 1s) << "a wait is rounded up to whole seconds";
     EXPECT_EQ(limit.draw("neighbour", start), std::nullopt);
 
-    EXPECT_EQ(limit.draw("flood", start + SignInLimit::INTERVAL), std::nullopt);
-    EXPECT_EQ(limit.draw("flood", start + SignInLimit::INTERVAL), 1s);
-    const auto later = start + 3 * SignInLimit::INTERVAL;
+    EXPECT_EQ(limit.draw("flood", start + limits::SIGN_IN_INTERVAL), std::nullopt);
+    EXPECT_EQ(limit.draw("flood", start + limits::SIGN_IN_INTERVAL), 1s);
+    const auto later = start + 3 * limits::SIGN_IN_INTERVAL;
     EXPECT_EQ(limit.draw("flood", later), std::nullopt);
     EXPECT_EQ(limit.draw("flood", later), std::nullopt);
     EXPECT_EQ(limit.draw("flood", later), 1s);
 
     // Time makes the whole allowance again, and no more than that.
     const auto rested = later + 1h;
-    for (int drawn = 0; drawn < SignInLimit::BURST; ++drawn)
+    for (int drawn = 0; drawn < limits::SIGN_IN_BURST; ++drawn)
         ASSERT_EQ(limit.draw("flood", rested), std::nullopt) << drawn;
     EXPECT_EQ(limit.draw("flood", rested), 1s);
 
     // A party more than it keeps in debt lets off the one whose debt ends first.
     const auto drain = [&limit](const std::string& party, SignInLimit::Clock::time_point now) {
-        for (int drawn = 0; drawn < SignInLimit::BURST; ++drawn)
+        for (int drawn = 0; drawn < limits::SIGN_IN_BURST; ++drawn)
             ASSERT_EQ(limit.draw(party, now), std::nullopt) << party;
     };
-    for (std::size_t party = 1; party < SignInLimit::MAX_PARTIES; ++party)
+    for (std::size_t party = 1; party < limits::SIGN_IN_CLIENTS; ++party)
         drain(std::to_string(party), rested + 1ms);
     EXPECT_EQ(limit.draw("flood", rested + 1ms), 1s);
     drain("one too many", rested + 1ms);
@@ -87,8 +89,8 @@ TEST_F(ServerTest, NewPlayersFromOneAddressComeInABurstThenOneASecond)
             refused = answer;
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(made, SignInLimit::BURST - 1);
-    EXPECT_LE(made, SignInLimit::BURST + elapsed.count() + SLACK);
+    EXPECT_GE(made, limits::SIGN_IN_BURST - 1);
+    EXPECT_LE(made, limits::SIGN_IN_BURST + elapsed.count() + SLACK);
     EXPECT_EQ(count(server, "SELECT count(*) FROM players"), made + 2) << "ann, and the resident";
     EXPECT_THAT(refused.body, HasSubstr(R"({"error":"too many new players)"));
     EXPECT_EQ(refused.retryAfter, "1");

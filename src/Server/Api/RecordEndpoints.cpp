@@ -9,6 +9,7 @@
 #include "Server/Storage/Receipts.h"
 #include "Server/Storage/Records.h"
 #include "Server/Storage/Secrets.h"
+#include "Server/Support/Limits.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -21,7 +22,6 @@ namespace {
 
 constexpr std::size_t TYPE_SEGMENT = 2;
 constexpr std::size_t ID_SEGMENT = 3;
-constexpr std::int64_t MAX_RESULTS = 50;
 /// The argument that continues a query after the page whose answer named it.
 constexpr std::string_view CURSOR = "after";
 
@@ -171,10 +171,11 @@ Outcome queryRecords(const Call& call)
     if (!index)
         throw Refusal(Status::BadRequest, "that property has no index");
 
-    storage::Query query{.type = &type,
-                         .index = *index,
-                         .value = requiredField(request.arguments, "equals"),
-                         .limit = std::min(countOf(request, "limit", 0).value_or(MAX_RESULTS), MAX_RESULTS)};
+    storage::Query query{
+        .type = &type,
+        .index = *index,
+        .value = requiredField(request.arguments, "equals"),
+        .limit = std::min(countOf(request, "limit", 0).value_or(limits::PAGE_RECORDS), limits::PAGE_RECORDS)};
     // The cursor is the creation number of the last record of a page, which is never reused.
     if (const auto after = countOf(request, CURSOR, 1))
         query.before = *after;

@@ -3,6 +3,7 @@
 #include "Records/Health.h"
 #include "Server/Api/PushEndpoints.h"
 #include "Server/Api/RecordEndpoints.h"
+#include "Server/Support/Limits.h"
 
 #include <algorithm>
 #include <array>
@@ -45,11 +46,6 @@ struct PlayerRoute : Route {
     bool reads = false;
 };
 
-/// A record, or the form of a push.
-constexpr std::size_t PLAYER_BODY_BYTES = 256 * 1024;
-/// Anybody may send this much, signed in or not: a login is four names of 256 bytes at most.
-constexpr std::size_t ANONYMOUS_BODY_BYTES = 4 * 1024;
-
 constexpr Route HEALTH{"GET", {"v1", "health"}};
 constexpr Route SESSIONS{"POST", {"v1", "sessions"}};
 constexpr auto PLAYER_ROUTES = std::to_array<PlayerRoute>({
@@ -80,12 +76,12 @@ std::size_t admit(Request& head, storage::Store& store)
 {
     const PlayerRoute* known = playerRouteOf(head);
     if (!known || known->reads)
-        return ANONYMOUS_BODY_BYTES;
+        return limits::ANONYMOUS_BODY_BYTES;
     // The token of a write is checked before any body is taken, so that nobody who may not write can hold
     // memory. It is checked only here.
     storage::Store::Reader& reader = store.reader();
     head.player = reader.database.read([&] { return authenticate(head, reader); });
-    return PLAYER_BODY_BYTES;
+    return limits::PLAYER_BODY_BYTES;
 }
 
 Outcome route(Request& request, const SignInRules& signIns, storage::Store& store)

@@ -16,13 +16,6 @@ class SignInLimit {
 public:
     using Clock = std::chrono::steady_clock;
 
-    static constexpr int BURST = 30;
-    static constexpr Clock::duration INTERVAL = std::chrono::seconds(1);
-    /// Parties that can be in debt at once. When more are, the one whose debt ends first is let off; so
-    /// memory stays bounded however many addresses a flood comes from, and each of them has no more than
-    /// its burst.
-    static constexpr std::size_t MAX_PARTIES = 10'000;
-
     /// Draws one from the party's allowance, or says how long until there is one again.
     std::optional<std::chrono::seconds> draw(const std::string& party, Clock::time_point now);
 

@@ -1,15 +1,12 @@
 #include "Server/Http/BodyBudget.h"
 
+#include "Server/Support/Limits.h"
+
 #include <sys/socket.h>
 
 #include <algorithm>
 
 namespace zorvanek::server {
-
-/// More than the record of a long game on the largest board.
-constexpr std::size_t UNCOUNTED_BYTES = 16 * 1024;
-/// More than the largest answer that a query can have.
-constexpr std::size_t TOTAL_BYTES = 32 * 1024 * 1024;
 
 BodyBudget::Share::Share(BodyBudget& budget, const std::string& address, int socket)
     : _budget(budget),
@@ -49,7 +46,7 @@ bool BodyBudget::Share::hold(std::size_t bytes)
     if (counted > _counted) {
         // Only the growth has to fit; the share keeps what it holds until the growth does.
         const std::size_t growth = counted - _counted;
-        while (_budget._held + growth > TOTAL_BYTES)
+        while (_budget._held + growth > limits::BUFFERED_BYTES)
             if (!_budget.revokeFor(_budget.heldBy(*this)))
                 return false;
     }
@@ -59,7 +56,7 @@ bool BodyBudget::Share::hold(std::size_t bytes)
 
 bool BodyBudget::counts(std::size_t bytes)
 {
-    return bytes > UNCOUNTED_BYTES;
+    return bytes > limits::UNCOUNTED_BODY_BYTES;
 }
 
 std::size_t BodyBudget::PartyHash::operator()(const Party& party) const

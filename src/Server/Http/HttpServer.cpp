@@ -3,6 +3,7 @@
 #include "Server/Http/Framing.h"
 #include "Server/Http/Head.h"
 #include "Server/Http/Url.h"
+#include "Server/Support/Limits.h"
 #include "Server/Support/Log.h"
 
 #include <microhttpd.h>
@@ -21,29 +22,17 @@
 namespace zorvanek::server {
 namespace {
 
-constexpr std::size_t KIB = 1024;
 /// A body up to this many times over its limit is read and dropped, so that its sender gets to see the
 /// refusal; one that says it is longer is refused at once. A chunked body, which does not say, is read to
 /// its end or its deadline.
 constexpr std::size_t DRAINED_PER_LIMIT = 8;
-/// The longest head that the server reads. A head is a few hundred bytes.
-constexpr std::size_t MAX_HEAD_BYTES = 16 * 1024;
-/// The most arguments of a query that the server reads; its queries have a handful.
-constexpr std::size_t MAX_ARGUMENTS = 64;
 /// Holds a request's head. Every connection has one, so it decides the server's memory. It has room for
 /// more than the longest head, so that the server can refuse that itself; a head that does not fit at all
 /// the library refuses on its own.
-constexpr std::size_t CONNECTION_BUFFER_BYTES = 2 * MAX_HEAD_BYTES;
+constexpr std::size_t CONNECTION_BUFFER_BYTES = 2 * limits::HEAD_BYTES;
 /// How much of a large answer the library takes at a time: what its buffer has room for besides the head.
-constexpr std::size_t ANSWER_BLOCK_BYTES = MAX_HEAD_BYTES;
-/// How long a new connection may take to send its first request's head, and any request its body, unless
-/// the client's time-out is shorter. A head is a few hundred bytes, which the slowest phone sends in well
-/// under a second, and a game's record is a few kilobytes.
-constexpr std::chrono::milliseconds SHORT_WAIT = std::chrono::seconds(5);
+constexpr std::size_t ANSWER_BLOCK_BYTES = limits::HEAD_BYTES;
 constexpr rlim_t RESERVED_FILES = 96;
-/// Connections that the library takes beyond the places, so that a newcomer gets in while an idle
-/// connection gives up its place for it.
-constexpr unsigned SPARE_PLACES = 64;
 constexpr unsigned MIN_THREADS = 2;
 constexpr unsigned MAX_THREADS = 8;
 
@@ -53,11 +42,12 @@ ConnectionPlaces connectionPlaces()
 {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::min(files.rlim_max, rlim_t{MAX_CONNECTIONS + SPARE_PLACES} + RESERVED_FILES);
+    files.rlim_cur =
+        std::min(files.rlim_max, rlim_t{limits::CONNECTION_SLOTS + limits::SPARE_SLOTS} + RESERVED_FILES);
     setrlimit(RLIMIT_NOFILE, &files);
     getrlimit(RLIMIT_NOFILE, &files);
-    const rlim_t places =
-        std::max(files.rlim_cur, 2 * RESERVED_FILES + SPARE_PLACES) - RESERVED_FILES - SPARE_PLACES;
+    const rlim_t places = std::max(files.rlim_cur, 2 * RESERVED_FILES + limits::SPARE_SLOTS) -
+                          RESERVED_FILES - limits::SPARE_SLOTS;
     return {static_cast<unsigned>(places), static_cast<unsigned>(files.rlim_cur)};
 }
 
@@ -101,7 +91,8 @@ Request requestOf(MHD_Connection* connection, Head& head, const TrustedProxies& 
 
 Response bodyTooLarge(std::size_t limit)
 {
-    return errorResponse(Status::ContentTooLarge, fmt::format("the body is larger than {} KiB", limit / KIB));
+    return errorResponse(Status::ContentTooLarge,
+                         fmt::format("the body is larger than {} KiB", limit / limits::KIB));
 }
 
 /// The answer to what the server's functions threw.
@@ -152,12 +143,12 @@ public:
     /// Runs when the head has come, before any of the body is taken.
     MHD_Result begin(const Head& head, bool queryCut)
     {
-        if (head.bytes > MAX_HEAD_BYTES)
-            return send(errorResponse(Status::HeadTooLarge,
-                                      fmt::format("the head is larger than {} KiB", MAX_HEAD_BYTES / KIB)));
+        if (head.bytes > limits::HEAD_BYTES)
+            return send(errorResponse(Status::HeadTooLarge, fmt::format("the head is larger than {} KiB",
+                                                                        limits::HEAD_BYTES / limits::KIB)));
         if (queryCut)
-            return send(errorResponse(Status::BadRequest,
-                                      fmt::format("a query has at most {} arguments", MAX_ARGUMENTS)));
+            return send(errorResponse(Status::BadRequest, fmt::format("a query has at most {} arguments",
+                                                                      limits::QUERY_ARGUMENTS)));
         if (auto refusal = framingRefusal(head))
             return send(std::move(*refusal));
         try {
@@ -312,7 +303,8 @@ struct HttpServer::Callbacks {
     {
         // The line is the library's own writable copy, which it reads on from here.
         char* const query = std::strchr(const_cast<char*>(uri), '?');
-        if (!query || std::count(query, query + std::strlen(query), '&') < std::ptrdiff_t{MAX_ARGUMENTS})
+        if (!query ||
+            std::count(query, query + std::strlen(query), '&') < std::ptrdiff_t{limits::QUERY_ARGUMENTS})
             return nullptr;
         std::memset(query, 0, std::strlen(query));
         return &queryCutMark;
@@ -361,10 +353,11 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
     : _proxies(limits.trustedProxies),
       _admit(std::move(admit)),
       _handler(std::move(handler)),
-      _watchdog(std::min(SHORT_WAIT, limits.timeout), limits.timeout),
+      _watchdog(std::min<std::chrono::milliseconds>(limits::HEAD_AND_BODY_TIMEOUT, limits.timeout),
+                limits.timeout),
       _places(connectionPlaces())
 {
-    const unsigned connectionLimit = _places.count() + SPARE_PLACES;
+    const unsigned connectionLimit = _places.count() + limits::SPARE_SLOTS;
     // Not epoll: in that mode the library stalls when 128 requests arrive at once. The acceptor takes the
     // connections, and the library gives each to a thread by its socket's number. The server keeps the
     // count of connections itself: a thread of the library that is handed one past its own share stops for

@@ -24,9 +24,6 @@ using Deferred = std::function<void(Reply)>;
 
 using Outcome = std::variant<Response, Deferred>;
 
-/// Connections at once, from all clients together.
-inline constexpr unsigned MAX_CONNECTIONS = 4096;
-
 /// The size of the pool of threads that serves HTTP.
 unsigned httpThreads();
 

@@ -1,5 +1,7 @@
 #include "Server/Http/Json.h"
 
+#include "Server/Support/Limits.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -8,15 +10,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int MAX_DEPTH = 32;
-
 /// Refuses a document nested too deeply as soon as the parser meets the level too many, before it costs much.
 bool boundDepth(int depth, Json::parse_event_t event, const Json&)
 {
     // `depth` counts the levels around the one that starts.
     const bool starts =
         event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-    if (starts && depth >= MAX_DEPTH)
+    if (starts && depth >= limits::JSON_DEPTH)
         throw Refusal(Status::BadRequest, "the body is nested too deeply");
     return true;
 }

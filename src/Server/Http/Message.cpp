@@ -1,6 +1,7 @@
 #include "Server/Http/Message.h"
 
 #include "Server/Http/Json.h"
+#include "Server/Support/Limits.h"
 
 #include <fmt/core.h>
 
@@ -13,8 +14,9 @@ Response errorResponse(Status status, std::string_view message)
 
 void checkName(std::string_view text, std::string_view what)
 {
-    if (text.empty() || text.size() > MAX_NAME_BYTES)
-        throw Refusal(Status::BadRequest, fmt::format("{} must be 1 to {} bytes long", what, MAX_NAME_BYTES));
+    if (text.empty() || text.size() > limits::NAME_BYTES)
+        throw Refusal(Status::BadRequest,
+                      fmt::format("{} must be 1 to {} bytes long", what, limits::NAME_BYTES));
 }
 
 const std::string& requiredField(const Fields& fields, std::string_view name)

@@ -69,9 +69,6 @@ private:
     Status _status;
 };
 
-/// The longest id, secret, token or key that a client may choose.
-inline constexpr std::size_t MAX_NAME_BYTES = 256;
-
 /// Refuses a text that is empty or too long to be a name.
 void checkName(std::string_view text, std::string_view what);
 

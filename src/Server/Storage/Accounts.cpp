@@ -1,16 +1,13 @@
 #include "Server/Storage/Accounts.h"
 
 #include "Server/Storage/Secrets.h"
+#include "Server/Support/Limits.h"
 
 #include <chrono>
 
 namespace zorvanek::server::storage {
 namespace {
 
-constexpr std::chrono::seconds SESSION_LIFETIME = std::chrono::days(30);
-/// One for each copy of the game that a player plays on, and then some. A flood of sign-ins of one player
-/// replaces its sessions instead of adding to them.
-constexpr std::int64_t MAX_SESSIONS = 10;
 /// Far more than one thread sees in the time between two commits.
 constexpr std::size_t MAX_CACHED = 4096;
 
@@ -42,10 +39,10 @@ std::optional<std::string> signIn(Database& database, std::string_view player, s
     // none are older than any numbered one, and among themselves the first to expire began first.
     database.run("DELETE FROM sessions WHERE player = ?1 AND token_hash NOT IN (SELECT token_hash "
                  "FROM sessions WHERE player = ?1 ORDER BY number DESC, expires DESC LIMIT ?2)",
-                 player, MAX_SESSIONS - 1);
+                 player, limits::SESSIONS_PER_PLAYER - 1);
     database.run("INSERT INTO sessions (token_hash, player, expires, number) VALUES (?1, ?2, "
                  "unixepoch() + ?3, (SELECT coalesce(max(number), 0) + 1 FROM sessions WHERE player = ?2))",
-                 digest({token}), player, SESSION_LIFETIME.count());
+                 digest({token}), player, limits::SESSION_LIFETIME.count());
     return token;
 }
 

@@ -1,10 +1,9 @@
 #include "Server/Storage/Mailbox.h"
 
 #include "Server/Storage/Secrets.h"
+#include "Server/Support/Limits.h"
 
 namespace zorvanek::server::storage {
-
-constexpr std::int64_t CAPACITY = 50;
 
 Mailbox::Mailbox(Database& database, std::string_view deviceToken)
     : _database(database), _deviceHash(digest({deviceToken}))
@@ -32,7 +31,7 @@ void Mailbox::add(std::string_view message)
     _database.run(
         "DELETE FROM messages WHERE number IN "
         "(SELECT number FROM messages WHERE device_hash = ? ORDER BY number DESC LIMIT -1 OFFSET ?)",
-        _deviceHash, CAPACITY);
+        _deviceHash, limits::MAILBOX_MESSAGES);
 }
 
 std::vector<std::string> Mailbox::takeAll()

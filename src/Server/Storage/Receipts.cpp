@@ -1,10 +1,10 @@
 #include "Server/Storage/Receipts.h"
 
+#include "Server/Support/Limits.h"
+
 #include <chrono>
 
 namespace zorvanek::server::storage {
-
-constexpr std::chrono::seconds LIFETIME = std::chrono::days(7);
 
 std::optional<Response> findReceipt(Database& database, std::string_view request)
 {
@@ -19,7 +19,7 @@ void keepReceipt(Database& database, std::string_view request, const Response& a
     // Each new receipt may take two expired ones away: that keeps up without ever making a long pause.
     database.run("DELETE FROM receipts WHERE number <= (SELECT min(number) FROM receipts) + 1 "
                  "AND issued < unixepoch() - ?",
-                 LIFETIME.count());
+                 limits::IDEMPOTENCY_KEY_LIFETIME.count());
     database.run(
         "INSERT INTO receipts (request, issued, status, body, etag) VALUES (?, unixepoch(), ?, ?, ?)",
         request, static_cast<std::int64_t>(answer.status), answer.body, answer.etag);

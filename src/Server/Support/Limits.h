@@ -1,0 +1,77 @@
+#pragma once
+
+// What any client may take of the server, in one place: the code, the tests and the hosting guide take
+// their figures from here.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+namespace zorvanek::server::limits {
+
+constexpr std::size_t KIB = 1024;
+constexpr std::size_t MIB = 1024 * KIB;
+
+// Connections.
+
+/// Connection slots, from all clients together, where the system gives the server enough descriptors.
+constexpr unsigned CONNECTION_SLOTS = 4096;
+/// Connections taken beyond the slots, so that a newcomer gets in while an eviction frees a slot for it.
+constexpr unsigned SPARE_SLOTS = 64;
+/// The per-client limit on connections at once, unless the host sets another.
+constexpr unsigned CONNECTIONS_PER_CLIENT = 64;
+
+// Time-outs.
+
+/// The idle timeout for answering and between requests, unless the host sets another.
+constexpr std::chrono::seconds IDLE_TIMEOUT{15};
+/// How long a new connection may take to send its first request's head, and any request its body, unless
+/// the idle timeout is shorter. A head is a few hundred bytes, which the slowest phone sends in well under
+/// a second, and a game's record is a few kilobytes.
+constexpr std::chrono::seconds HEAD_AND_BODY_TIMEOUT{5};
+
+// Requests.
+
+/// The longest head that the server reads. A head is a few hundred bytes.
+constexpr std::size_t HEAD_BYTES = 16 * KIB;
+/// The most arguments of a query that the server reads; its queries have a handful.
+constexpr std::size_t QUERY_ARGUMENTS = 64;
+/// A record, or the form of a push.
+constexpr std::size_t PLAYER_BODY_BYTES = 256 * KIB;
+/// Anybody may send this much, signed in or not: a sign-in is four names of 256 bytes at most.
+constexpr std::size_t ANONYMOUS_BODY_BYTES = 4 * KIB;
+/// How deep a body's JSON may nest.
+constexpr int JSON_DEPTH = 32;
+/// The longest id, secret, token or key that a client may choose.
+constexpr std::size_t NAME_BYTES = 256;
+/// Records in one answer to a query.
+constexpr std::int64_t PAGE_RECORDS = 50;
+
+// Memory.
+
+/// Uploads and answers up to this size are not counted, so that games go on while somebody floods the
+/// server with large ones: more than the record of a long game on the largest board.
+constexpr std::size_t UNCOUNTED_BODY_BYTES = 16 * KIB;
+/// What all counted uploads and unread answers may hold together: more than the largest answer that a
+/// query can have.
+constexpr std::size_t BUFFERED_BYTES = 32 * MIB;
+
+// Sign-ins.
+
+/// The rate limit on sign-ins that make a new player or fail, for one client: a burst, then one an interval.
+constexpr int SIGN_IN_BURST = 30;
+constexpr std::chrono::seconds SIGN_IN_INTERVAL{1};
+/// Clients whose sign-ins the rate limit remembers at once.
+constexpr std::size_t SIGN_IN_CLIENTS = 10'000;
+/// A player's sessions: a sign-in ends the oldest beyond them.
+constexpr std::int64_t SESSIONS_PER_PLAYER = 10;
+constexpr std::chrono::seconds SESSION_LIFETIME = std::chrono::days(30);
+
+// Stored data.
+
+/// The newest push messages that a device's mailbox keeps.
+constexpr std::int64_t MAILBOX_MESSAGES = 50;
+/// How long the answer to a save with an idempotency key is remembered.
+constexpr std::chrono::seconds IDEMPOTENCY_KEY_LIFETIME = std::chrono::days(7);
+
+}  // namespace zorvanek::server::limits
