@@ -199,6 +199,11 @@ bool SaveStore::write(std::chrono::milliseconds patience, const std::function<vo
         SaveKeys pendingBefore = std::exchange(_pending, {});
         if (decide)
             (*decide)(*this);
+        // An update that changed nothing, on a file that lacks nothing, needs no write.
+        if (pendingBefore.empty() && _pending.empty() && left.empty() && onDisk.state) {
+            _failing = false;
+            return true;
+        }
         dropOldTombstones(_state, now);
         // Earlier versions wrote a draft by this name in the turn that this copy holds: one of them that was
         // killed as it saved left it.
