@@ -57,12 +57,36 @@ std::error_code writeDraft(const Descriptor& folder, const std::string& draft, s
     return writeNamedDraft(folder, draft, contents);
 }
 
+/// Where a chain of symbolic links ends, so that a file kept elsewhere through a link (a synced folder, say)
+/// is written there and the link stays.
+std::filesystem::path whereLinksLead(std::filesystem::path file, std::error_code& error)
+{
+    constexpr int MOST_LINKS = 40;  // the system's own limit
+    for (int links = 0; links < MOST_LINKS; ++links) {
+        std::error_code notALink;
+        const std::filesystem::path next = std::filesystem::read_symlink(file, notALink);
+        // Neither a file that is no link nor one that is not there yet leads further.
+        if (notALink.value() == EINVAL || notALink.value() == ENOENT)
+            return file;
+        if (notALink) {
+            error = notALink;
+            return file;
+        }
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
+    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return file;
+}
+
 }  // namespace
 
-std::error_code replacePrivateFile(const std::filesystem::path& file, std::string_view contents)
+std::error_code replacePrivateFile(const std::filesystem::path& link, std::string_view contents)
 {
-    const std::filesystem::path folderPath = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code error;
+    const std::filesystem::path file = whereLinksLead(link, error);
+    if (error)
+        return error;
+    const std::filesystem::path folderPath = file.has_parent_path() ? file.parent_path() : ".";
     std::filesystem::create_directories(folderPath, error);
     if (error)
         return error;

@@ -12,6 +12,8 @@ namespace zorvanek {
 /// Each process writes through a draft of its own, so writers need no turns to keep from each other's drafts,
 /// and the draft has a name only for the moment before it replaces the file where the folder can hold a file
 /// without one. The drafts that processes which have gone left behind are removed.
+///
+/// A file that is a symbolic link is written where the link leads, and the link stays.
 std::error_code replacePrivateFile(const std::filesystem::path& file, std::string_view contents);
 
 }  // namespace zorvanek

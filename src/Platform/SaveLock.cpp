@@ -14,10 +14,21 @@ namespace {
 /// Short beside a frame, and long enough that a wait of a second is a few dozen tries.
 constexpr std::chrono::milliseconds STEP{20};
 
+/// The lock file, or where it cannot be opened (a folder in its place, one that this user may not open) the
+/// folder that holds it: every copy that meets the same lock file takes the same folder's lock instead.
+int openLock(const std::filesystem::path& lockFile)
+{
+    const int file = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file >= 0)
+        return file;
+    const std::filesystem::path folder = lockFile.has_parent_path() ? lockFile.parent_path() : ".";
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 }  // namespace
 
 SaveLock::SaveLock(const std::filesystem::path& lockFile, std::chrono::milliseconds patience)
-    : _file(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR))
+    : _file(openLock(lockFile))
 {
     if (!_file.isOpen())
         return;

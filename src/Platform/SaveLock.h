@@ -17,7 +17,8 @@ public:
         HELD,
         /// Another process kept it for all of the patience.
         BUSY,
-        /// The lock file cannot be opened, or its folder offers no locks.
+        /// Neither the lock file nor its folder can be opened, or the file system offers no locks: then no
+        /// other process can hold this lock either.
         UNAVAILABLE,
     };
 

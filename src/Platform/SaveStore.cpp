@@ -1,6 +1,7 @@
 #include "Platform/SaveStore.h"
 
 #include "Platform/AtomicFile.h"
+#include "Platform/LeftChanges.h"
 
 #include <fmt/core.h>
 
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace zorvanek {
 namespace {
@@ -41,24 +43,26 @@ SaveStore::SaveStore(fs::path folder) : _folder(std::move(folder))
     heed(turn.outcome());
     SaveFileContents contents = readFile(Unreadable::SET_ASIDE);
     if (contents.error)
-        fmt::print(stderr, "zorvanek: {} is damaged and cannot be moved ({}); nothing will be saved\n",
+        fmt::print(stderr, "zorvanek: cannot read {} ({}); nothing will be saved until it can be\n",
                    file().string(), contents.error.message());
-    _values = std::move(contents.values).value_or(SaveValues());
-    _read = _values;
+    _state = std::move(contents.state).value_or(SaveState());
+    clampTimestamps(_state, saveClockNow());
+    mergeLeftChanges(_state);
     _failing = static_cast<bool>(contents.error);
 }
 
 SaveStore::~SaveStore()
 {
-    flush();
+    if (!_pending.empty() && !write(FINAL_LOCK_PATIENCE, nullptr))
+        leaveChanges();
 }
 
 void SaveStore::heed(SaveLock::Outcome turn)
 {
     const bool busy = turn == SaveLock::Outcome::BUSY;
     if (busy && _lockPatience.count() > 0)
-        fmt::print(stderr, "zorvanek: another process has held {} for over {} s; saving without it\n",
-                   lockFile().string(), LOCK_PATIENCE.count());
+        fmt::print(stderr, "zorvanek: another process holds {}; the changes are kept until it lets go\n",
+                   lockFile().string());
     _lockPatience = busy ? std::chrono::milliseconds() : LOCK_PATIENCE;
 }
 
@@ -71,10 +75,29 @@ SaveFileContents SaveStore::readFile(Unreadable unreadable) const
     return contents;
 }
 
+std::vector<fs::path> SaveStore::mergeLeftChanges(SaveState& state) const
+{
+    std::vector<fs::path> merged;
+    const std::int64_t now = saveClockNow();
+    for (const fs::path& left : leftChangesBeside(file())) {
+        // One that another copy has merged and removed meanwhile is no error; a damaged one is set aside.
+        SaveFileContents contents = readSaveFile(left, Unreadable::KEEP);
+        if (!contents.state)
+            continue;
+        clampTimestamps(*contents.state, now);
+        SaveKeys changed;
+        for (const auto& [key, when] : contents.state->changedAt)
+            changed.insert(key);
+        mergeChanges(state, *contents.state, changed, _together);
+        merged.push_back(left);
+    }
+    return merged;
+}
+
 std::optional<SaveStore::Value> SaveStore::get(std::string_view key) const
 {
-    const auto found = _values.find(key);
-    if (found == _values.end())
+    const auto found = _state.values.find(key);
+    if (found == _state.values.end())
         return std::nullopt;
     return found->second;
 }
@@ -109,14 +132,30 @@ void SaveStore::set(std::string_view key, Value value)
 {
     if (get(key) == value)
         return;
-    _values.insert_or_assign(std::string(key), std::move(value));
-    _changed.insert_or_assign(std::string(key), fs::file_time_type::clock::now());
+    _state.values.insert_or_assign(std::string(key), std::move(value));
+    changed(std::string(key));
 }
 
 void SaveStore::remove(std::string_view key)
 {
-    if (_values.erase(std::string(key)) > 0)
-        _changed.insert_or_assign(std::string(key), fs::file_time_type::clock::now());
+    if (_state.values.erase(std::string(key)) > 0)
+        changed(std::string(key));
+}
+
+void SaveStore::changed(const std::string& key)
+{
+    const auto together = std::ranges::find_if(_together, [&key](const std::vector<std::string>& keys) {
+        return std::ranges::find(keys, key) != keys.end();
+    });
+    const std::vector<std::string> unit = together == _together.end() ? std::vector{key} : *together;
+    // A change comes after the change that it replaces, even where this clock has been set back since.
+    std::int64_t when = saveClockNow();
+    for (const std::string& part : unit)
+        when = std::max(when, _state.timestampOf(part) + 1);
+    for (const std::string& part : unit) {
+        _state.changedAt.insert_or_assign(part, when);
+        _pending.insert(part);
+    }
 }
 
 void SaveStore::keepTogether(std::vector<std::string> keys)
@@ -125,73 +164,81 @@ void SaveStore::keepTogether(std::vector<std::string> keys)
         _together.push_back(std::move(keys));
 }
 
-SaveValues SaveStore::mergedOver(SaveValues onDisk, fs::file_time_type written) const
-{
-    // Each key that this copy changed goes with the others that hold only together with it.
-    std::vector<std::vector<std::string>> units;
-    for (const auto& [key, when] : _changed) {
-        const auto together = std::ranges::find_if(_together, [&key](const std::vector<std::string>& keys) {
-            return std::ranges::find(keys, key) != keys.end();
-        });
-        std::vector<std::string> unit = together == _together.end() ? std::vector{key} : *together;
-        if (std::ranges::find(units, unit) == units.end())
-            units.push_back(std::move(unit));
-    }
-    const auto valueIn = [](const SaveValues& values, const std::string& key) {
-        const auto found = values.find(key);
-        return found == values.end() ? std::optional<Value>() : std::optional(found->second);
-    };
-    for (const std::vector<std::string>& unit : units) {
-        auto changedAt = fs::file_time_type::min();
-        for (const std::string& key : unit)
-            if (const auto when = _changed.find(key); when != _changed.end())
-                changedAt = std::max(changedAt, when->second);
-        const bool changedSinceByAnother = std::ranges::any_of(
-            unit, [&](const std::string& key) { return valueIn(onDisk, key) != valueIn(_read, key); });
-        if (changedSinceByAnother && written > changedAt)
-            continue;
-        for (const std::string& key : unit) {
-            if (const auto value = _values.find(key); value != _values.end())
-                onDisk.insert_or_assign(key, value->second);
-            else
-                onDisk.erase(key);
-        }
-    }
-    return onDisk;
-}
-
 bool SaveStore::flush()
 {
-    if (_changed.empty())
-        return true;
+    return _pending.empty() || write(_lockPatience, nullptr);
+}
 
+bool SaveStore::update(const std::function<void(SaveStore&)>& decide)
+{
+    return write(_lockPatience, &decide);
+}
+
+bool SaveStore::write(std::chrono::milliseconds patience, const std::function<void(SaveStore&)>* decide)
+{
     // The lock lives in the folder too. A folder that cannot be made fails the write, which says why.
     std::error_code ignored;
     fs::create_directories(_folder, ignored);
-    const SaveLock turn(lockFile(), _lockPatience);
+    const SaveLock turn(lockFile(), patience);
     heed(turn.outcome());
+    // Where no process can hold the lock (UNAVAILABLE), none can be writing under it either.
+    if (turn.outcome() == SaveLock::Outcome::BUSY)
+        return false;
+
     SaveFileContents onDisk = readFile(Unreadable::KEEP);
-    const fs::file_time_type written = fs::last_write_time(file(), ignored);
-    // Where no file holds anything of use, as a damaged one that has been set aside, the store writes all
-    // that it holds: none of it is in the file.
-    const SaveValues merged = onDisk.values ? mergedOver(std::move(*onDisk.values), written) : _values;
     std::error_code error = onDisk.error;
     if (!error) {
+        const std::int64_t now = saveClockNow();
+        // Where no file holds anything of use, as a damaged one that has been set aside, the store writes all
+        // that it holds: none of it is in the file.
+        SaveState merged = onDisk.state ? std::move(*onDisk.state) : _state;
+        clampTimestamps(merged, now);
+        const std::vector<fs::path> left = mergeLeftChanges(merged);
+        mergeChanges(merged, _state, _pending, _together);
+        SaveState before = std::exchange(_state, std::move(merged));
+        SaveKeys pendingBefore = std::exchange(_pending, {});
+        if (decide)
+            (*decide)(*this);
+        // An update that changed nothing, on a file that lacks nothing, needs no write.
+        if (pendingBefore.empty() && _pending.empty() && left.empty() && onDisk.state) {
+            _failing = false;
+            return true;
+        }
+        dropOldTombstones(_state, now);
         // Earlier versions wrote a draft by this name in the turn that this copy holds: one of them that was
         // killed as it saved left it.
         if (turn.outcome() == SaveLock::Outcome::HELD)
             ::unlink((file().string() + ".draft").c_str());
-        error = replacePrivateFile(file(), serialisedSave(merged));
+        error = replacePrivateFile(file(), serialisedSave(_state));
+        if (error) {
+            _state = std::move(before);
+            _pending = std::move(pendingBefore);
+        } else {
+            // Only now that the file holds them: a process killed before leaves them to be merged again.
+            for (const fs::path& done : left)
+                fs::remove(done, ignored);
+        }
     }
     if (error && !_failing)
         fmt::print(stderr, "zorvanek: cannot save to {}: {}\n", file().string(), error.message());
     _failing = static_cast<bool>(error);
-    if (_failing)
-        return false;
-    _values = merged;
-    _read = merged;
-    _changed.clear();
-    return true;
+    return !_failing;
+}
+
+void SaveStore::leaveChanges()
+{
+    SaveState left;
+    for (const std::string& key : _pending) {
+        if (const auto value = _state.values.find(key); value != _state.values.end())
+            left.values.insert(*value);
+        left.changedAt.emplace(key, _state.timestampOf(key));
+    }
+    const fs::path aside = newLeftChangesFile(file());
+    if (const std::error_code error = replacePrivateFile(aside, serialisedSave(left)))
+        fmt::print(stderr, "zorvanek: cannot keep the unsaved changes beside {} either: {}\n",
+                   file().string(), error.message());
+    else
+        fmt::print(stderr, "zorvanek: the changes wait in {} for the next copy that saves\n", aside.string());
 }
 
 }  // namespace zorvanek

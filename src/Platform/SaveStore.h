@@ -2,10 +2,11 @@
 
 #include "Platform/SaveFile.h"
 #include "Platform/SaveLock.h"
+#include "Platform/SaveMerge.h"
 
 #include <chrono>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +18,10 @@ namespace zorvanek {
 ///
 /// A key that is missing, or holds another type than the one asked for, reads as nothing.
 ///
-/// Copies of the game that run at once share the file: a flush writes only the keys that this copy has set or
-/// removed since it last read or wrote the file, over what the file holds by then, so that neither undoes the
-/// other's. Where both changed a key, the later change stands: another copy's is as late as the file that
-/// holds it.
+/// Copies of the game that run at once share the file. Each change of a key carries the moment when this copy
+/// made it, and the file keeps beside each key the timestamp of its last change: a flush writes this copy's
+/// changes over what the file holds by then, each where it is later than the file's change of that key. No
+/// copy writes the file without its lock.
 class SaveStore {
 public:
     using Value = SaveValue;
@@ -30,14 +31,16 @@ public:
     /// The game's folder under the user's XDG data folder. Throws where the user has no home.
     static std::filesystem::path defaultFolder();
 
-    /// Reads the folder's save. A damaged one is set aside, and the store starts empty.
+    /// Reads the folder's save, with the changes that copies left beside it. A damaged one is set aside, and
+    /// the store starts empty.
     explicit SaveStore(std::filesystem::path folder);
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
-    /// Flushes.
+    /// Flushes, waiting longer for the lock than a flush does; where it still does not come, or the flush
+    /// fails, leaves the changes beside the save in a file of their own for the next copy that saves.
     ~SaveStore();
 
-    bool has(std::string_view key) const { return _values.contains(key); }
+    bool has(std::string_view key) const { return _state.values.contains(key); }
     std::optional<Value> get(std::string_view key) const;
     std::optional<bool> getBool(std::string_view key) const;
     std::optional<int> getInt(std::string_view key) const;
@@ -48,40 +51,50 @@ public:
     void set(std::string_view key, Value value);
     void remove(std::string_view key);
 
-    /// Keys that hold only as a whole, as the parts of one identity: a flush writes all of them as this copy
-    /// holds them where it changed any, and otherwise keeps all of them as the file holds them.
+    /// Keys that hold only as a whole, as the parts of one identity: a change of any of them is a change of
+    /// all of them, and a flush writes all of them as this copy holds them or keeps all of them as the file
+    /// holds them.
     void keepTogether(std::vector<std::string> keys);
 
     /// Writes this copy's changes if it has any, and then holds what the file holds. However the process
-    /// ends, the file holds the old or the new save. A failure is also reported on stderr, and the next flush
-    /// tries again.
+    /// ends, the file holds the old or the new save. A flush that fails, or does not get the lock within
+    /// LOCK_PATIENCE, keeps the changes for the next one. A failure is also reported on stderr.
     bool flush();
+
+    /// Under one hold of the lock: reads what the file holds now, hands it to `decide` (as this store, with
+    /// this copy's changes over it) and writes what `decide` changed with this copy's other changes. For
+    /// what is made only once, as an identity or a new map's slot. Returns whether it was written; if not,
+    /// nothing that `decide` changed is kept, and it may be tried again.
+    bool update(const std::function<void(SaveStore&)>& decide);
 
     std::filesystem::path file() const { return _folder / FILE_NAME; }
 
-private:
-    /// Beyond it a flush goes on without its turn, and says so.
+    /// The most that the window waits for the lock. Once it has not come, later flushes do not wait for it
+    /// at all until it has come again, so that a lock that another process keeps holds up no frame.
     static constexpr std::chrono::seconds LOCK_PATIENCE{1};
+    /// The most that the end of the game waits for it.
+    static constexpr std::chrono::seconds FINAL_LOCK_PATIENCE{3};
 
+private:
     /// Copies take turns at the file by it.
     std::filesystem::path lockFile() const { return file().string() + ".lock"; }
     /// Says once that a turn did not come, and waits for none until one has come again.
     void heed(SaveLock::Outcome turn);
     /// What the file holds by now: a damaged one is reported as it is set aside.
     SaveFileContents readFile(Unreadable unreadable) const;
-    /// This copy's changes over what the file holds, but for those that another copy changed later: it did
-    /// so by the time that the file was written, `written`.
-    SaveValues mergedOver(SaveValues onDisk, std::filesystem::file_time_type written) const;
+    /// Lays over `state` the changes that copies left beside the save, and names their files.
+    std::vector<std::filesystem::path> mergeLeftChanges(SaveState& state) const;
+    /// Stamps a change of the key, and of the keys that hold together with it.
+    void changed(const std::string& key);
+    bool write(std::chrono::milliseconds patience, const std::function<void(SaveStore&)>* decide);
+    void leaveChanges();
 
     std::filesystem::path _folder;
-    SaveValues _values;
-    /// What the file held when this copy last read or wrote it.
-    SaveValues _read;
-    /// When each key that has been set or removed since was last changed, by the file system's clock.
-    std::map<std::string, std::filesystem::file_time_type, std::less<>> _changed;
-    std::vector<std::vector<std::string>> _together;
-    /// None once a turn has not come within it, until one comes again: a lock that another process keeps
-    /// would otherwise hold up every flush.
+    /// What this copy holds, with when each key was last changed.
+    SaveState _state;
+    /// The keys that this copy has changed since it last wrote the file.
+    SaveKeys _pending;
+    SaveUnits _together;
     std::chrono::milliseconds _lockPatience = LOCK_PATIENCE;
     bool _failing = false;  // keeps a full disk from filling stderr too
 };

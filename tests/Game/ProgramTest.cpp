@@ -128,7 +128,10 @@ TEST_F(ProgramTest, ASaveLockThatAnotherProcessKeepsFreezesNoWindow)
     EXPECT_TRUE(outcome.succeeded);
     ASSERT_EQ(outcome.output.size(), 2U);
     EXPECT_EQ(json::parse(outcome.output[1])["value"], 1);
-    EXPECT_THAT(outcome.errors, testing::ElementsAre(HasSubstr("saving without it")));
+    // Nothing is written without the lock: the end leaves the changes beside the save, and the next copy has
+    // them.
+    EXPECT_THAT(outcome.errors,
+                testing::ElementsAre(HasSubstr("the changes are kept"), HasSubstr("wait in")));
     EXPECT_EQ(SaveStore(folder / "data").getInt("AppOpens"), 1);
 }
 

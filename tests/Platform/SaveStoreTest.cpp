@@ -3,15 +3,19 @@
 #include "Support/Pipe.h"
 #include "Support/TempDir.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -204,13 +208,15 @@ TEST(SaveStore, TwoCopiesSavingAtOnceLeaveAWholeSave)
         ASSERT_GE(writers.back(), 0);
         if (writers.back() == 0) {
             SaveStore store(dir.path());
+            store.keepTogether({"writer", "payload"});
             for (int flush = 0; flush < FLUSHES; ++flush) {
                 store.set("writer", std::string(1, writer));
                 store.set("payload", payloadOf(writer));
                 store.set("flush", flush);  // a change each time, so that each flush writes
-                if (!store.flush())
-                    _exit(1);
+                store.flush();              // one that the other kept the lock from keeps them for the next
             }
+            while (!store.flush())
+                std::this_thread::sleep_for(1ms);
             _exit(0);
         }
     }
@@ -222,6 +228,53 @@ TEST(SaveStore, TwoCopiesSavingAtOnceLeaveAWholeSave)
     const SaveStore store(dir.path());
     const std::string writer = store.getText("writer").value_or("?");
     EXPECT_EQ(store.getText("payload"), payloadOf(writer.front()));
+}
+
+TEST(SaveStore, OnlyAMissingFileIsNoFile)
+{
+    const test::TempDir dir;
+    const std::string save = SaveStore::FILE_NAME;
+    {
+        SaveStore store(dir.path());
+        store.set("campaign", "level 3");
+    }
+    SaveStore copy(dir.path());
+    copy.set("speed", 48);
+    // A look-up that fails otherwise than with ENOENT: a loop of links, here.
+    fs::rename(dir / save, dir / "elsewhere");
+    fs::create_symlink(save, dir / save);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(copy.flush());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("symbolic links"));
+    EXPECT_TRUE(fs::is_symlink(dir / save)) << "nothing was written over it";
+
+    fs::remove(dir / save);
+    fs::rename(dir / "elsewhere", dir / save);
+    EXPECT_TRUE(copy.flush());
+    const SaveStore later(dir.path());
+    EXPECT_EQ(later.getInt("speed"), 48);
+    EXPECT_EQ(later.getText("campaign"), "level 3");
+}
+
+TEST(SaveStore, ASaveThatIsALinkIsWrittenWhereItLeads)
+{
+    const test::TempDir dir;
+    const std::string save = SaveStore::FILE_NAME;
+    fs::create_directories(dir / "synced");
+    fs::create_directories(dir / "game");
+    std::ofstream(dir / "synced/save.json") << R"({"campaign": "level 3"})";
+    fs::create_symlink("../synced/save.json", dir / "game" / save);
+    {
+        SaveStore store(dir / "game");
+        EXPECT_EQ(store.getText("campaign"), "level 3");
+        store.set("speed", 48);
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "game" / save));
+    EXPECT_THAT(contentsOf(dir / "synced/save.json"), testing::HasSubstr(R"("speed": 48)"));
+    EXPECT_THAT(namesIn(dir / "synced"), testing::ElementsAre("save.json"));
+    EXPECT_THAT(namesIn(dir / "game"), testing::UnorderedElementsAre(save, save + ".lock"));
+    EXPECT_EQ(SaveStore(dir / "game").getText("campaign"), "level 3");
 }
 
 TEST(SaveStore, ALockThatCannotBeOpenedStopsNoSave)
@@ -298,6 +351,127 @@ TEST(SaveStore, WhereTwoCopiesChangedAKeyTheLaterChangeStands)
     }
 }
 
+TEST(SaveStore, EachKeysLaterChangeStandsWhateverTheFilesClockSays)
+{
+    // Past a tick of this copy's clock, so that the changes on either side of it are ordered.
+    constexpr auto TICK = 5ms;
+    constexpr auto DAY = std::chrono::hours(24);
+    struct Case {
+        const char* name;
+        std::chrono::hours fileClockAhead;
+    };
+    for (const Case skew :
+         {Case{"the same clock", {}}, Case{"a day ahead", DAY}, Case{"a day behind", -DAY}}) {
+        const test::TempDir dir;
+        {
+            SaveStore store(dir.path());
+            store.set("AnimationSpeed", 24);
+            store.set("hint", true);
+            store.set("page", 1);
+        }
+        SaveStore first(dir.path());
+        first.set("page", 2);  // before the second copy's change of it
+        std::this_thread::sleep_for(TICK);
+        inAnotherCopy(dir.path(), [](SaveStore& second) {
+            second.set("AnimationSpeed", 48);
+            second.set("hint", false);
+            second.set("page", 3);
+        });
+        std::this_thread::sleep_for(TICK);
+        // Kept unsaved, as the settings screen keeps the animation speed.
+        first.set("AnimationSpeed", 30);
+        first.remove("hint");
+        inAnotherCopy(dir.path(), [](SaveStore& third) { third.set("other", 1); });
+        fs::last_write_time(first.file(), fs::file_time_type::clock::now() + skew.fileClockAhead);
+        ASSERT_TRUE(first.flush()) << skew.name;
+
+        const SaveStore later(dir.path());
+        for (const SaveStore* store : std::initializer_list<const SaveStore*>{&first, &later}) {
+            EXPECT_EQ(store->getInt("AnimationSpeed"), 30) << skew.name << ": the first copy changed it last";
+            EXPECT_FALSE(store->has("hint")) << skew.name << ": the first copy removed it last";
+            EXPECT_EQ(store->getInt("page"), 3) << skew.name << ": the second copy changed it last";
+            EXPECT_EQ(store->getInt("other"), 1) << skew.name;
+        }
+    }
+}
+
+/// The keys as a build from before timestamps reads the file, and the timestamps beside them.
+std::pair<nlohmann::json, nlohmann::json> valuesAndTimestampsIn(const fs::path& file)
+{
+    nlohmann::json document = nlohmann::json::parse(contentsOf(file));
+    nlohmann::json timestamps = document.value("~changedAt", nlohmann::json::object());
+    document.erase("~changedAt");
+    return {document, timestamps};
+}
+
+std::int64_t millisecondsNow()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+TEST(SaveStore, KeepsTheTimestampOfEachKeysLastChangeBesideTheValues)
+{
+    constexpr std::int64_t NEXT_CENTURY = 4'102'444'800'000;
+    const std::string old = R"("speed": 24, "name": "Zoë", "gone": 1)";
+    struct Case {
+        const char* name;
+        std::string timestamps;
+    };
+    const Case cases[]{
+        {"a save from before timestamps", ""},
+        {"damaged timestamps", R"(, "~changedAt": "yesterday")"},
+        {"damaged timestamps of keys", R"(, "~changedAt": {"speed": "soon", "name": -5, "gone": 1.5})"},
+        {"timestamps in the future",
+         fmt::format(R"(, "~changedAt": {{"speed": {0}, "name": {0}, "gone": {0}}})", NEXT_CENTURY)},
+    };
+    for (const Case& save : cases) {
+        const test::TempDir dir;
+        std::ofstream(dir / SaveStore::FILE_NAME) << "{" << old << save.timestamps << "}";
+        const std::int64_t before = millisecondsNow();
+        {
+            SaveStore store(dir.path());
+            EXPECT_EQ(store.getInt("speed"), 24) << save.name;
+            EXPECT_EQ(store.getText("name"), "Zoë") << save.name;
+            store.set("speed", 48);
+            store.remove("gone");
+            ASSERT_TRUE(store.flush()) << save.name;
+        }
+        const std::int64_t after = millisecondsNow();
+        const SaveStore later(dir.path());
+        EXPECT_EQ(later.getInt("speed"), 48) << save.name << ": a change made now is later than any before";
+        EXPECT_FALSE(later.has("gone")) << save.name;
+        EXPECT_EQ(later.getText("name"), "Zoë") << save.name;
+
+        const auto [values, timestamps] = valuesAndTimestampsIn(later.file());
+        EXPECT_EQ(values, nlohmann::json::parse(R"({"speed": 48, "name": "Zoë"})")) << save.name;
+        for (const char* key : {"speed", "gone"}) {
+            EXPECT_GE(timestamps.value(key, 0LL), before) << save.name << " " << key;
+            EXPECT_LE(timestamps.value(key, 0LL), after) << save.name << " " << key;
+        }
+        EXPECT_LE(timestamps.value("name", 0LL), after)
+            << save.name << ": its timestamp counts as now at most";
+    }
+}
+
+TEST(SaveStore, ForgetsOnlyOldTombstones)
+{
+    const test::TempDir dir;
+    const std::int64_t longAgo = millisecondsNow() - 31LL * 24 * 3600 * 1000;
+    std::ofstream(dir / SaveStore::FILE_NAME)
+        << fmt::format(R"({{"kept": 1, "~changedAt": {{"kept": {0}, "removed long ago": {0}}}}})", longAgo);
+    {
+        SaveStore store(dir.path());
+        store.set("removed now", 1);
+        store.remove("removed now");
+        store.set("speed", 48);
+    }
+    const nlohmann::json timestamps = valuesAndTimestampsIn(dir / SaveStore::FILE_NAME).second;
+    EXPECT_TRUE(timestamps.contains("kept"));
+    EXPECT_TRUE(timestamps.contains("removed now"));
+    EXPECT_FALSE(timestamps.contains("removed long ago"));
+}
+
 TEST(SaveStore, TheKeysOfOneIdentityAreSavedTogether)
 {
     const std::vector<std::string> identity{"id", "nickname", "secret"};
@@ -342,47 +516,116 @@ TEST(SaveStore, TheKeysOfOneIdentityAreSavedTogether)
     }
 }
 
-TEST(SaveStore, ALockThatAnotherProcessKeepsHoldsUpNoSaveForLong)
+/// Holds the save's lock as another copy does while it writes, until it goes.
+class LockKeeper {
+public:
+    explicit LockKeeper(const fs::path& folder)
+        : _lock(
+              open((folder / (std::string(SaveStore::FILE_NAME) + ".lock")).c_str(), O_RDWR | O_CREAT, 0600))
+    {
+        EXPECT_EQ(flock(_lock.number(), LOCK_EX), 0);
+    }
+
+private:
+    Descriptor _lock;
+};
+
+std::chrono::steady_clock::duration timeOf(const std::function<void()>& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::steady_clock::now() - start;
+}
+
+TEST(SaveStore, AFlushThatDoesNotGetTheLockWritesNothingAndKeepsItsChanges)
+{
+    // Beyond the patience, only what a busy machine may add to a wait.
+    constexpr auto LEEWAY = 500ms;
+    const test::TempDir dir;
+    SaveStore copy(dir.path());
+    countStart(copy);
+    const std::string before = contentsOf(copy.file());
+    {
+        // As another copy whose write holds the lock for long: a slow disk's sync.
+        const LockKeeper slowWriter(dir.path());
+        copy.set("progress", 7);
+        bool saved = true;
+        testing::internal::CaptureStderr();
+        EXPECT_LT(timeOf([&] { saved = copy.flush(); }), SaveStore::LOCK_PATIENCE + LEEWAY);
+        EXPECT_FALSE(saved);
+        EXPECT_LT(timeOf([&] { saved = copy.flush(); }), LEEWAY) << "the window is not held up again";
+        EXPECT_FALSE(saved);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("changes are kept"));
+        EXPECT_EQ(contentsOf(copy.file()), before);
+        // What the slow writer then renames over the save.
+        std::ofstream(dir / "its draft") << R"({"AppOpens": 1, "other": "its key"})";
+        fs::rename(dir / "its draft", copy.file());
+    }
+    EXPECT_TRUE(copy.flush());
+    const SaveStore later(dir.path());
+    EXPECT_EQ(later.getInt("progress"), 7);
+    EXPECT_EQ(later.getInt("AppOpens"), 1);
+    EXPECT_EQ(later.getText("other"), "its key");
+}
+
+TEST(SaveStore, ACopyThatEndsWithoutTheLockLeavesItsChangesForTheNextCopy)
 {
     const test::TempDir dir;
     const std::string save = SaveStore::FILE_NAME;
-    test::Pipe locked = test::openPipe();
-    test::Pipe release = test::openPipe();
-    const pid_t keeper = fork();
-    ASSERT_GE(keeper, 0);
-    if (keeper == 0) {
-        const Descriptor lock(open((dir / (save + ".lock")).c_str(), O_RDWR | O_CREAT, 0600));
-        char nothing = 0;
-        if (flock(lock.number(), LOCK_EX) != 0 || write(locked.write.number(), "!", 1) != 1)
-            _exit(EXIT_FAILURE);
-        close(release.write.release());
-        _exit(read(release.read.number(), &nothing, 1) == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    close(locked.write.release());
-    char signal = 0;
-    ASSERT_EQ(read(locked.read.number(), &signal, 1), 1);
-
-    const fs::path errors = dir / "errors";
-    const pid_t copy = fork();
-    ASSERT_GE(copy, 0);
-    if (copy == 0) {
-        const Descriptor errorFile(open(errors.c_str(), O_WRONLY | O_CREAT, 0600));
-        dup2(errorFile.number(), STDERR_FILENO);
+    {
         SaveStore store(dir.path());
-        bool saved = true;
-        for (int frame = 0; frame < 3; ++frame) {
-            store.set("frame", frame);
-            saved = store.flush() && saved;
-        }
-        _exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
+        store.set("speed", 24);
+        store.set("hint", true);
     }
-    EXPECT_TRUE(endsWell(copy));
-    close(release.write.release());
-    EXPECT_TRUE(endsWell(keeper));
+    const std::string before = contentsOf(dir / save);
+    {
+        const LockKeeper keeper(dir.path());
+        // Each ends, waits its longer while, and leaves its changes in a file of its own.
+        const auto endingWithout = [&](const std::function<void(SaveStore&)>& play) {
+            const pid_t copy = fork();
+            ASSERT_GE(copy, 0);
+            if (copy == 0) {
+                testing::internal::CaptureStderr();
+                {
+                    SaveStore store(dir.path());
+                    play(store);
+                    store.flush();
+                }
+                const std::string said = testing::internal::GetCapturedStderr();
+                _exit(said.find("wait in") != std::string::npos ? EXIT_SUCCESS : EXIT_FAILURE);
+            }
+            EXPECT_TRUE(endsWell(copy));
+        };
+        endingWithout([](SaveStore& first) {
+            first.set("speed", 48);
+            first.set("frame", 1);
+        });
+        std::this_thread::sleep_for(5ms);  // past the clock's tick, so that the second's changes are later
+        endingWithout([](SaveStore& second) {
+            second.set("speed", 30);
+            second.remove("hint");
+        });
+        EXPECT_EQ(contentsOf(dir / save), before) << "nothing writes the save without its lock";
+        EXPECT_THAT(namesIn(dir.path()), testing::Contains(testing::StartsWith(save + ".left-")).Times(2));
+        for (const std::string& name : namesIn(dir.path())) {
+            if (name.starts_with(save + ".left-")) {
+                EXPECT_EQ(fs::status(dir / name).permissions(),
+                          fs::perms::owner_read | fs::perms::owner_write);
+            }
+        }
+    }
+    SaveStore next(dir.path());
+    EXPECT_EQ(next.getInt("speed"), 30);
+    EXPECT_EQ(next.getInt("frame"), 1);
+    EXPECT_FALSE(next.has("hint"));
+    countStart(next);
 
-    EXPECT_EQ(SaveStore(dir.path()).getInt("frame"), 2);
-    EXPECT_THAT(contentsOf(errors),
-                testing::MatchesRegex("zorvanek: another process has held [^\n]* saving without it\n"));
+    EXPECT_THAT(namesIn(dir.path()), testing::UnorderedElementsAre(save, save + ".lock"));
+    const SaveStore later(dir.path());
+    EXPECT_EQ(later.getInt("speed"), 30);
+    EXPECT_EQ(later.getInt("frame"), 1);
+    EXPECT_FALSE(later.has("hint"));
+    EXPECT_EQ(later.getInt("AppOpens"), 1);
 }
 
 TEST(SaveStore, ASaveRemovesTheDraftsOfProcessesThatHaveGone)
@@ -414,6 +657,89 @@ TEST(SaveStore, ASaveRemovesTheDraftsOfProcessesThatHaveGone)
     std::vector<std::string> expected = kept;
     expected.insert(expected.end(), {save, save + ".lock"});
     EXPECT_THAT(namesIn(dir.path()), testing::UnorderedElementsAreArray(expected));
+}
+
+TEST(SaveStore, WhatIsMadeOnceUnderTheLockIsMadeOnce)
+{
+    constexpr int COPIES = 6;
+    const test::TempDir dir;
+    test::Pipe opened = test::openPipe();
+    test::Pipe go = test::openPipe();
+    test::Pipe told = test::openPipe();
+    std::vector<pid_t> copies;
+    for (int copy = 0; copy < COPIES; ++copy) {
+        copies.push_back(fork());
+        ASSERT_GE(copies.back(), 0);
+        if (copies.back() == 0) {
+            close(go.write.release());
+            // All of them have read the save before any claims, as copies that start together have.
+            SaveStore store(dir.path());
+            char nothing = 0;
+            if (write(opened.write.number(), "!", 1) != 1 || read(go.read.number(), &nothing, 1) != 0)
+                _exit(EXIT_FAILURE);
+            std::string identity;
+            int slot = 0;
+            const bool written = store.update([&](SaveStore& now) {
+                if (!now.has("identity"))
+                    now.set("identity", "made by " + std::to_string(copy));
+                identity = now.getText("identity").value_or("");
+                while (now.has("map" + std::to_string(++slot)))
+                    ;
+                now.set("map" + std::to_string(slot), copy);
+            });
+            const std::string answer = fmt::format("{:d} {} {}\n", written, identity, slot);
+            _exit(write(told.write.number(), answer.data(), answer.size()) == std::ssize(answer)
+                      ? EXIT_SUCCESS
+                      : EXIT_FAILURE);
+        }
+    }
+    close(opened.write.release());
+    close(told.write.release());
+    for (int copy = 0; copy < COPIES; ++copy) {
+        char signal = 0;
+        ASSERT_EQ(read(opened.read.number(), &signal, 1), 1);
+    }
+    close(go.write.release());
+    for (const pid_t copy : copies)
+        EXPECT_TRUE(endsWell(copy));
+    std::string answers;
+    std::array<char, 256> block{};
+    for (ssize_t got = 0; (got = read(told.read.number(), block.data(), block.size())) > 0;)
+        answers.append(block.data(), static_cast<std::size_t>(got));
+
+    const SaveStore later(dir.path());
+    const std::string identity = later.getText("identity").value_or("none");
+    std::istringstream lines(answers);
+    std::set<int> slots;
+    for (std::string line; std::getline(lines, line);) {
+        int written = 0;
+        std::string made, by;
+        int maker = 0, slot = 0;
+        std::istringstream(line) >> written >> made >> by >> maker >> slot;
+        EXPECT_EQ(written, 1) << line;
+        EXPECT_EQ(fmt::format("{} {} {}", made, by, maker), identity) << "each took the one identity";
+        EXPECT_TRUE(slots.insert(slot).second) << "no two took slot " << slot;
+        EXPECT_TRUE(later.has("map" + std::to_string(slot)));
+    }
+    EXPECT_EQ(slots.size(), static_cast<std::size_t>(COPIES));
+}
+
+TEST(SaveStore, WhatAnUpdateThatIsNotWrittenChangedIsNotKept)
+{
+    const test::TempDir dir;
+    SaveStore copy(dir.path());
+    copy.set("speed", 48);
+    {
+        const LockKeeper keeper(dir.path());
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(copy.update([](SaveStore& now) { now.set("identity", "mine"); }));
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(copy.has("identity"));
+    }
+    EXPECT_TRUE(copy.flush());
+    const SaveStore later(dir.path());
+    EXPECT_EQ(later.getInt("speed"), 48) << "the copy's own changes wait for the next flush";
+    EXPECT_FALSE(later.has("identity"));
 }
 
 TEST(SaveStore, LivesInTheUsersDataFolder)

@@ -137,11 +137,12 @@ void MapEditor::addloadScreen()
 
 void MapEditor::saveMap(const std::string& name)
 {
-    const MapSlots slots(*saveDataObject, layout().size());
+    MapSlots slots(*saveDataObject, layout().size());
     if (const auto taken = slots.slotNamed(name)) {
         addMapOverwriteScreen(*taken, name);
-    } else if (const auto next = slots.nextSlot()) {
-        write(*next, name);
+    } else if (const MapSlots::NewMap written = slots.writeNew(name, layout());
+               written != MapSlots::NewMap::NO_SLOT_FREE) {
+        tellSaved(written == MapSlots::NewMap::SAVED, name);
     } else {
         _mapSlotScreen = _dialogs.add<MapSlotScreen>(
             MapSlotScreen::Mode::Save, layout().size(),
@@ -167,7 +168,11 @@ void MapEditor::addMapOverwriteScreen(int slot, const std::string& name)
 
 void MapEditor::write(int slot, const std::string& name)
 {
-    const bool saved = MapSlots(*saveDataObject, layout().size()).write(slot, name, layout());
+    tellSaved(MapSlots(*saveDataObject, layout().size()).write(slot, name, layout()), name);
+}
+
+void MapEditor::tellSaved(bool saved, const std::string& name)
+{
     if (saved)
         _mapName.setText(name);
     _dialogs.add<MapCreatedScreen>(saved);

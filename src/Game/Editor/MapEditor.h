@@ -40,6 +40,8 @@ private:
     void saveMap(const std::string& name);
     void addMapOverwriteScreen(int slot, const std::string& name);
     void write(int slot, const std::string& name);
+    /// Names the map where it was saved, and tells the player whether it was.
+    void tellSaved(bool saved, const std::string& name);
 
     ZoomWindow& _zoom;
     EditorPalette& _palette;

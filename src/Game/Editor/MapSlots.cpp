@@ -36,18 +36,22 @@ std::optional<int> MapSlots::nextSlot() const
 
 bool MapSlots::write(int slot, std::string_view name, const MapLayout& layout)
 {
-    const std::string key = userMapKey(_size, slot);
-    const std::optional<SaveStore::Value> previous = _store.get(key);
-    _store.set(key, userMapValue(name, layout));
-    if (_store.flush())
-        return true;
+    // Not kept where it is not written, or a later flush would store what the player was told had not been.
+    return _store.update(
+        [&](SaveStore& store) { store.set(userMapKey(_size, slot), userMapValue(name, layout)); });
+}
 
-    // Otherwise a later flush would store what the player was told had not been saved.
-    if (previous)
-        _store.set(key, *previous);
-    else
-        _store.remove(key);
-    return false;
+MapSlots::NewMap MapSlots::writeNew(std::string_view name, const MapLayout& layout)
+{
+    std::optional<int> slot;
+    const bool written = _store.update([&](SaveStore& store) {
+        slot = nextSlot();
+        if (slot)
+            store.set(userMapKey(_size, *slot), userMapValue(name, layout));
+    });
+    if (!written)
+        return NewMap::NOT_SAVED;
+    return slot ? NewMap::SAVED : NewMap::NO_SLOT_FREE;
 }
 
 }  // namespace zorvanek

@@ -29,6 +29,11 @@ public:
     /// Returns whether the map is on disk; if not, the slot keeps what it held.
     bool write(int slot, std::string_view name, const MapLayout& layout);
 
+    enum class NewMap { SAVED, NOT_SAVED, NO_SLOT_FREE };
+    /// Writes the map into the next slot by what the file holds now, under the save's lock, so that a slot
+    /// that another copy has filled is never taken.
+    NewMap writeNew(std::string_view name, const MapLayout& layout);
+
 private:
     SaveStore& _store;
     MapSize _size;

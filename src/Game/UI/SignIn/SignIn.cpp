@@ -4,6 +4,7 @@
 #include "Game/BackendConnect/EntityManager.h"
 #include "Game/UI/SignIn/UsernameCreationScreen.h"
 #include "Game/UI/SignIn/WelcomeBackScreen.h"
+#include "Platform/SaveStore.h"
 #include "Platform/SecureRandom.h"
 
 namespace zorvanek {
@@ -21,6 +22,22 @@ std::string storedOrNewRandom(SaveStore& save, const char* key)
         save.set(key, value);
     }
     return value;
+}
+
+/// The identity of this installation: the one that the save holds now, or else a new one, written under the
+/// save's lock only where the save holds none, so that two copies that sign in at once become one player.
+/// Nothing where the save cannot be written now.
+std::optional<OnlineConnection::Login> claimIdentity(SaveStore& save, const std::string& nickname)
+{
+    std::optional<OnlineConnection::Login> login;
+    const bool written = save.update([&](SaveStore& now) {
+        const bool held = !now.getText(ID_KEY).value_or("").empty();
+        const std::string name = held ? now.getText(NICKNAME_KEY).value_or(nickname) : nickname;
+        now.set(NICKNAME_KEY, name);
+        login = OnlineConnection::Login{.identity = {storedOrNewRandom(now, ID_KEY), name},
+                                        .secret = storedOrNewRandom(now, SECRET_KEY)};
+    });
+    return written ? login : std::nullopt;
 }
 
 std::string onlineIdOf(const PlatformPlayer& player)
@@ -88,6 +105,8 @@ void SignIn::whenBackendKnown(const Owner& owner, std::function<void(const std::
 
 void SignIn::update(std::chrono::milliseconds elapsed)
 {
+    if (_unclaimedNickname)
+        loginAsThisInstallation(*_unclaimedNickname);
     if (!_connection)
         connectOnceFound();
     if (_connection)
@@ -137,17 +156,16 @@ void SignIn::greetOrAskForNickname()
 
 void SignIn::saveOnlineInfo(const std::string& nickname)
 {
-    _environment.save.set(NICKNAME_KEY, nickname);
     loginAsThisInstallation(nickname);
 }
 
 void SignIn::loginAsThisInstallation(const std::string& nickname)
 {
-    SaveStore& save = _environment.save;
-    OnlineConnection::Login login{.identity = {storedOrNewRandom(save, ID_KEY), nickname},
-                                  .secret = storedOrNewRandom(save, SECRET_KEY)};
-    save.flush();
-    backendLogin(std::move(login));
+    std::optional<OnlineConnection::Login> login = claimIdentity(_environment.save, nickname);
+    // An identity that is not in the save could be replaced by another copy's: it waits for the save.
+    _unclaimedNickname = login ? std::nullopt : std::optional(nickname);
+    if (login)
+        backendLogin(std::move(*login));
 }
 
 void SignIn::backendLogin(OnlineConnection::Login login)

@@ -60,6 +60,8 @@ private:
     OnlineHooks _hooks;
     std::unique_ptr<OnlineConnection> _connection;
     std::optional<OnlineConnection::Login> _waitingLogin;
+    /// The nickname of a sign-in whose identity the save could not take yet, tried again each frame.
+    std::optional<std::string> _unclaimedNickname;
     bool _backendKnown = false;
     std::vector<std::function<void(const std::string&)>> _waitingForBackend;
     std::vector<PlayerRecord> _platformFriends;
