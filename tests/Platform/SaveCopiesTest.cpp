@@ -136,6 +136,7 @@ TEST(SaveCopies, ManyCopiesChangingKeysAtRandomLeaveEachKeysLastChange)
 
     const test::TempDir dir;
     std::vector<std::unique_ptr<SaveCopyProcess>> copies;
+    copies.reserve(COPIES);
     for (int copy = 0; copy < COPIES; ++copy)
         copies.push_back(std::make_unique<SaveCopyProcess>(dir.path()));
     constexpr unsigned SEED = 7;
