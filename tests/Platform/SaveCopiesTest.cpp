@@ -121,8 +121,9 @@ TEST(SaveCopies, ManyCopiesChangingKeysAtRandomLeaveEachKeysLastChange)
     constexpr int COPIES = 6;
     constexpr int KEYS = 8;
     constexpr int ROUNDS = 300;
-    /// Changes are dated to the millisecond: two that are nearer may be dated alike, and either may win.
-    constexpr auto TICK = 2ms;
+    /// Changes are dated by the millisecond: two that are nearer than a few may be dated alike, and either
+    /// may win.
+    constexpr auto TICK = 5ms;
     constexpr auto LONGEST_PAUSE = 3ms;
     using Clock = std::chrono::steady_clock;
     struct Made {
