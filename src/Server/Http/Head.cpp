@@ -22,17 +22,6 @@ std::string_view trimmed(std::string_view text)
     return text.substr(0, text.find_last_not_of(BLANKS) + 1);
 }
 
-void addItems(std::vector<std::string_view>& items, std::string_view line)
-{
-    for (;;) {
-        const auto comma = line.find(',');
-        items.push_back(trimmed(line.substr(0, comma)));
-        if (comma == std::string_view::npos)
-            return;
-        line.remove_prefix(comma + 1);
-    }
-}
-
 void addToList(std::optional<std::string>& list, std::string_view line)
 {
     if (list)
@@ -65,11 +54,22 @@ MHD_Result addField(void* head, MHD_ValueKind kind, const char* nameBytes, std::
     else if (sameWord(name, MHD_HTTP_HEADER_CONTENT_LENGTH))
         addItems(self.lengths, value);
     else if (sameWord(name, MHD_HTTP_HEADER_TRANSFER_ENCODING))
-        addItems(self.codings, value);
+        self.codings.push_back(value);
     return MHD_YES;
 }
 
 }  // namespace
+
+void addItems(std::vector<std::string_view>& items, std::string_view line)
+{
+    for (;;) {
+        const auto comma = line.find(',');
+        items.push_back(trimmed(line.substr(0, comma)));
+        if (comma == std::string_view::npos)
+            return;
+        line.remove_prefix(comma + 1);
+    }
+}
 
 bool sameWord(std::string_view word, std::string_view wanted)
 {

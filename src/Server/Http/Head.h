@@ -23,13 +23,17 @@ struct Head {
     std::optional<std::string> ifNoneMatch;
     std::optional<std::string> forwardedFor;
     std::string idempotencyKey;
-    /// The items of every line of `Content-Length`, and of `Transfer-Encoding`, in the order sent.
+    /// The items of every line of `Content-Length`, in the order sent.
     std::vector<std::string_view> lengths;
+    /// Every line of `Transfer-Encoding` as the library reads it: what follows the blanks after the colon.
     std::vector<std::string_view> codings;
     Fields arguments;
 };
 
 Head readHeadOf(MHD_Connection* connection, const char* method, const char* path);
+
+/// Adds the items of a line that holds a list, without the blanks around them.
+void addItems(std::vector<std::string_view>& items, std::string_view line);
 
 /// Whether two words of a head, such as a field's name or a transfer coding, are the same in any case.
 bool sameWord(std::string_view word, std::string_view wanted);

@@ -144,13 +144,13 @@ public:
     MHD_Result begin(const Head& head, bool queryCut)
     {
         if (head.bytes > limits::HEAD_BYTES)
-            return send(errorResponse(Status::HeadTooLarge, fmt::format("the head is larger than {} KiB",
-                                                                        limits::HEAD_BYTES / limits::KIB)));
+            return refuse(errorResponse(Status::HeadTooLarge, fmt::format("the head is larger than {} KiB",
+                                                                          limits::HEAD_BYTES / limits::KIB)));
         if (queryCut)
-            return send(errorResponse(Status::BadRequest, fmt::format("a query has at most {} arguments",
-                                                                      limits::QUERY_ARGUMENTS)));
+            return refuse(errorResponse(Status::BadRequest, fmt::format("a query has at most {} arguments",
+                                                                        limits::QUERY_ARGUMENTS)));
         if (auto refusal = framingRefusal(head))
-            return send(std::move(*refusal));
+            return refuse(std::move(*refusal));
         try {
             _bodyLimit = _server._admit(_request);
             _share.claim(_request.player);
@@ -197,6 +197,13 @@ public:
 private:
     std::size_t drainedLimit() const { return DRAINED_PER_LIMIT * _bodyLimit; }
 
+    /// Answers a malformed request and closes its connection, whose next bytes nobody can tell apart.
+    MHD_Result refuse(Response response)
+    {
+        _closing = true;
+        return send(std::move(response));
+    }
+
     Outcome handle()
     {
         try {
@@ -233,6 +240,9 @@ private:
             return MHD_NO;
 
         MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+        // The library closes the connection after an answer that says so.
+        if (_closing)
+            MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CONNECTION, "close");
         if (!_response.etag.empty())
             MHD_add_response_header(message.get(), MHD_HTTP_HEADER_ETAG, _response.etag.c_str());
         if (!_response.cursor.empty())
@@ -274,6 +284,7 @@ private:
     std::size_t _received = 0;
     bool _dropped = false;  // the budget had no room for the upload
     bool _deferred = false;
+    bool _closing = false;  // the request was malformed
 };
 
 /// The library's C interface. It keeps an `Exchange` for us in each request's `state`.
