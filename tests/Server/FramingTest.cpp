@@ -5,6 +5,8 @@
 namespace zorvanek::test {
 namespace {
 
+using namespace std::string_literals;
+
 /// Sent after each request on its connection: it is answered only where the connection stays open.
 const std::string FOLLOWING = "GET /v1/health HTTP/1.1\r\nHost: h\r\n\r\n";
 
@@ -31,6 +33,20 @@ TEST_F(FramingTest, AHeadThatTheLibraryCouldReadOtherwiseThanAProxyIsRefusedAndI
     } cases[] = {
         {"a blank after chunked", save("Host: h\r\nTransfer-Encoding: chunked \r\n")},
         {"a tab after chunked", save("Host: h\r\nTransfer-Encoding: chunked\t\r\n")},
+        {"a blank before the colon", health("Host: h\r\nTransfer-Encoding : chunked\r\n") + "0\r\n\r\n"},
+        {"a line with no name after a field", health("Host: h\r\n: x\r\n")},
+        {"a line with no name first", health(": x\r\nHost: h\r\n")},
+        {"a line that is only a colon", health("Host: h\r\n:\r\n")},
+        {"a line that is only a colon, after bare line feeds", "GET /v1/health HTTP/1.1\nHost: h\n:\n\n"},
+        {"a line without a name that ends another", health("Host: h\r\nX-Note: a\r\n: x\r\nY: y\r\n")},
+        {"a folded line", health("Host: h\r\nX-Note: a\r\n b\r\n")},
+        {"a folded line after the first", health("Host: h\r\nX-Note: a\r\n\tb\r\nY: y\r\n")},
+        {"a line of blanks", health("Host: h\r\n \r\n")},
+        {"a first line that begins with a blank", health(" X-Note: a\r\nHost: h\r\n")},
+        {"a name that is no token", health("Host: h\r\nX(Note): a\r\n")},
+        {"a lone CR in a value", health("Host: h\r\nX-Note: a\rTransfer-Encoding: chunked\r\n")},
+        {"a NUL in a value", health("Host: h\r\nX-Note: a\0b\r\n"s)},
+        {"line ends that change", "GET /v1/health HTTP/1.1\r\nHost: h\n\r\n"},
     };
     for (const auto& [what, sent] : cases) {
         SCOPED_TRACE(what);

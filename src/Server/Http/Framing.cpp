@@ -41,6 +41,9 @@ Response malformed(std::string_view message)
 
 std::optional<Response> framingRefusal(const Head& head)
 {
+    if (head.oddLine)
+        return malformed("each line of a head is a field with a name, on a line of its own");
+
     const std::vector<std::string_view>& lengths = head.lengths;
     const std::vector<std::string_view>& codings = head.codings;
     if (!lengths.empty() && !codings.empty())

@@ -17,6 +17,10 @@ namespace zorvanek::server {
 struct Head {
     /// The method, the path and every field and argument, with their separators.
     std::size_t bytes = 0;
+    /// Whether a line of the head is not a plain field: one with no name or with a name that is no token,
+    /// one that goes on from the line before it, or one whose value holds a CR or a NUL. The library reads
+    /// such lines in ways of its own, and hides some of them from the server.
+    bool oddLine = false;
     std::string authorization;
     /// The lines of a field that a client may split into several, each as one list.
     std::optional<std::string> ifMatch;
@@ -30,7 +34,7 @@ struct Head {
     Fields arguments;
 };
 
-Head readHeadOf(MHD_Connection* connection, const char* method, const char* path);
+Head readHeadOf(MHD_Connection* connection, const char* method, const char* path, const char* version);
 
 /// Adds the items of a line that holds a list, without the blanks around them.
 void addItems(std::vector<std::string_view>& items, std::string_view line);

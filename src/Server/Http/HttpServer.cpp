@@ -322,7 +322,7 @@ struct HttpServer::Callbacks {
     }
 
     static MHD_Result onRequest(void* server, MHD_Connection* connection, const char* path,
-                                const char* method, const char* /*version*/, const char* upload,
+                                const char* method, const char* version, const char* upload,
                                 std::size_t* uploadSize, void** state)
     {
         if (auto* exchange = static_cast<Exchange*>(*state); exchange && *state != &queryCutMark)
@@ -333,7 +333,7 @@ struct HttpServer::Callbacks {
         self._watchdog.hurry(watchOf(connection));
         self._places.busy(socketOf(connection));
         const bool cut = std::exchange(*state, nullptr) == &queryCutMark;
-        Head head = readHeadOf(connection, method, path);
+        Head head = readHeadOf(connection, method, path, version);
         auto exchange = std::make_unique<Exchange>(self, connection, head, method, path);
         const MHD_Result result = exchange->begin(head, cut);
         *state = exchange.release();
