@@ -47,6 +47,10 @@ TEST_F(FramingTest, AHeadThatTheLibraryCouldReadOtherwiseThanAProxyIsRefusedAndI
         {"a lone CR in a value", health("Host: h\r\nX-Note: a\rTransfer-Encoding: chunked\r\n")},
         {"a NUL in a value", health("Host: h\r\nX-Note: a\0b\r\n"s)},
         {"line ends that change", "GET /v1/health HTTP/1.1\r\nHost: h\n\r\n"},
+        {"no Host", health("")},
+        {"two Hosts", health("Host: h\r\nHost: h\r\n")},
+        {"two Hosts in one request of HTTP/1.0",
+         "GET /v1/health HTTP/1.0\r\nConnection: keep-alive\r\nHost: h\r\nHost: i\r\n\r\n"},
     };
     for (const auto& [what, sent] : cases) {
         SCOPED_TRACE(what);

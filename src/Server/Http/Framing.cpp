@@ -43,6 +43,8 @@ std::optional<Response> framingRefusal(const Head& head)
 {
     if (head.oddLine)
         return malformed("each line of a head is a field with a name, on a line of its own");
+    if (head.hosts > 1 || (head.hosts == 0 && !head.http10))
+        return malformed("a request names its Host once");
 
     const std::vector<std::string_view>& lengths = head.lengths;
     const std::vector<std::string_view>& codings = head.codings;

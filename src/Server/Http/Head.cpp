@@ -141,7 +141,9 @@ MHD_Result addField(void* reading, MHD_ValueKind kind, const char* nameBytes, st
     }
     walk.field(name, value);
     self.oddLine = self.oddLine || !isToken(name) || value.find('\r') != std::string_view::npos;
-    if (sameWord(name, MHD_HTTP_HEADER_AUTHORIZATION) && self.authorization.empty())
+    if (sameWord(name, MHD_HTTP_HEADER_HOST))
+        ++self.hosts;
+    else if (sameWord(name, MHD_HTTP_HEADER_AUTHORIZATION) && self.authorization.empty())
         self.authorization = value;
     else if (sameWord(name, MHD_HTTP_HEADER_IF_MATCH))
         addToList(self.ifMatch, value);
@@ -179,7 +181,8 @@ bool sameWord(std::string_view word, std::string_view wanted)
 
 Head readHeadOf(MHD_Connection* connection, const char* method, const char* path, const char* version)
 {
-    Head head{.bytes = std::strlen(method) + std::strlen(path)};
+    Head head{.bytes = std::strlen(method) + std::strlen(path),
+              .http10 = std::string_view(version) == MHD_HTTP_VERSION_1_0};
     const auto* size = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
     Reading reading{head, HeadWalk(method, version, size ? size->header_size : 0)};
     MHD_get_connection_values_n(

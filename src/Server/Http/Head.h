@@ -21,6 +21,10 @@ struct Head {
     /// one that goes on from the line before it, or one whose value holds a CR or a NUL. The library reads
     /// such lines in ways of its own, and hides some of them from the server.
     bool oddLine = false;
+    /// HTTP/1.0 may leave out `Host`; any later version has to send it.
+    bool http10 = false;
+    /// The lines of `Host`.
+    std::size_t hosts = 0;
     std::string authorization;
     /// The lines of a field that a client may split into several, each as one list.
     std::optional<std::string> ifMatch;
