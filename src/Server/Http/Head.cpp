@@ -35,8 +35,10 @@ bool within(const char* pointer, const char* from, const char* to)
 /// that ends a line becomes a NUL, and so does the colon after a name, while the blanks before a value
 /// stay; the fields point into it, in the order sent. A line with no name ends the head there, unseen,
 /// and what follows it is read as the next request; a line that begins with a blank is joined to the name
-/// of the field before it, which the library then moves elsewhere. So every byte of a plain head is the
-/// request line, a field or the separators that the walk expects, and anything else was such a line.
+/// of the field before it, which the library then keeps elsewhere, or leaves its blanks behind. So every
+/// byte of a plain head is the request line, a field or the separators that the walk expects, and anything
+/// else was such a line. The one that leaves nothing to tell it by is a colon alone after the last field,
+/// where a lone LF and CR LF are mixed so that its NULs are as many as an empty line's.
 class HeadWalk {
 public:
     /// The library counts the head's bytes from the method to the empty line that ends it, included.
