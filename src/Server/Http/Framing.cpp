@@ -22,6 +22,16 @@ bool isChunked(std::string_view coding)
     return sameWord(coding, CHUNKED);
 }
 
+/// Whether the lines name a coding besides `chunked`, however they are spelt otherwise.
+bool namesAnotherCoding(const std::vector<std::string_view>& lines)
+{
+    std::vector<std::string_view> items;
+    for (const std::string_view line : lines)
+        addItems(items, line);
+    return std::any_of(items.begin(), items.end(),
+                       [](std::string_view item) { return !item.empty() && !isChunked(item); });
+}
+
 Response malformed(std::string_view message)
 {
     return errorResponse(Status::BadRequest, message);
@@ -31,6 +41,11 @@ Response malformed(std::string_view message)
 
 std::optional<Response> framingRefusal(const Head& head)
 {
+    if (head.oddLine)
+        return malformed("each line of a head is a field with a name, on a line of its own");
+    if (head.hosts > 1 || (head.hosts == 0 && !head.http10))
+        return malformed("a request names its Host once");
+
     const std::vector<std::string_view>& lengths = head.lengths;
     const std::vector<std::string_view>& codings = head.codings;
     if (!lengths.empty() && !codings.empty())
@@ -45,11 +60,14 @@ std::optional<Response> framingRefusal(const Head& head)
                       : std::optional(malformed("the Content-Length cannot be read, or its lines differ"));
     }
 
-    if (!std::all_of(codings.begin(), codings.end(), isChunked))
+    // The library takes a body for chunked where the first line says `chunked` alone, in any case, and
+    // reads one of any other coding to the connection's end. So that a body is chunked just where both
+    // read it so, the server takes no other spelling.
+    if (codings.empty() || (codings.size() == 1 && isChunked(codings.front())))
+        return std::nullopt;
+    if (namesAnotherCoding(codings))
         return errorResponse(Status::NotImplemented, "the server reads no transfer coding but chunked");
-    if (codings.size() > 1)
-        return malformed("a body is chunked once");
-    return std::nullopt;
+    return malformed("a chunked body says so once, in one line of `chunked` alone");
 }
 
 }  // namespace zorvanek::server

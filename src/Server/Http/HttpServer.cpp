@@ -144,13 +144,13 @@ public:
     MHD_Result begin(const Head& head, bool queryCut)
     {
         if (head.bytes > limits::HEAD_BYTES)
-            return send(errorResponse(Status::HeadTooLarge, fmt::format("the head is larger than {} KiB",
-                                                                        limits::HEAD_BYTES / limits::KIB)));
+            return refuse(errorResponse(Status::HeadTooLarge, fmt::format("the head is larger than {} KiB",
+                                                                          limits::HEAD_BYTES / limits::KIB)));
         if (queryCut)
-            return send(errorResponse(Status::BadRequest, fmt::format("a query has at most {} arguments",
-                                                                      limits::QUERY_ARGUMENTS)));
+            return refuse(errorResponse(Status::BadRequest, fmt::format("a query has at most {} arguments",
+                                                                        limits::QUERY_ARGUMENTS)));
         if (auto refusal = framingRefusal(head))
-            return send(std::move(*refusal));
+            return refuse(std::move(*refusal));
         try {
             _bodyLimit = _server._admit(_request);
             _share.claim(_request.player);
@@ -197,6 +197,13 @@ public:
 private:
     std::size_t drainedLimit() const { return DRAINED_PER_LIMIT * _bodyLimit; }
 
+    /// Answers a malformed request and closes its connection, whose next bytes nobody can tell apart.
+    MHD_Result refuse(Response response)
+    {
+        _closing = true;
+        return send(std::move(response));
+    }
+
     Outcome handle()
     {
         try {
@@ -233,6 +240,9 @@ private:
             return MHD_NO;
 
         MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+        // The library closes the connection after an answer that says so.
+        if (_closing)
+            MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CONNECTION, "close");
         if (!_response.etag.empty())
             MHD_add_response_header(message.get(), MHD_HTTP_HEADER_ETAG, _response.etag.c_str());
         if (!_response.cursor.empty())
@@ -274,6 +284,7 @@ private:
     std::size_t _received = 0;
     bool _dropped = false;  // the budget had no room for the upload
     bool _deferred = false;
+    bool _closing = false;  // the request was malformed
 };
 
 /// The library's C interface. It keeps an `Exchange` for us in each request's `state`.
@@ -311,7 +322,7 @@ struct HttpServer::Callbacks {
     }
 
     static MHD_Result onRequest(void* server, MHD_Connection* connection, const char* path,
-                                const char* method, const char* /*version*/, const char* upload,
+                                const char* method, const char* version, const char* upload,
                                 std::size_t* uploadSize, void** state)
     {
         if (auto* exchange = static_cast<Exchange*>(*state); exchange && *state != &queryCutMark)
@@ -322,7 +333,7 @@ struct HttpServer::Callbacks {
         self._watchdog.hurry(watchOf(connection));
         self._places.busy(socketOf(connection));
         const bool cut = std::exchange(*state, nullptr) == &queryCutMark;
-        Head head = readHeadOf(connection, method, path);
+        Head head = readHeadOf(connection, method, path, version);
         auto exchange = std::make_unique<Exchange>(self, connection, head, method, path);
         const MHD_Result result = exchange->begin(head, cut);
         *state = exchange.release();
