@@ -29,12 +29,28 @@ constexpr int FLOOD_CONNECTIONS = 5000;
 const std::string FLOODER = "127.0.0.2";
 const ApiClient::Headers NEW_CONNECTION = {"Connection: close"};
 
-std::string padded(std::string_view id, std::size_t bytes)
+constexpr int PAGE_RECORDS = 50;
+
+/// A player record of about `bytes`, in `league`.
+std::string padded(std::string_view id, std::size_t bytes, std::string_view league)
 {
-    return fmt::format(R"({{"id":"{}","league2Player":"fair","padding":"{:{}}"}})", id, "", bytes);
+    return fmt::format(R"({{"id":"{}","league2Player":"{}","padding":"{:{}}"}})", id, league, "", bytes);
 }
 
-const std::string PAGE = PLAYERS + "?property=twoPlayer&equals=fair%7C-1&limit=50";
+/// The page of records in `league`.
+std::string page(std::string_view league)
+{
+    return fmt::format("{}?property=twoPlayer&equals={}%7C-1&limit={}", PLAYERS, league, PAGE_RECORDS);
+}
+
+/// Stores a page of records of `bytes` each in `league`.
+void storePage(ApiClient& owner, std::string_view league, std::size_t bytes)
+{
+    for (int number = 0; number < PAGE_RECORDS; ++number) {
+        const std::string id = fmt::format("{}{}", league, number);
+        ASSERT_EQ(owner.put(fmt::format("{}/{}", PLAYERS, id), padded(id, bytes, league)).status, 200);
+    }
+}
 
 /// Connections of one client, all opened at once and held until each is open, that then send a request
 /// each, and one more on a new connection each time one is answered, until the flood is stopped.
@@ -164,35 +180,37 @@ TEST(Proxy, AFloodOfOneClientLeavesAnotherSigningInLoadingAndSaving)
 {
     ASSERT_TRUE(mayOpen(FLOOD_CONNECTIONS))
         << "this system does not let one process open " << FLOOD_CONNECTIONS << " connections";
+    constexpr std::size_t SMALL_RECORD = 1100;
+    constexpr std::size_t LARGEST_RECORD = 256 * 1024 - 100;
     ServerProcess server(BEHIND_THE_PROXY);
     ApiClient owner(server.port(), "ann");
-    constexpr int PAGE_RECORDS = 50;
-    for (int number = 0; number < PAGE_RECORDS; ++number)
-        ASSERT_EQ(
-            owner.put(fmt::format("{}/{}", PLAYERS, number), padded(std::to_string(number), 1100)).status,
-            200);
-    const ApiClient flooder(server.port(), "mallory");
+    ASSERT_NO_FATAL_FAILURE(storePage(owner, "fair", SMALL_RECORD));
+    ApiClient flooder(server.port(), "mallory");
+    ASSERT_NO_FATAL_FAILURE(storePage(flooder, "large", LARGEST_RECORD));
     const NginxProcess proxy(PROXY_FILES, server.port());
 
-    // The page of 56 KB, over and over, from 5,000 connections that were all open at once.
-    Flood flood(proxy.port(), FLOODER, flooder.compose("GET", PAGE, "", NEW_CONNECTION), FLOOD_CONNECTIONS);
+    // A page of 12.8 MB, over and over, from 5,000 connections that were all open at once.
+    Flood flood(proxy.port(), FLOODER, flooder.compose("GET", page("large"), "", NEW_CONNECTION),
+                FLOOD_CONNECTIONS);
     ASSERT_TRUE(flood.awaitAnswers(FLOOD_CONNECTIONS)) << proxy.log();
 
     // The other client opens a new connection for each request, as the game does.
     ApiClient ann(proxy.port());
     const HttpAnswer signIn = ann.signIn("ann", "secret-of-ann");
     EXPECT_EQ(signIn.status, 200) << signIn.body;
-    const HttpAnswer page = ann.request("GET", PAGE, "", NEW_CONNECTION);
-    EXPECT_EQ(page.status, 200) << page.body;
-    EXPECT_GT(page.body.size(), 55'000U);
-    const HttpAnswer save = ann.put(PLAYERS + "/ann", padded("ann", 20'000), NEW_CONNECTION);
+    const HttpAnswer loaded = ann.request("GET", page("fair"), "", NEW_CONNECTION);
+    EXPECT_EQ(loaded.status, 200) << loaded.body;
+    EXPECT_GT(loaded.body.size(), PAGE_RECORDS * SMALL_RECORD);
+    const HttpAnswer save = ann.put(PLAYERS + "/ann", padded("ann", 20'000, "fair"), NEW_CONNECTION);
     EXPECT_EQ(save.status, 200) << save.body;
 
-    // The proxy turned the flood away itself, and the server had room for all that it let through.
+    // The proxy turned the flood away itself, and the server had a connection for all that it let
+    // through, which it answered or refused for want of memory. On a busy machine the proxy also closes
+    // connections that the flood left silent for the head's 5 s.
     std::map<int, int> statuses = flood.stop();
     EXPECT_GT(statuses[429], 0);
-    statuses.erase(429);
-    statuses.erase(200);
+    for (const int answered : {0, 200, 429, 503})
+        statuses.erase(answered);
     EXPECT_THAT(statuses, testing::IsEmpty()) << proxy.log();
 }
 
