@@ -1,4 +1,5 @@
 #include "Server/ServerTest.h"
+#include "Server/Support/Limits.h"
 #include "Support/NginxProcess.h"
 #include "Support/OpenFiles.h"
 
@@ -181,7 +182,8 @@ TEST(Proxy, AFloodOfOneClientLeavesAnotherSigningInLoadingAndSaving)
     ASSERT_TRUE(mayOpen(FLOOD_CONNECTIONS))
         << "this system does not let one process open " << FLOOD_CONNECTIONS << " connections";
     constexpr std::size_t SMALL_RECORD = 1100;
-    constexpr std::size_t LARGEST_RECORD = 256 * 1024 - 100;
+    constexpr std::size_t FRAME_BYTES = 100;
+    constexpr std::size_t LARGEST_RECORD = server::limits::PLAYER_BODY_BYTES - FRAME_BYTES;
     ServerProcess server(BEHIND_THE_PROXY);
     ApiClient owner(server.port(), "ann");
     ASSERT_NO_FATAL_FAILURE(storePage(owner, "fair", SMALL_RECORD));
