@@ -1,5 +1,7 @@
 # The game looks for its assets and its server beside its own bin folder, so the package runs from any prefix.
 install(TARGETS zorvanek zorvanek-server RUNTIME DESTINATION bin)
+# The configuration of the proxy in front of the server, as docs/hosting.md puts it in /etc/nginx.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/server/nginx DESTINATION share/zorvanek-server)
 cmake_path(GET ZORVANEK_ASSET_FOLDER PARENT_PATH asset_parent)
 install(DIRECTORY ${ZORVANEK_ASSET_DIR} DESTINATION ${asset_parent})
 install(FILES ${ZORVANEK_BUILTIN_DIR}/Icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME zorvanek.png)

@@ -6,7 +6,7 @@
 
 namespace zorvanek::server {
 
-constexpr int ROUNDS_PER_PATIENCE = 10;
+constexpr int ROUNDS_PER_TIMEOUT = 10;
 
 Watchdog::Clock::time_point Watchdog::Clock::now() noexcept
 {
@@ -15,16 +15,16 @@ Watchdog::Clock::time_point Watchdog::Clock::now() noexcept
     return time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
 }
 
-Watchdog::Watchdog(std::chrono::milliseconds shortWait, std::chrono::milliseconds patience)
-    : _shortWait(shortWait),
-      _patience(patience),
+Watchdog::Watchdog(std::chrono::milliseconds headAndBodyTimeout, std::chrono::milliseconds idleTimeout)
+    : _headAndBodyTimeout(headAndBodyTimeout),
+      _idleTimeout(idleTimeout),
       _thread([this](const std::stop_token& stop) { patrol(stop); })
 {}
 
 Watchdog::Watch& Watchdog::watch(int socket)
 {
     const std::lock_guard lock(_mutex);
-    return _watches.try_emplace(socket, _shortWait).first->second;
+    return _watches.try_emplace(socket, _headAndBodyTimeout).first->second;
 }
 
 void Watchdog::forget(int socket)
@@ -37,7 +37,7 @@ void Watchdog::patrol(const std::stop_token& stop)
 {
     std::unique_lock lock(_mutex);
     const auto stopped = [&stop] { return stop.stop_requested(); };
-    while (!_sleep.wait_for(lock, stop, _shortWait / ROUNDS_PER_PATIENCE, stopped))
+    while (!_sleep.wait_for(lock, stop, _headAndBodyTimeout / ROUNDS_PER_TIMEOUT, stopped))
         for (const auto& [socket, watch] : _watches)
             if (watch.overdue())
                 shutdown(socket, SHUT_RDWR);  // its own thread sees the hang-up and closes it

@@ -25,18 +25,18 @@ public:
         static time_point now() noexcept;
     };
 
-    /// A new connection has `shortWait` to send its first request's head, and every request as long for its
-    /// body: connections that only ever send part of one are how a single client would fill the server.
-    /// Answering, and the wait for the next request, have `patience`.
-    Watchdog(std::chrono::milliseconds shortWait, std::chrono::milliseconds patience);
+    /// A new connection has `headAndBodyTimeout` to send its first request's head, and every request as long
+    /// for its body: connections that only ever send part of one are how a single client would fill the
+    /// server. Answering, and the wait for the next request, have `idleTimeout`.
+    Watchdog(std::chrono::milliseconds headAndBodyTimeout, std::chrono::milliseconds idleTimeout);
 
     /// When a connection has to make its next progress by. One value, so that the patrol never reads the
-    /// moment of one renewal with the patience of another, as a shortened patience with the last progress.
+    /// moment of one renewal with the timeout of another, as a shortened timeout with the last progress.
     class Watch {
     public:
-        explicit Watch(std::chrono::milliseconds patience) : _deadline(Clock::now() + patience) {}
+        explicit Watch(std::chrono::milliseconds timeout) : _deadline(Clock::now() + timeout) {}
 
-        void renew(std::chrono::milliseconds patience) { _deadline = Clock::now() + patience; }
+        void renew(std::chrono::milliseconds timeout) { _deadline = Clock::now() + timeout; }
         bool overdue() const { return Clock::now() > _deadline.load(); }
 
     private:
@@ -47,17 +47,17 @@ public:
     Watch& watch(int socket);
     void forget(int socket);
 
-    /// Gives the connection `patience` from now.
-    void renew(Watch& watch) const { watch.renew(_patience); }
+    /// Gives the connection the idle timeout from now.
+    void renew(Watch& watch) const { watch.renew(_idleTimeout); }
 
-    /// Gives the connection the short wait from now, for a request's body.
-    void hurry(Watch& watch) const { watch.renew(_shortWait); }
+    /// Gives the connection the head and body timeout from now, for a request's body.
+    void hurry(Watch& watch) const { watch.renew(_headAndBodyTimeout); }
 
 private:
     void patrol(const std::stop_token& stop);
 
-    std::chrono::milliseconds _shortWait;
-    std::chrono::milliseconds _patience;
+    std::chrono::milliseconds _headAndBodyTimeout;
+    std::chrono::milliseconds _idleTimeout;
     std::mutex _mutex;
     std::condition_variable_any _sleep;
     std::unordered_map<int, Watch> _watches;
