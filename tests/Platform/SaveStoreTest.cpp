@@ -454,6 +454,27 @@ TEST(SaveStore, KeepsTheTimestampOfEachKeysLastChangeBesideTheValues)
     }
 }
 
+TEST(SaveStore, AChangeMadeAfterMeetingATimestampAheadOfTheClockStands)
+{
+    // As a copy whose clock ran a day ahead left the key, in the save or in changes beside it.
+    const std::int64_t dayAhead = millisecondsNow() + 24LL * 3600 * 1000;
+    const std::string save = SaveStore::FILE_NAME;
+    const std::string stamped = fmt::format(R"({{"speed": 24, "~changedAt": {{"speed": {}}}}})", dayAhead);
+    for (const std::string& where : {save, save + ".left-1-ab"}) {
+        const test::TempDir dir;
+        std::ofstream(dir / save) << R"({"speed": 12})";
+        std::ofstream(dir / where) << stamped;
+        SaveStore store(dir.path());
+        ASSERT_EQ(store.getInt("speed"), 24) << where;
+        std::this_thread::sleep_for(5ms);  // a tick after this copy met the timestamp
+        store.set("speed", 48);
+        std::this_thread::sleep_for(5ms);  // and the flush reads the file a tick after the change
+        ASSERT_TRUE(store.flush()) << where;
+
+        EXPECT_EQ(SaveStore(dir.path()).getInt("speed"), 48) << where;
+    }
+}
+
 TEST(SaveStore, ForgetsOnlyOldTombstones)
 {
     const test::TempDir dir;
