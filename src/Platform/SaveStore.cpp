@@ -214,6 +214,7 @@ bool SaveStore::write(std::chrono::milliseconds patience, const std::function<vo
             _state = std::move(before);
             _pending = std::move(pendingBefore);
         } else {
+            _pending.clear();  // what `decide` changed is written too
             // Only now that the file holds them: a process killed before leaves them to be merged again.
             for (const fs::path& done : left)
                 fs::remove(done, ignored);

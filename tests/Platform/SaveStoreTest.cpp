@@ -15,6 +15,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -761,6 +762,20 @@ TEST(SaveStore, WhatAnUpdateThatIsNotWrittenChangedIsNotKept)
     const SaveStore later(dir.path());
     EXPECT_EQ(later.getInt("speed"), 48) << "the copy's own changes wait for the next flush";
     EXPECT_FALSE(later.has("identity"));
+}
+
+TEST(SaveStore, AnUpdateThatIsWrittenLeavesNothingUnsaved)
+{
+    const test::TempDir dir;
+    const std::string save = SaveStore::FILE_NAME;
+    std::optional<SaveStore> copy(std::in_place, dir.path());
+    ASSERT_TRUE(copy->update([](SaveStore& now) { now.set("identity", "mine"); }));
+    const LockKeeper keeper(dir.path());
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(copy->flush()) << "all is saved";
+    copy.reset();  // ends while another process keeps the lock
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(namesIn(dir.path()), testing::UnorderedElementsAre(save, save + ".lock"));
 }
 
 TEST(SaveStore, LivesInTheUsersDataFolder)
