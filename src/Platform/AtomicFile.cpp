@@ -57,8 +57,8 @@ std::error_code writeDraft(const Descriptor& folder, const std::string& draft, s
     return writeNamedDraft(folder, draft, contents);
 }
 
-/// Where a chain of symbolic links ends, so that a file kept elsewhere through a link (a synced folder, say)
-/// is written there and the link stays.
+}  // namespace
+
 std::filesystem::path whereLinksLead(std::filesystem::path file, std::error_code& error)
 {
     constexpr int MOST_LINKS = 40;  // the system's own limit
@@ -77,8 +77,6 @@ std::filesystem::path whereLinksLead(std::filesystem::path file, std::error_code
     error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
     return file;
 }
-
-}  // namespace
 
 std::error_code replacePrivateFile(const std::filesystem::path& link, std::string_view contents)
 {

@@ -16,4 +16,8 @@ namespace zorvanek {
 /// A file that is a symbolic link is written where the link leads, and the link stays.
 std::error_code replacePrivateFile(const std::filesystem::path& file, std::string_view contents);
 
+/// Where a chain of symbolic links ends, so that a file kept elsewhere through a link (a synced folder, say)
+/// is written there and the link stays. A file that is no link, or is not there yet, is where it ends.
+std::filesystem::path whereLinksLead(std::filesystem::path file, std::error_code& error);
+
 }  // namespace zorvanek

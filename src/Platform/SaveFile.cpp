@@ -1,5 +1,6 @@
 #include "Platform/SaveFile.h"
 
+#include "Platform/AtomicFile.h"
 #include "System/Descriptor.h"
 
 #include <fmt/core.h>
@@ -69,9 +70,13 @@ std::error_code readWhole(const Descriptor& file, std::string& text)
     }
 }
 
-SaveFileContents setAside(const fs::path& file)
+SaveFileContents setAside(const fs::path& path)
 {
+    // What a link leads to is set aside beside itself, so the link stays and the next save is written there.
     std::error_code error;
+    const fs::path file = whereLinksLead(path, error);
+    if (error)
+        return {.error = error};
     fs::path aside;
     int number = 0;
     do

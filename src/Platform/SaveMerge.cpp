@@ -50,10 +50,14 @@ void mergeChanges(SaveState& into, const SaveState& changes, const SaveKeys& cha
     }
 }
 
-void clampTimestamps(SaveState& state, std::int64_t now)
+void clampTimestamps(SaveState& state, std::int64_t now, AheadTimestamps& met)
 {
-    for (auto& [key, when] : state.changedAt)
-        when = std::min(when, now);
+    for (auto& [key, when] : state.changedAt) {
+        if (const auto seen = met.find(when); seen != met.end())
+            when = seen->second;
+        else if (when > now)
+            when = met.emplace(when, now).first->second;
+    }
 }
 
 void dropOldTombstones(SaveState& state, std::int64_t now)

@@ -3,6 +3,7 @@
 #include "Platform/SaveFile.h"
 
 #include <chrono>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,8 +22,12 @@ std::int64_t saveClockNow();
 /// two copies' changes within the clock's tick may go either way.
 void mergeChanges(SaveState& into, const SaveState& changes, const SaveKeys& changed, const SaveUnits& units);
 
-/// A timestamp ahead of this copy's clock counts as now, so that a change made here later still stands.
-void clampTimestamps(SaveState& state, std::int64_t now);
+/// The timestamps ahead of this copy's clock that it has met, each with the moment when it first met it.
+using AheadTimestamps = std::map<std::int64_t, std::int64_t>;
+
+/// A timestamp ahead of this copy's clock counts as now, so that a change made here later still stands; met
+/// again, at the next flush, it counts as the same moment, or that change would be older than it.
+void clampTimestamps(SaveState& state, std::int64_t now, AheadTimestamps& met);
 
 /// Tombstones older than this are forgotten, so that removed keys do not pile up for ever. A copy still
 /// holding an unsaved change made before such a removal (one that has gone without its lock for as long)

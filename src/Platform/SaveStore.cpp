@@ -46,7 +46,7 @@ SaveStore::SaveStore(fs::path folder) : _folder(std::move(folder))
         fmt::print(stderr, "zorvanek: cannot read {} ({}); nothing will be saved until it can be\n",
                    file().string(), contents.error.message());
     _state = std::move(contents.state).value_or(SaveState());
-    clampTimestamps(_state, saveClockNow());
+    clampTimestamps(_state, saveClockNow(), _metAhead);
     mergeLeftChanges(_state);
     _failing = static_cast<bool>(contents.error);
 }
@@ -75,7 +75,7 @@ SaveFileContents SaveStore::readFile(Unreadable unreadable) const
     return contents;
 }
 
-std::vector<fs::path> SaveStore::mergeLeftChanges(SaveState& state) const
+std::vector<fs::path> SaveStore::mergeLeftChanges(SaveState& state)
 {
     std::vector<fs::path> merged;
     const std::int64_t now = saveClockNow();
@@ -84,7 +84,7 @@ std::vector<fs::path> SaveStore::mergeLeftChanges(SaveState& state) const
         SaveFileContents contents = readSaveFile(left, Unreadable::KEEP);
         if (!contents.state)
             continue;
-        clampTimestamps(*contents.state, now);
+        clampTimestamps(*contents.state, now, _metAhead);
         SaveKeys changed;
         for (const auto& [key, when] : contents.state->changedAt)
             changed.insert(key);
@@ -192,7 +192,7 @@ bool SaveStore::write(std::chrono::milliseconds patience, const std::function<vo
         // Where no file holds anything of use, as a damaged one that has been set aside, the store writes all
         // that it holds: none of it is in the file.
         SaveState merged = onDisk.state ? std::move(*onDisk.state) : _state;
-        clampTimestamps(merged, now);
+        clampTimestamps(merged, now, _metAhead);
         const std::vector<fs::path> left = mergeLeftChanges(merged);
         mergeChanges(merged, _state, _pending, _together);
         SaveState before = std::exchange(_state, std::move(merged));
@@ -214,6 +214,7 @@ bool SaveStore::write(std::chrono::milliseconds patience, const std::function<vo
             _state = std::move(before);
             _pending = std::move(pendingBefore);
         } else {
+            _pending.clear();  // what `decide` changed is written too
             // Only now that the file holds them: a process killed before leaves them to be merged again.
             for (const fs::path& done : left)
                 fs::remove(done, ignored);

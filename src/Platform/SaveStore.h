@@ -83,7 +83,7 @@ private:
     /// What the file holds by now: a damaged one is reported as it is set aside.
     SaveFileContents readFile(Unreadable unreadable) const;
     /// Lays over `state` the changes that copies left beside the save, and names their files.
-    std::vector<std::filesystem::path> mergeLeftChanges(SaveState& state) const;
+    std::vector<std::filesystem::path> mergeLeftChanges(SaveState& state);
     /// Stamps a change of the key, and of the keys that hold together with it.
     void changed(const std::string& key);
     bool write(std::chrono::milliseconds patience, const std::function<void(SaveStore&)>* decide);
@@ -95,6 +95,7 @@ private:
     /// The keys that this copy has changed since it last wrote the file.
     SaveKeys _pending;
     SaveUnits _together;
+    AheadTimestamps _metAhead;
     std::chrono::milliseconds _lockPatience = LOCK_PATIENCE;
     bool _failing = false;  // keeps a full disk from filling stderr too
 };

@@ -82,5 +82,24 @@ TEST(SavePath, ASaveThatIsALinkIsWrittenWhereTheLinkLeads)
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST(SavePath, ADamagedSaveBehindALinkIsSetAsideWhereItIsAndTheLinkStays)
+{
+    const test::TempDir dir;
+    const fs::path save = dir / "game" / SaveStore::FILE_NAME;
+    fs::create_directories(dir / "synced");
+    fs::create_directories(save.parent_path());
+    std::ofstream(dir / "synced/save.json") << R"({"AppOpens": 3)";
+    fs::create_symlink("../synced/save.json", save);
+    {
+        SaveStore store(save.parent_path());
+        store.set("AppOpens", 1);
+        EXPECT_TRUE(store.flush());
+    }
+    ASSERT_TRUE(fs::is_symlink(save));
+    EXPECT_EQ(fs::read_symlink(save), "../synced/save.json");
+    EXPECT_EQ(contentsOf(dir / "synced/save.json.damaged-1"), R"({"AppOpens": 3)");
+    EXPECT_THAT(contentsOf(dir / "synced/save.json"), testing::HasSubstr(R"("AppOpens": 1)"));
+}
+
 }  // namespace
 }  // namespace zorvanek

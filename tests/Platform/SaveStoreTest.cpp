@@ -15,6 +15,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -454,6 +455,27 @@ TEST(SaveStore, KeepsTheTimestampOfEachKeysLastChangeBesideTheValues)
     }
 }
 
+TEST(SaveStore, AChangeMadeAfterMeetingATimestampAheadOfTheClockStands)
+{
+    // As a copy whose clock ran a day ahead left the key, in the save or in changes beside it.
+    const std::int64_t dayAhead = millisecondsNow() + 24LL * 3600 * 1000;
+    const std::string save = SaveStore::FILE_NAME;
+    const std::string stamped = fmt::format(R"({{"speed": 24, "~changedAt": {{"speed": {}}}}})", dayAhead);
+    for (const std::string& where : {save, save + ".left-1-ab"}) {
+        const test::TempDir dir;
+        std::ofstream(dir / save) << R"({"speed": 12})";
+        std::ofstream(dir / where) << stamped;
+        SaveStore store(dir.path());
+        ASSERT_EQ(store.getInt("speed"), 24) << where;
+        std::this_thread::sleep_for(5ms);  // a tick after this copy met the timestamp
+        store.set("speed", 48);
+        std::this_thread::sleep_for(5ms);  // and the flush reads the file a tick after the change
+        ASSERT_TRUE(store.flush()) << where;
+
+        EXPECT_EQ(SaveStore(dir.path()).getInt("speed"), 48) << where;
+    }
+}
+
 TEST(SaveStore, ForgetsOnlyOldTombstones)
 {
     const test::TempDir dir;
@@ -740,6 +762,20 @@ TEST(SaveStore, WhatAnUpdateThatIsNotWrittenChangedIsNotKept)
     const SaveStore later(dir.path());
     EXPECT_EQ(later.getInt("speed"), 48) << "the copy's own changes wait for the next flush";
     EXPECT_FALSE(later.has("identity"));
+}
+
+TEST(SaveStore, AnUpdateThatIsWrittenLeavesNothingUnsaved)
+{
+    const test::TempDir dir;
+    const std::string save = SaveStore::FILE_NAME;
+    std::optional<SaveStore> copy(std::in_place, dir.path());
+    ASSERT_TRUE(copy->update([](SaveStore& now) { now.set("identity", "mine"); }));
+    const LockKeeper keeper(dir.path());
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(copy->flush()) << "all is saved";
+    copy.reset();  // ends while another process keeps the lock
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(namesIn(dir.path()), testing::UnorderedElementsAre(save, save + ".lock"));
 }
 
 TEST(SaveStore, LivesInTheUsersDataFolder)

@@ -3,6 +3,11 @@
 #include "Game/Main.h"
 #include "Platform/SaveStore.h"
 #include "Support/ServerProcess.h"
+#include "Support/TempDir.h"
+#include "System/Descriptor.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 namespace zorvanek::test {
 namespace {
@@ -35,6 +40,29 @@ TEST_F(IdentityClaim, ACopyThatFindsAnotherCopysNewIdentitySignsInWithIt)
     EXPECT_EQ(later.getText("sOnlineID"), "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(later.getText("sOnlineSecret"), "fedcba9876543210fedcba9876543210");
     EXPECT_EQ(later.getText("sOnlineNickname"), "Aino");
+}
+
+TEST_F(IdentityClaim, ALockHeldForEverKeepsNoReturningPlayerFromSigningIn)
+{
+    const TempDir dir;
+    {
+        SaveStore before(dir.path());
+        before.set("sOnlineNickname", "Aino");
+        before.set("sOnlineID", "0123456789abcdef0123456789abcdef");
+        before.set("sOnlineSecret", "fedcba9876543210fedcba9876543210");
+    }
+    // As a copy stopped in a debugger keeps it.
+    const Descriptor lock(::open((dir / (std::string(SaveStore::FILE_NAME) + ".lock")).c_str(),
+                                 O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    ASSERT_EQ(::flock(lock.number(), LOCK_EX), 0);
+
+    launch({.resolution = PHONE, .dataDir = dir.path(), .backend = server.url(), .services = true})
+        .wait("Welcome Back");
+    game().frames(100);
+
+    ASSERT_TRUE(game().game().main().admitToOnlinePlay());
+    EXPECT_EQ(Main::entityManager->identity().id, "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(Main::entityManager->identity().nickname, "Aino");
 }
 
 }  // namespace

@@ -24,9 +24,21 @@ std::string storedOrNewRandom(SaveStore& save, const char* key)
     return value;
 }
 
+/// The whole identity that the save held when this copy last read it, if it held one.
+std::optional<OnlineConnection::Login> heldIdentity(const SaveStore& save)
+{
+    const std::string id = save.getText(ID_KEY).value_or("");
+    const std::string nickname = save.getText(NICKNAME_KEY).value_or("");
+    const std::string secret = save.getText(SECRET_KEY).value_or("");
+    if (id.empty() || nickname.empty() || secret.empty())
+        return std::nullopt;
+    return OnlineConnection::Login{.identity = {id, nickname}, .secret = secret};
+}
+
 /// The identity of this installation: the one that the save holds now, or else a new one, written under the
 /// save's lock only where the save holds none, so that two copies that sign in at once become one player.
-/// Nothing where the save cannot be written now.
+/// Where the save cannot be written now, the one that it held when this copy read it, which no copy
+/// replaces, so that a lock kept for ever or a broken save keeps no returning player out; else nothing.
 std::optional<OnlineConnection::Login> claimIdentity(SaveStore& save, const std::string& nickname)
 {
     std::optional<OnlineConnection::Login> login;
@@ -37,7 +49,7 @@ std::optional<OnlineConnection::Login> claimIdentity(SaveStore& save, const std:
         login = OnlineConnection::Login{.identity = {storedOrNewRandom(now, ID_KEY), name},
                                         .secret = storedOrNewRandom(now, SECRET_KEY)};
     });
-    return written ? login : std::nullopt;
+    return written ? login : heldIdentity(save);
 }
 
 std::string onlineIdOf(const PlatformPlayer& player)
