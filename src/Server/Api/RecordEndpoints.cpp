@@ -5,6 +5,7 @@
 #include "Server/Api/WriteRights.h"
 #include "Server/Http/Json.h"
 #include "Server/Http/Url.h"
+#include "Server/Storage/DiskReserve.h"
 #include "Server/Storage/Indexing.h"
 #include "Server/Storage/Quota.h"
 #include "Server/Storage/Receipts.h"
@@ -82,10 +83,14 @@ std::optional<Response> refusalOf(storage::Database& database, const Preconditio
     return std::nullopt;
 }
 
-/// The refusal of a write that would store more than the player's quota allows, or nothing.
-std::optional<Response> overStorage(storage::Database& database, const Write& write,
-                                    const storage::Content& content)
+/// The refusal of a write that would store more than the disk or the player's quota allows, or nothing.
+std::optional<Response> overStorage(storage::Database& database, storage::DiskReserve& diskReserve,
+                                    const Write& write, const storage::Content& content)
 {
+    if (!write.stored && diskReserve.isLow())
+        return errorResponse(Status::InsufficientStorage,
+                             "the server's disk is nearly full: it takes no new records, only saves of those "
+                             "that it holds");
     const std::int64_t bytes = storage::storedBytes(write.address.type->type, write.address.id, content);
     if (!storage::withinQuota(database, write.player, write.stored, bytes))
         return errorResponse(
@@ -102,6 +107,7 @@ struct Save {
     storage::Content content;
     std::string player;
     std::string receipt;  ///< empty where the client asked for none
+    storage::DiskReserve* diskReserve;
 
     Response operator()(storage::Database& database) const
     {
@@ -123,7 +129,7 @@ struct Save {
         const Write write{player, address, &record, stored ? &*stored : nullptr};
         if (auto refusal = refusalOf(database, precondition, write))
             return std::move(*refusal);
-        if (auto refusal = overStorage(database, write, content))
+        if (auto refusal = overStorage(database, *diskReserve, write, content))
             return std::move(*refusal);
 
         const storage::Revision saved = stored ? storage::replace(database, address, *stored, content, player)
@@ -164,7 +170,8 @@ Outcome saveRecord(const Call& call)
                                   .record = std::move(record),
                                   .content = std::move(content),
                                   .player = call.player,
-                                  .receipt = receiptName(call, address)});
+                                  .receipt = receiptName(call, address),
+                                  .diskReserve = &call.store.diskReserve()});
 }
 
 Outcome deleteRecord(const Call& call)
