@@ -1,5 +1,7 @@
 #include "Population.h"
 
+#include "Server/Support/Limits.h"
+
 #include <fmt/core.h>
 
 #include <fstream>
@@ -19,7 +21,15 @@ std::string addressOf(int player)
 
 Population::Population(int players) : _players(players), _client(_server.port(), "load-test")
 {
-    Traffic{SEEDING_CONNECTIONS, players, [this](int player) { return composeSave(player, nextNumber()); }}
+    // Half of a quota each, which leaves room for what a record takes beside its body.
+    constexpr std::int64_t RECORDS_PER_CREATOR = server::limits::PLAYER_QUOTA_BYTES / (2 * RECORD_BYTES);
+    for (std::int64_t created = 0; created < players; created += RECORDS_PER_CREATOR)
+        _creators.emplace_back(_server.port(), fmt::format("load-test-creator-{}", _creators.size()));
+    Traffic{SEEDING_CONNECTIONS, players,
+            [this](int player) {
+                return composeSave(_creators[static_cast<std::size_t>(player) % _creators.size()], player,
+                                   nextNumber());
+            }}
         .send(port());
 }
 
@@ -80,10 +90,10 @@ double Population::peakMemoryMiB() const
     throw std::runtime_error("cannot read the server's memory use");
 }
 
-std::string Population::composeSave(int player, int number) const
+std::string Population::composeSave(const test::ApiClient& writer, int player, int number) const
 {
-    return _client.compose("PUT", addressOf(player), record(player, number),
-                           {fmt::format("Idempotency-Key: {}", number)});
+    return writer.compose("PUT", addressOf(player), record(player, number),
+                          {fmt::format("Idempotency-Key: {}", number)});
 }
 
 }  // namespace zorvanek::load

@@ -5,6 +5,7 @@
 #include "Traffic.h"
 
 #include <atomic>
+#include <vector>
 
 namespace zorvanek::load {
 
@@ -35,11 +36,14 @@ public:
 private:
     int nextNumber() { return _numbers++; }
     int divisionOf(int player) const { return player % (_players / DIVISION_SIZE); }
-    std::string composeSave(int player, int number) const;
+    std::string composeSave(int player, int number) const { return composeSave(_client, player, number); }
+    std::string composeSave(const test::ApiClient& writer, int player, int number) const;
 
     int _players;
     test::ServerProcess _server;
     test::ApiClient _client;
+    /// The players who create the records, each of them fewer than its quota holds.
+    std::vector<test::ApiClient> _creators;
     std::atomic<int> _numbers = 0;
 };
 

@@ -5,7 +5,9 @@
 #include "Server/Api/WriteRights.h"
 #include "Server/Http/Json.h"
 #include "Server/Http/Url.h"
+#include "Server/Storage/DiskReserve.h"
 #include "Server/Storage/Indexing.h"
+#include "Server/Storage/Quota.h"
 #include "Server/Storage/Receipts.h"
 #include "Server/Storage/Records.h"
 #include "Server/Storage/Secrets.h"
@@ -81,6 +83,23 @@ std::optional<Response> refusalOf(storage::Database& database, const Preconditio
     return std::nullopt;
 }
 
+/// The refusal of a write that would store more than the disk or the player's quota allows, or nothing.
+std::optional<Response> overStorage(storage::Database& database, storage::DiskReserve& diskReserve,
+                                    const Write& write, const storage::Content& content)
+{
+    if (!write.stored && diskReserve.isLow())
+        return errorResponse(Status::InsufficientStorage,
+                             "the server's disk is nearly full: it takes no new records, only saves of those "
+                             "that it holds");
+    const std::int64_t bytes = storage::storedBytes(write.address.type->type, write.address.id, content);
+    if (!storage::withinQuota(database, write.player, write.stored, bytes))
+        return errorResponse(
+            Status::InsufficientStorage,
+            fmt::format("the player's records would take more than its quota of {} MiB",
+                        limits::PLAYER_QUOTA_BYTES / static_cast<std::int64_t>(limits::MIB)));
+    return std::nullopt;
+}
+
 struct Save {
     storage::Address address;
     Precondition precondition;
@@ -88,6 +107,7 @@ struct Save {
     storage::Content content;
     std::string player;
     std::string receipt;  ///< empty where the client asked for none
+    storage::DiskReserve* diskReserve;
 
     Response operator()(storage::Database& database) const
     {
@@ -97,7 +117,9 @@ struct Save {
             return std::move(*first);
 
         Response response = apply(database);
-        storage::keepReceipt(database, receipt, response);
+        // Room may be found later, and a retry should then be taken.
+        if (response.status != Status::InsufficientStorage)
+            storage::keepReceipt(database, receipt, response);
         return response;
     }
 
@@ -107,8 +129,10 @@ struct Save {
         const Write write{player, address, &record, stored ? &*stored : nullptr};
         if (auto refusal = refusalOf(database, precondition, write))
             return std::move(*refusal);
+        if (auto refusal = overStorage(database, *diskReserve, write, content))
+            return std::move(*refusal);
 
-        const storage::Revision saved = stored ? storage::replace(database, *stored, content)
+        const storage::Revision saved = stored ? storage::replace(database, address, *stored, content, player)
                                                : storage::create(database, address, content, player);
         return {.etag = saved.tag()};
     }
@@ -146,7 +170,8 @@ Outcome saveRecord(const Call& call)
                                   .record = std::move(record),
                                   .content = std::move(content),
                                   .player = call.player,
-                                  .receipt = receiptName(call, address)});
+                                  .receipt = receiptName(call, address),
+                                  .diskReserve = &call.store.diskReserve()});
 }
 
 Outcome deleteRecord(const Call& call)

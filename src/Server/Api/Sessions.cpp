@@ -44,7 +44,12 @@ Outcome openSession(const Request& request, const SignInRules& rules, storage::S
         if (auto refusal = overLimit(rules.limit, request))
             return std::move(*refusal);
 
-    return store.commit([player, secret](storage::Database& database) {
+    return store.commit([player, secret, &diskReserve = store.diskReserve()](storage::Database& database) {
+        // The players already there keep signing in on a disk nearly full; only new ones are turned away.
+        if (diskReserve.isLow() &&
+            storage::standingOf(database, player, secret) == storage::Standing::Unknown)
+            return errorResponse(Status::InsufficientStorage,
+                                 "the server's disk is nearly full: it takes no new players");
         const auto token = storage::signIn(database, player, secret);
         return token ? Response{.body = fmt::format(R"({{"token":{}}})", jsonText(*token))}
                      : errorResponse(Status::Unauthorized, "wrong secret");

@@ -24,6 +24,7 @@ enum class Status : unsigned {
     HeadTooLarge = 431,
     NotImplemented = 501,
     Unavailable = 503,
+    InsufficientStorage = 507,
 };
 
 /// Named texts: the arguments of a URL, the fields of a form, or the top level of a JSON object.

@@ -23,7 +23,7 @@ void provisionLeague(Database& database, const char* id)
     if (const auto stored = load(database, address); !stored)
         create(database, address, empty, std::nullopt);
     else if (records::findFault(league, stored->body))
-        replace(database, *storage::stored(database, address), empty);
+        replace(database, address, *storage::stored(database, address), empty, std::nullopt);
 }
 
 void provisionRelay(Database& database, const char* id, std::string_view url)
@@ -33,7 +33,7 @@ void provisionRelay(Database& database, const char* id, std::string_view url)
     if (const auto stored = load(database, address); !stored)
         create(database, address, content, std::nullopt);
     else if (stored->body != content.body)
-        replace(database, *storage::stored(database, address), content);
+        replace(database, address, *storage::stored(database, address), content, std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Server/Storage/Records.h"
 
+#include "Server/Storage/Quota.h"
+
 #include <fmt/compile.h>
 
 #include <algorithm>
@@ -15,10 +17,13 @@ constexpr std::array<Sql, Shape::MOST_QUERIED> FIND_BY_KEY = {
 
 /// By the keys that change: the first, the second, both or neither.
 constexpr std::array<Sql, 4> REPLACE = {
-    "UPDATE records SET revision = ?, body = ? WHERE created = ?",
-    "UPDATE records SET revision = ?, body = ?, key0 = ? WHERE created = ?",
-    "UPDATE records SET revision = ?, body = ?, key1 = ? WHERE created = ?",
-    "UPDATE records SET revision = ?, body = ?, key0 = ?, key1 = ? WHERE created = ?",
+    "UPDATE records SET revision = ?1, body = ?2, holder = ?3, stored_bytes = ?4 WHERE created = ?5",
+    "UPDATE records SET revision = ?1, body = ?2, holder = ?3, stored_bytes = ?4, key0 = ?6 WHERE created = "
+    "?5",
+    "UPDATE records SET revision = ?1, body = ?2, holder = ?3, stored_bytes = ?4, key1 = ?6 WHERE created = "
+    "?5",
+    "UPDATE records SET revision = ?1, body = ?2, holder = ?3, stored_bytes = ?4, key0 = ?6, key1 = ?7 "
+    "WHERE created = ?5",
 };
 
 std::optional<std::string> optionalText(const Rows& rows, int column)
@@ -53,11 +58,14 @@ std::optional<Loaded> load(Database& database, const Address& address)
 std::optional<Stored> stored(Database& database, const Address& address)
 {
     return database.firstRow(
-        "SELECT created, revision, key0, key1, creator FROM records WHERE type = ? AND id = ?",
+        "SELECT created, revision, key0, key1, creator, holder, stored_bytes FROM records "
+        "WHERE type = ? AND id = ?",
         [](const Rows& rows) {
             return Stored{{rows.integer(0), rows.integer(1)},
                           {optionalText(rows, 2), optionalText(rows, 3)},
-                          optionalText(rows, 4)};
+                          optionalText(rows, 4),
+                          optionalText(rows, 5),
+                          rows.integer(6)};
         },
         address.type->type, address.id);
 }
@@ -65,10 +73,14 @@ std::optional<Stored> stored(Database& database, const Address& address)
 Revision create(Database& database, const Address& address, const Content& content,
                 const std::optional<std::string>& creator)
 {
-    database.run(
-        "INSERT INTO records (type, id, revision, key0, key1, body, creator) VALUES (?, ?, 1, ?, ?, ?, ?)",
-        address.type->type, address.id, content.keys[0], content.keys[1], content.body, creator);
-    return {database.lastInsertedRow(), 1};
+    const std::int64_t bytes = storedBytes(address.type->type, address.id, content);
+    database.run("INSERT INTO records (type, id, revision, key0, key1, body, creator, holder, stored_bytes) "
+                 "VALUES (?1, ?2, 1, ?3, ?4, ?5, ?6, ?6, ?7)",
+                 address.type->type, address.id, content.keys[0], content.keys[1], content.body, creator,
+                 bytes);
+    const Revision revision{database.lastInsertedRow(), 1};
+    addHeld(database, creator, bytes);
+    return revision;
 }
 
 bool existsBy(Database& database, const Shape& type, const Keys& keys, std::string_view creator)
@@ -79,24 +91,40 @@ bool existsBy(Database& database, const Shape& type, const Keys& keys, std::stri
     return rows.next();
 }
 
-Revision replace(Database& database, const Stored& current, const Content& content)
+Revision replace(Database& database, const Address& address, const Stored& current, const Content& content,
+                 const std::optional<std::string>& writer)
 {
     const Revision next{current.revision.created, current.revision.number + 1};
+    const std::int64_t bytes = storedBytes(address.type->type, address.id, content);
+    const std::optional<std::string>& holder = bytes > current.bytes && writer ? writer : current.holder;
     const bool first = content.keys[0] != current.keys[0];
     const bool second = content.keys[1] != current.keys[1];
     const Sql sql = REPLACE.at((first ? 1 : 0) + (second ? 2 : 0));
     if (first && second)
-        database.run(sql, next.number, content.body, content.keys[0], content.keys[1], next.created);
+        database.run(sql, next.number, content.body, holder, bytes, next.created, content.keys[0],
+                     content.keys[1]);
     else if (first || second)
-        database.run(sql, next.number, content.body, content.keys[first ? 0 : 1], next.created);
+        database.run(sql, next.number, content.body, holder, bytes, next.created,
+                     content.keys[first ? 0 : 1]);
     else
-        database.run(sql, next.number, content.body, next.created);
+        database.run(sql, next.number, content.body, holder, bytes, next.created);
+    if (holder == current.holder) {
+        addHeld(database, holder, bytes - current.bytes);
+    } else {
+        addHeld(database, current.holder, -current.bytes);
+        addHeld(database, holder, bytes);
+    }
     return next;
 }
 
 void remove(Database& database, const Address& address)
 {
-    database.run("DELETE FROM records WHERE type = ? AND id = ?", address.type->type, address.id);
+    const auto removed = database.firstRow(
+        "DELETE FROM records WHERE type = ? AND id = ? RETURNING holder, stored_bytes",
+        [](const Rows& rows) { return std::pair(optionalText(rows, 0), rows.integer(1)); },
+        address.type->type, address.id);
+    if (removed)
+        addHeld(database, removed->first, -removed->second);
 }
 
 Page find(Database& database, const Query& query)

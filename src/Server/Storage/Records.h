@@ -45,6 +45,9 @@ struct Stored {
     Keys keys;
     /// The player who created it, where the server knows one: an invitation's inviter.
     std::optional<std::string> creator;
+    /// The player whose quota its bytes count against, and those bytes (see Quota.h).
+    std::optional<std::string> holder;
+    std::int64_t bytes = 0;
 };
 
 struct Loaded {
@@ -54,11 +57,13 @@ struct Loaded {
 
 std::optional<Loaded> load(Database& database, const Address& address);
 std::optional<Stored> stored(Database& database, const Address& address);
-/// `creator` is the signed-in player, or nothing for a record that the server writes.
+/// `creator` is the signed-in player, or nothing for a record that the server writes. Each of these keeps
+/// the count of stored bytes of the record's holder.
 Revision create(Database& database, const Address& address, const Content& content,
                 const std::optional<std::string>& creator);
-/// Leaves the index of a key that keeps its value alone.
-Revision replace(Database& database, const Stored& current, const Content& content);
+/// Leaves the index of a key that keeps its value alone. `writer` becomes the holder where the record grows.
+Revision replace(Database& database, const Address& address, const Stored& current, const Content& content,
+                 const std::optional<std::string>& writer);
 void remove(Database& database, const Address& address);
 
 /// Whether a record of the type has both keys and was created by `creator`.

@@ -11,30 +11,36 @@ namespace {
 
 /// 1 had no creators, and kept the keys that the writers gave. 2 joined the parts of a derived key without
 /// escaping them, so two records could share a key, and kept no inviters of the invitations of 1. 3 kept no
-/// word of the layout by which it had derived the keys.
+/// word of the layout by which it had derived the keys. 4 counted no player's stored bytes.
 constexpr std::int64_t FIRST_VERSION = 1;
 constexpr std::int64_t SECOND_VERSION = 2;
 constexpr std::int64_t THIRD_VERSION = 3;
-constexpr std::int64_t SCHEMA_VERSION = 4;
+constexpr std::int64_t FOURTH_VERSION = 4;
+constexpr std::int64_t SCHEMA_VERSION = 5;
 
 constexpr Sql SCHEMA = R"(
     -- `created` orders the queries. It is never reused, so neither is a revision tag.
     -- The two keys are the values of the type's queried properties, derived from the body.
     -- `creator` is the player who created the record, where the server knows one.
+    -- `holder` is the player whose quota its `stored_bytes` count against.
     CREATE TABLE records (
-        created  INTEGER PRIMARY KEY AUTOINCREMENT,
-        type     TEXT NOT NULL,
-        id       TEXT NOT NULL,
-        revision INTEGER NOT NULL,
-        key0     TEXT,
-        key1     TEXT,
-        body     TEXT NOT NULL,
-        creator  TEXT,
+        created      INTEGER PRIMARY KEY AUTOINCREMENT,
+        type         TEXT NOT NULL,
+        id           TEXT NOT NULL,
+        revision     INTEGER NOT NULL,
+        key0         TEXT,
+        key1         TEXT,
+        body         TEXT NOT NULL,
+        creator      TEXT,
+        holder       TEXT,
+        stored_bytes INTEGER NOT NULL DEFAULT 0,
         UNIQUE (type, id));
     CREATE INDEX records_by_key0 ON records (type, key0) WHERE key0 IS NOT NULL;
     CREATE INDEX records_by_key1 ON records (type, key1) WHERE key1 IS NOT NULL;
     -- At most one row: the fingerprint of the layout by which the keys of `records` were all derived.
     CREATE TABLE key_layout (fingerprint TEXT NOT NULL);
+    -- The sum of the `stored_bytes` of the records of each holder, kept as they are written.
+    CREATE TABLE storage_used (player TEXT PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT ROWID;
 
     CREATE TABLE receipts (
         number  INTEGER PRIMARY KEY,
@@ -59,6 +65,12 @@ constexpr Sql VERSION_PRAGMA = "user_version";
 constexpr Sql FROM_FIRST_VERSION = "ALTER TABLE records ADD COLUMN creator TEXT";
 /// With no fingerprint stored, the keys are derived again, as those of 1 and 2 need to be anyway.
 constexpr Sql FROM_THIRD_VERSION = "CREATE TABLE key_layout (fingerprint TEXT NOT NULL)";
+/// The counts are made by `countStoredBytes` before the version says so.
+constexpr Sql FROM_FOURTH_VERSION = R"(
+    ALTER TABLE records ADD COLUMN holder TEXT;
+    ALTER TABLE records ADD COLUMN stored_bytes INTEGER NOT NULL DEFAULT 0;
+    CREATE TABLE storage_used (player TEXT PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT ROWID;
+)";
 
 std::int64_t number(Database& database, Sql sql)
 {
@@ -119,12 +131,24 @@ Database openForWriting(const std::filesystem::path& file)
     if (!isNew && version <= THIRD_VERSION)
         database.transact([&database] {
             database.runScript(FROM_THIRD_VERSION);
+            database.setPragma(VERSION_PRAGMA, FOURTH_VERSION);
+        });
+    // A start cut short after this step has the columns already, and counts again.
+    if (!isNew && version <= FOURTH_VERSION &&
+        number(database, "SELECT count(*) FROM pragma_table_info('records') WHERE name = 'stored_bytes'") ==
+            0)
+        database.transact([&database] { database.runScript(FROM_FOURTH_VERSION); });
+    // The fingerprint and the version are stored only once every key has been derived by its layout and every
+    // record's bytes have been counted after it.
+    const bool rewrites = storedLayout(database) != layout;
+    if (rewrites)
+        upgradeRecords(database);
+    if (rewrites || (!isNew && version <= FOURTH_VERSION)) {
+        countStoredBytes(database);
+        database.transact([&] {
+            storeLayout(database, layout);
             database.setPragma(VERSION_PRAGMA, SCHEMA_VERSION);
         });
-    // The fingerprint is stored only once every key has been derived by its layout.
-    if (storedLayout(database) != layout) {
-        upgradeRecords(database);
-        database.transact([&] { storeLayout(database, layout); });
     }
     return database;
 }

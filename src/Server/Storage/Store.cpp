@@ -25,7 +25,8 @@ Store::Store(const std::filesystem::path& file, const std::function<void(Databas
       _serial(++storesMade),
       _writer(preparedWriter(_file, prepare)),
       _writeAheadLog(_file),
-      _checkpointer(_file, _writeAheadLog)
+      _checkpointer(_file, _writeAheadLog),
+      _diskReserve(_file.parent_path())
 {
     // Commits only write the log; the sync thread makes them durable before anyone hears of them.
     _writer.runScript("PRAGMA synchronous = OFF");

@@ -3,6 +3,7 @@
 #include "Server/Http/HttpServer.h"
 #include "Server/Storage/Accounts.h"
 #include "Server/Storage/Checkpointer.h"
+#include "Server/Storage/DiskReserve.h"
 #include "Server/Storage/WriteAheadLog.h"
 
 namespace zorvanek::server::storage {
@@ -35,6 +36,9 @@ public:
     /// Work that makes the change and replies once it is on disk.
     Deferred commit(Change change);
 
+    /// Of the file system that holds the file.
+    DiskReserve& diskReserve() { return _diskReserve; }
+
 private:
     struct Job {
         Change change;
@@ -53,6 +57,7 @@ private:
     Database _writer;       // closes last, so that it can fold the log into the file
     WriteAheadLog _writeAheadLog;
     Checkpointer _checkpointer;
+    DiskReserve _diskReserve;
 
     std::mutex _readersMutex;
     std::vector<std::unique_ptr<Reader>> _readers;

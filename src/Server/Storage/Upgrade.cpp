@@ -3,11 +3,14 @@
 #include "Records/Check.h"
 #include "Records/Ids.h"
 #include "Server/Storage/Indexing.h"
+#include "Server/Storage/Quota.h"
 #include "Server/Storage/Records.h"
 #include "Server/Support/Log.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include <map>
 
 namespace zorvanek::server::storage {
 namespace {
@@ -90,7 +93,66 @@ std::int64_t recordCount(Database& database)
     return rows.integer(0);
 }
 
+/// What the count of a record's stored bytes needs of it.
+struct Held {
+    std::int64_t created;
+    std::string type;
+    std::string id;
+    Content content;
+    std::optional<std::string> holder;
+};
+
+std::vector<Held> heldAfter(Database& database, std::int64_t created)
+{
+    std::vector<Held> batch;
+    std::size_t bytes = 0;
+    for (Rows rows = database.query("SELECT created, type, id, body, key0, key1, coalesce(holder, creator) "
+                                    "FROM records WHERE created > ? ORDER BY created LIMIT ?",
+                                    created, BATCH_RECORDS);
+         bytes < BATCH_BYTES && rows.next();) {
+        batch.push_back({rows.integer(0), rows.text(1), rows.text(2),
+                         Content{rows.text(3), Keys{optionalText(rows, 4), optionalText(rows, 5)}},
+                         optionalText(rows, 6)});
+        bytes += batch.back().content.body.size();
+    }
+    return batch;
+}
+
 }  // namespace
+
+void countStoredBytes(Database& database)
+{
+    logAlways(
+        fmt::format("counting the stored bytes of the database's {} records against their players' quotas",
+                    recordCount(database))
+            .c_str());
+    std::map<std::string, std::int64_t, std::less<>> sums;
+    for (std::int64_t last = 0;;) {
+        bool done = false;
+        database.transact([&] {
+            const std::vector<Held> batch = heldAfter(database, last);
+            for (const Held& row : batch) {
+                const std::int64_t bytes = storedBytes(row.type, row.id, row.content);
+                // Rewriting a large record costs its whole body, so only what changes is written.
+                database.run("UPDATE records SET holder = ?1, stored_bytes = ?2 WHERE created = ?3 AND "
+                             "(holder IS NOT ?1 OR stored_bytes IS NOT ?2)",
+                             row.holder, bytes, row.created);
+                if (row.holder)
+                    sums[*row.holder] += bytes;
+            }
+            done = batch.empty();
+            last = done ? last : batch.back().created;
+        });
+        if (done)
+            break;
+        database.checkpoint(Database::Checkpoint::Restart);
+    }
+    database.transact([&] {
+        database.run("DELETE FROM storage_used");
+        for (const auto& [player, bytes] : sums)
+            database.run("INSERT INTO storage_used (player, bytes) VALUES (?, ?)", player, bytes);
+    });
+}
 
 void upgradeRecords(Database& database)
 {

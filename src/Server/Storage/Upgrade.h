@@ -17,4 +17,10 @@ namespace zorvanek::server::storage {
 /// it, where that game is stored.
 void upgradeRecords(Database& database);
 
+/// Counts every record's stored bytes against its holder, or its creator where it has none yet, and makes
+/// the count of each player the sum of its records', for a database that counted none or whose records were
+/// rewritten. Works in batches as `upgradeRecords` does, and says so in the log; the sums are written in one
+/// transaction at the end, so a run that was cut short is simply run again.
+void countStoredBytes(Database& database);
+
 }  // namespace zorvanek::server::storage

@@ -74,4 +74,27 @@ constexpr std::int64_t MAILBOX_MESSAGES = 50;
 /// How long the answer to a save with an idempotency key is remembered.
 constexpr std::chrono::seconds IDEMPOTENCY_KEY_LIFETIME = std::chrono::days(7);
 
+// Quota and disk reserve.
+
+/// The quota of stored bytes of one player's records; past it a new record, or a larger one, gets 507. A game
+/// of 200 turns on the largest board is 3.6 KB as the game writes it, its link 254 bytes and an invitation
+/// 275; counted as the file holds them (Quota.h), a long match takes about 5.3 KiB of its player's quota, so
+/// the quota holds some 24,000 long matches: ten a day for six and a half years. It is also what one player's
+/// flood of new records adds to the file at most, which leaves room for the log within 256 MiB.
+constexpr std::int64_t PLAYER_QUOTA_BYTES = 128 * static_cast<std::int64_t>(MIB);
+/// What a record costs beside the bytes of its type, id, keys and body: its row's header, its index entries
+/// and the room that the pages of the table and the indexes leave free. 200,000 records of 50 bytes with ids
+/// of 8 take 222 bytes each in the file, where their bodies, and their types, ids and keys twice, come to
+/// 107.
+constexpr std::int64_t RECORD_OVERHEAD_BYTES = 128;
+/// While the database's file system has less than this free, new players and new records get 507, so that
+/// what is left goes to the players already there: their log takes up to 64 MiB before it is folded into
+/// the file, and the rest lets 10,000 games under way each grow by 16 KiB, more than the record of a long
+/// game on the largest board.
+constexpr std::uint64_t DISK_RESERVE_BYTES = 256 * static_cast<std::uint64_t>(MIB);
+/// How often the server looks at the free space, at most. A look is a system call on the thread that writes
+/// every save: 2 µs on a local disk, a round trip on a network one, and a disk fills far slower than saves
+/// come.
+constexpr std::chrono::seconds DISK_RESERVE_CHECK_INTERVAL{1};
+
 }  // namespace zorvanek::server::limits

@@ -48,7 +48,7 @@ protected:
         server::storage::Database database(server.database(), server::storage::Database::Access::ReadWrite);
         database.transact([&] {
             if (const auto stored = server::storage::stored(database, address))
-                server::storage::replace(database, *stored, content);
+                server::storage::replace(database, address, *stored, content, std::nullopt);
             else
                 server::storage::create(database, address, content, std::nullopt);
         });
