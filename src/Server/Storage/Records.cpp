@@ -6,6 +6,9 @@
 
 namespace zorvanek::server::storage {
 
+// Bodies are stored as BLOBs, whose length SQLite reads from the row's header, without the pages that hold
+// the rest of a large one.
+
 constexpr std::array<Sql, Shape::MOST_QUERIED> FIND_BY_KEY = {
     "SELECT created, body FROM records WHERE type = ? AND key0 = ? AND created < ? ORDER BY created DESC "
     "LIMIT ?",
@@ -15,10 +18,10 @@ constexpr std::array<Sql, Shape::MOST_QUERIED> FIND_BY_KEY = {
 
 /// By the keys that change: the first, the second, both or neither.
 constexpr std::array<Sql, 4> REPLACE = {
-    "UPDATE records SET revision = ?, body = ? WHERE created = ?",
-    "UPDATE records SET revision = ?, body = ?, key0 = ? WHERE created = ?",
-    "UPDATE records SET revision = ?, body = ?, key1 = ? WHERE created = ?",
-    "UPDATE records SET revision = ?, body = ?, key0 = ?, key1 = ? WHERE created = ?",
+    "UPDATE records SET revision = ?, body = CAST(? AS BLOB) WHERE created = ?",
+    "UPDATE records SET revision = ?, body = CAST(? AS BLOB), key0 = ? WHERE created = ?",
+    "UPDATE records SET revision = ?, body = CAST(? AS BLOB), key1 = ? WHERE created = ?",
+    "UPDATE records SET revision = ?, body = CAST(? AS BLOB), key0 = ?, key1 = ? WHERE created = ?",
 };
 
 std::optional<std::string> optionalText(const Rows& rows, int column)
@@ -65,9 +68,9 @@ std::optional<Stored> stored(Database& database, const Address& address)
 Revision create(Database& database, const Address& address, const Content& content,
                 const std::optional<std::string>& creator)
 {
-    database.run(
-        "INSERT INTO records (type, id, revision, key0, key1, body, creator) VALUES (?, ?, 1, ?, ?, ?, ?)",
-        address.type->type, address.id, content.keys[0], content.keys[1], content.body, creator);
+    database.run("INSERT INTO records (type, id, revision, key0, key1, body, creator) "
+                 "VALUES (?, ?, 1, ?, ?, CAST(? AS BLOB), ?)",
+                 address.type->type, address.id, content.keys[0], content.keys[1], content.body, creator);
     return {database.lastInsertedRow(), 1};
 }
 

@@ -11,16 +11,19 @@ namespace {
 
 /// 1 had no creators, and kept the keys that the writers gave. 2 joined the parts of a derived key without
 /// escaping them, so two records could share a key, and kept no inviters of the invitations of 1. 3 kept no
-/// word of the layout by which it had derived the keys.
+/// word of the layout by which it had derived the keys. 4 kept bodies as texts, whose length SQLite can
+/// tell only by reading all of them.
 constexpr std::int64_t FIRST_VERSION = 1;
 constexpr std::int64_t SECOND_VERSION = 2;
 constexpr std::int64_t THIRD_VERSION = 3;
-constexpr std::int64_t SCHEMA_VERSION = 4;
+constexpr std::int64_t FOURTH_VERSION = 4;
+constexpr std::int64_t SCHEMA_VERSION = 5;
 
 constexpr Sql SCHEMA = R"(
     -- `created` orders the queries. It is never reused, so neither is a revision tag.
     -- The two keys are the values of the type's queried properties, derived from the body.
     -- `creator` is the player who created the record, where the server knows one.
+    -- `body` is the record's JSON as a BLOB, whose length SQLite reads from the row's header alone.
     CREATE TABLE records (
         created  INTEGER PRIMARY KEY AUTOINCREMENT,
         type     TEXT NOT NULL,
@@ -28,7 +31,7 @@ constexpr Sql SCHEMA = R"(
         revision INTEGER NOT NULL,
         key0     TEXT,
         key1     TEXT,
-        body     TEXT NOT NULL,
+        body     BLOB NOT NULL,
         creator  TEXT,
         UNIQUE (type, id));
     CREATE INDEX records_by_key0 ON records (type, key0) WHERE key0 IS NOT NULL;
@@ -119,8 +122,13 @@ Database openForWriting(const std::filesystem::path& file)
     if (!isNew && version <= THIRD_VERSION)
         database.transact([&database] {
             database.runScript(FROM_THIRD_VERSION);
-            database.setPragma(VERSION_PRAGMA, SCHEMA_VERSION);
+            database.setPragma(VERSION_PRAGMA, FOURTH_VERSION);
         });
+    // In batches of its own, each of which a later start goes on from.
+    if (!isNew && version <= FOURTH_VERSION) {
+        storeBodiesAsBlobs(database);
+        database.transact([&database] { database.setPragma(VERSION_PRAGMA, SCHEMA_VERSION); });
+    }
     // The fingerprint is stored only once every key has been derived by its layout.
     if (storedLayout(database) != layout) {
         upgradeRecords(database);

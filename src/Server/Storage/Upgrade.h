@@ -17,4 +17,8 @@ namespace zorvanek::server::storage {
 /// it, where that game is stored.
 void upgradeRecords(Database& database);
 
+/// Stores each record's body as a BLOB where it is a text, so that SQLite tells its length from the row's
+/// header, without reading it. In batches as `upgradeRecords` works, and as safe to run again.
+void storeBodiesAsBlobs(Database& database);
+
 }  // namespace zorvanek::server::storage
