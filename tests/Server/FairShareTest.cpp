@@ -278,6 +278,40 @@ TEST(FairShare, UnreadAnswersOfOnePlayerLeaveAnswersAndSavesToAnotherAddress)
     }
 }
 
+/// The bytes that the process has read from files and sockets so far.
+std::size_t bytesReadBy(pid_t process)
+{
+    std::ifstream io(fmt::format("/proc/{}/io", process));
+    for (std::string word; io >> word;)
+        if (std::size_t bytes = 0; word == "rchar:" && io >> bytes)
+            return bytes;
+    throw std::runtime_error("cannot read what the server has read");
+}
+
+TEST(FairShare, APageOrARecordThatFindsNoRoomIsRefusedBeforeAnyOfItIsRead)
+{
+    const ServerProcess server({"--client-timeout", "3600"});
+    ApiClient mallory(server.port(), "mallory");
+    constexpr int LARGE_RECORDS = 50;
+    ASSERT_NO_FATAL_FAILURE(storeLargest(mallory, LARGE_RECORDS));
+    std::deque<SlowClient> answers;
+    holdUnreadAnswers(server.port(), mallory, answers);
+
+    // From another address, which holds nothing: the player holds the most.
+    constexpr int ASKS = 8;
+    const std::size_t before = bytesReadBy(server.pid());
+    for (const std::string& target : {leagueQuery("large"), PLAYERS + "/large0"})
+        for (int ask = 0; ask < ASKS; ++ask) {
+            HttpConnection asking(server.port(), "127.0.0.3");
+            ASSERT_TRUE(asking.send(mallory.compose("GET", target)));
+            const HttpAnswer answer = asking.receive();
+            EXPECT_EQ(answer.status, 503) << target;
+            EXPECT_FALSE(answer.retryAfter.empty()) << target;
+        }
+    // The heads of the requests, but not one record.
+    EXPECT_LT(bytesReadBy(server.pid()) - before, LARGEST_BODY);
+}
+
 TEST(FairShare, AnAnswerThatIsNotReadIsCutOffAfterTheShortWaitAndOneThatIsReadSlowlyGoesOn)
 {
     const ServerProcess server({"--client-timeout", "3600"});

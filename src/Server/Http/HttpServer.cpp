@@ -108,11 +108,6 @@ Response answerTo(const std::exception_ptr& thrown)
     }
 }
 
-Response noRoom()
-{
-    return errorResponse(Status::Unavailable, "the server is busy");
-}
-
 int socketOf(MHD_Connection* connection)
 {
     return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
@@ -132,7 +127,9 @@ public:
           _connection(connection),
           _request(requestOf(connection, head, server._proxies, method, path)),
           _share(server._budget, _request.client, socketOf(connection))
-    {}
+    {
+        _request.claimAnswer = [this](std::size_t bytes) { claimAnswer(bytes); };
+    }
 
     ~Exchange()
     {
@@ -186,7 +183,7 @@ public:
         if (_received > _bodyLimit)
             return send(bodyTooLarge(_bodyLimit));
         if (_dropped)
-            return send(noRoom());
+            return send(busy().response());
 
         Outcome outcome = handle();
         if (auto* response = std::get_if<Response>(&outcome))
@@ -196,6 +193,16 @@ public:
 
 private:
     std::size_t drainedLimit() const { return DRAINED_PER_LIMIT * _bodyLimit; }
+
+    /// An answer that the budget counts has its room claimed before the handler reads it.
+    void claimAnswer(std::size_t bytes)
+    {
+        if (!BodyBudget::counts(bytes))
+            return;
+        _share.claim(_request.player);
+        if (!_share.hold(bytes))
+            throw busy();
+    }
 
     Outcome handle()
     {
@@ -223,10 +230,10 @@ private:
     MHD_Result send(Response response)
     {
         std::string().swap(_request.body);
-        _share.hold(0);
-        // A read learns its player only as it is answered.
+        // A read learns its player only as it is answered. What the share holds, the upload or the room
+        // claimed for the answer, gives way to the answer, and only growth beyond it has to fit.
         _share.claim(_request.player);
-        _response = _share.hold(response.body.size()) ? std::move(response) : noRoom();
+        _response = _share.hold(response.body.size()) ? std::move(response) : busy().response();
         const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> message(composed(),
                                                                                      MHD_destroy_response);
         if (!message)

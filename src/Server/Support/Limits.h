@@ -56,6 +56,11 @@ constexpr std::size_t UNCOUNTED_BODY_BYTES = 16 * KIB;
 /// query can have.
 constexpr std::size_t BUFFERED_BYTES = 32 * MIB;
 
+// Requests under way.
+
+/// How long a client is asked to wait where the server had no room for its request.
+constexpr std::chrono::seconds BUSY_RETRY_AFTER{1};
+
 // Sign-ins.
 
 /// The rate limit on sign-ins that make a new player or fail, for one client: a burst, then one an interval.
