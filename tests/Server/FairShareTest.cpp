@@ -1,5 +1,8 @@
 #include "Server/ServerTest.h"
 
+#include "Server/Http/HttpServer.h"
+#include "Server/Support/Limits.h"
+
 #include "System/Descriptor.h"
 
 #include <arpa/inet.h>
@@ -7,6 +10,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <fstream>
@@ -310,6 +314,29 @@ TEST(FairShare, APageOrARecordThatFindsNoRoomIsRefusedBeforeAnyOfItIsRead)
         }
     // The heads of the requests, but not one record.
     EXPECT_LT(bytesReadBy(server.pid()) - before, LARGEST_BODY);
+}
+
+TEST(FairShare, OnePlayerFromEightAddressesHasOnlyAFewLargeAnswersUnderWay)
+{
+    const ServerProcess server({"--client-timeout", "3600"});
+    Bystander ann(server.port());
+    ApiClient mallory(server.port(), "mallory");
+    ASSERT_NO_FATAL_FAILURE(storeLargest(mallory, 1));
+
+    // 64 of the records in all take half the server's room, so only the bound on requests refuses them.
+    constexpr int ADDRESSES = 8;
+    constexpr int ASKS = 8;
+    const std::string load = mallory.compose("GET", PLAYERS + "/large0");
+    std::deque<SlowClient> held;
+    for (int address = 2; address < 2 + ADDRESSES; ++address)
+        for (int ask = 0; ask < ASKS; ++ask)
+            held.emplace_back(server.port(), fmt::format("127.0.0.{}", address)).send(load);
+    // All at once, long before the short wait cuts off those that are not read.
+    const auto answered =
+        std::ranges::count_if(held, [](const SlowClient& asking) { return asking.peekHead().first == 200; });
+    EXPECT_GT(answered, 0);
+    EXPECT_LE(answered, server::limits::REQUESTS_UNDER_WAY_PER_THREAD * server::httpThreads());
+    ann.readAndSave();
 }
 
 TEST(FairShare, AnAnswerThatIsNotReadIsCutOffAfterTheShortWaitAndOneThatIsReadSlowlyGoesOn)

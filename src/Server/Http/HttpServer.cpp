@@ -184,6 +184,9 @@ public:
             return send(bodyTooLarge(_bodyLimit));
         if (_dropped)
             return send(busy().response());
+        // A body on its way holds no thread, so only a whole request counts.
+        if (!_place.emplace(_server._underWay, _request.client).taken())
+            return send(busy().response());
 
         Outcome outcome = handle();
         if (auto* response = std::get_if<Response>(&outcome))
@@ -194,13 +197,14 @@ public:
 private:
     std::size_t drainedLimit() const { return DRAINED_PER_LIMIT * _bodyLimit; }
 
-    /// An answer that the budget counts has its room claimed before the handler reads it.
+    /// An answer that the budget counts takes its place among the player's requests under way, and its
+    /// room, before the handler reads it.
     void claimAnswer(std::size_t bytes)
     {
         if (!BodyBudget::counts(bytes))
             return;
         _share.claim(_request.player);
-        if (!_share.hold(bytes))
+        if (!_place->claim(_request.player) || !_share.hold(bytes))
             throw busy();
     }
 
@@ -218,6 +222,7 @@ private:
         _deferred = _server.beginDeferred();
         if (!_deferred)
             return send(errorResponse(Status::Unavailable, "the server is stopping"));
+        _place.reset();
 
         MHD_suspend_connection(_connection);
         work([this](Response response) {
@@ -277,6 +282,7 @@ private:
     Request _request;
     Response _response;
     BodyBudget::Share _share;
+    std::optional<RequestsUnderWay::Place> _place;  // from when the request is whole, but for its commit
     std::size_t _bodyLimit = 0;
     std::size_t _received = 0;
     bool _dropped = false;  // the budget had no room for the upload
@@ -362,7 +368,8 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
       _handler(std::move(handler)),
       _watchdog(std::min<std::chrono::milliseconds>(limits::HEAD_AND_BODY_TIMEOUT, limits.timeout),
                 limits.timeout),
-      _places(connectionPlaces())
+      _places(connectionPlaces()),
+      _underWay(limits::REQUESTS_UNDER_WAY_PER_THREAD * httpThreads())
 {
     const unsigned connectionLimit = _places.count() + limits::SPARE_SLOTS;
     // Not epoll: in that mode the library stalls when 128 requests arrive at once. The acceptor takes the
