@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -38,16 +39,24 @@ public:
     };
 
 private:
-    using Counts = std::unordered_map<std::string, unsigned>;
+    /// Every request takes a lock as it begins and as it ends, so the counts are kept apart by name under
+    /// locks of their own, which the threads seldom wait for.
+    static constexpr std::size_t SHARDS = 64;
 
-    /// Counts one more for `name`, under the lock, unless it has the most.
-    bool enter(Counts& counts, const std::string& name);
-    void leave(Counts& counts, const std::string& name);
+    enum class Kind : bool { Client, Player };
+    using Counts = std::unordered_map<std::string, unsigned>;
+    struct Shard {
+        std::mutex mutex;
+        std::array<Counts, 2> counts;  // by kind
+    };
+
+    /// Counts one more for `name`, unless it has the most.
+    bool enter(Kind kind, const std::string& name);
+    void leave(Kind kind, const std::string& name);
+    Shard& shardOf(const std::string& name);
 
     unsigned _most;
-    std::mutex _mutex;
-    Counts _byClient;
-    Counts _byPlayer;
+    std::array<Shard, SHARDS> _shards;
 };
 
 }  // namespace zorvanek::server
