@@ -555,6 +555,34 @@ TEST_F(ServerTest, TheRelayAddressFollowsThePublicUrl)
         "https://play.example/z/v1/push");
 }
 
+TEST_F(ServerTest, AnUpgradeStoresTheBodiesAsBlobsAndServesThemAsTheyWere)
+{
+    // One that the budget counts, and one that it leaves out.
+    ASSERT_EQ(ann.put("/v1/records/PlayerEntity/ann",
+                      fmt::format(R"({{"id":"ann","league2Player":"fair","notes":"{:20000}"}})", ""))
+                  .status,
+              200);
+    ASSERT_EQ(ann.put(GAME, gameBody()).status, 200);
+    const std::vector<std::string> records = {"/v1/records/PlayerEntity/ann", GAME};
+    std::vector<HttpAnswer> stored;
+    for (const std::string& record : records)
+        stored.push_back(ann.get(record));
+    server.stop();
+    // As the last version kept them.
+    editDatabase("UPDATE records SET body = CAST(body AS TEXT); PRAGMA user_version = 4");
+
+    server.start();
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        const HttpAnswer loaded = ann.get(records[index]);
+        EXPECT_TRUE(loaded.body == stored[index].body) << records[index];
+        EXPECT_EQ(loaded.etag, stored[index].etag);
+    }
+    server::storage::Database file(server.database(), server::storage::Database::Access::ReadOnly);
+    server::storage::Rows texts = file.query("SELECT count(*) FROM records WHERE typeof(body) <> 'blob'");
+    ASSERT_TRUE(texts.next());
+    EXPECT_EQ(texts.integer(0), 0);
+}
+
 TEST_F(ServerTest, ItSaysWhyItCannotStart)
 {
     editDatabase("PRAGMA user_version = 99");

@@ -1,5 +1,8 @@
 #include "Server/ServerTest.h"
 
+#include "Server/Http/HttpServer.h"
+#include "Server/Support/Limits.h"
+
 #include "System/Descriptor.h"
 
 #include <arpa/inet.h>
@@ -7,6 +10,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <fstream>
@@ -276,6 +280,63 @@ TEST(FairShare, UnreadAnswersOfOnePlayerLeaveAnswersAndSavesToAnotherAddress)
         holdTheRest(server.port(), mallory, holdUnreadAnswers(server.port(), mallory, answers), uploads);
         ann.readAndSave();
     }
+}
+
+/// The bytes that the process has read from files and sockets so far.
+std::size_t bytesReadBy(pid_t process)
+{
+    std::ifstream io(fmt::format("/proc/{}/io", process));
+    for (std::string word; io >> word;)
+        if (std::size_t bytes = 0; word == "rchar:" && io >> bytes)
+            return bytes;
+    throw std::runtime_error("cannot read what the server has read");
+}
+
+TEST(FairShare, APageOrARecordThatFindsNoRoomIsRefusedBeforeAnyOfItIsRead)
+{
+    const ServerProcess server({"--client-timeout", "3600"});
+    ApiClient mallory(server.port(), "mallory");
+    constexpr int LARGE_RECORDS = 50;
+    ASSERT_NO_FATAL_FAILURE(storeLargest(mallory, LARGE_RECORDS));
+    std::deque<SlowClient> answers;
+    holdUnreadAnswers(server.port(), mallory, answers);
+
+    // From another address, which holds nothing: the player holds the most.
+    constexpr int ASKS = 8;
+    const std::size_t before = bytesReadBy(server.pid());
+    for (const std::string& target : {leagueQuery("large"), PLAYERS + "/large0"})
+        for (int ask = 0; ask < ASKS; ++ask) {
+            HttpConnection asking(server.port(), "127.0.0.3");
+            ASSERT_TRUE(asking.send(mallory.compose("GET", target)));
+            const HttpAnswer answer = asking.receive();
+            EXPECT_EQ(answer.status, 503) << target;
+            EXPECT_FALSE(answer.retryAfter.empty()) << target;
+        }
+    // The heads of the requests, but not one record.
+    EXPECT_LT(bytesReadBy(server.pid()) - before, LARGEST_BODY);
+}
+
+TEST(FairShare, OnePlayerFromEightAddressesHasOnlyAFewLargeAnswersUnderWay)
+{
+    const ServerProcess server({"--client-timeout", "3600"});
+    Bystander ann(server.port());
+    ApiClient mallory(server.port(), "mallory");
+    ASSERT_NO_FATAL_FAILURE(storeLargest(mallory, 1));
+
+    // 64 of the records in all take half the server's room, so only the bound on requests refuses them.
+    constexpr int ADDRESSES = 8;
+    constexpr int ASKS = 8;
+    const std::string load = mallory.compose("GET", PLAYERS + "/large0");
+    std::deque<SlowClient> held;
+    for (int address = 2; address < 2 + ADDRESSES; ++address)
+        for (int ask = 0; ask < ASKS; ++ask)
+            held.emplace_back(server.port(), fmt::format("127.0.0.{}", address)).send(load);
+    // All at once, long before the short wait cuts off those that are not read.
+    const auto answered =
+        std::ranges::count_if(held, [](const SlowClient& asking) { return asking.peekHead().first == 200; });
+    EXPECT_GT(answered, 0);
+    EXPECT_LE(answered, server::limits::REQUESTS_UNDER_WAY_PER_THREAD * server::httpThreads());
+    ann.readAndSave();
 }
 
 TEST(FairShare, AnAnswerThatIsNotReadIsCutOffAfterTheShortWaitAndOneThatIsReadSlowlyGoesOn)

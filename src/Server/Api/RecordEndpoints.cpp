@@ -149,7 +149,7 @@ std::string receiptName(const Call& call, const storage::Address& address)
 
 Outcome loadRecord(const Call& call)
 {
-    auto record = storage::load(call.reader, addressOf(call.request));
+    auto record = storage::load(call.reader, addressOf(call.request), call.request.claimAnswer);
     if (!record)
         return errorResponse(Status::NotFound, "no such record");
     return Response{.body = std::move(record->body), .etag = record->revision.tag()};
@@ -204,7 +204,7 @@ Outcome queryRecords(const Call& call)
     // The cursor is the creation number of the last record of a page, which is never reused.
     if (const auto after = countOf(request, CURSOR, 1))
         query.before = *after;
-    const storage::Page page = storage::find(call.reader, query);
+    const storage::Page page = storage::find(call.reader, query, call.request.claimAnswer);
     const bool full = query.limit > 0 && std::ssize(page.bodies) == query.limit;
     return Response{.body = jsonArray(page.bodies), .cursor = full ? std::to_string(page.last) : ""};
 }

@@ -108,11 +108,6 @@ Response answerTo(const std::exception_ptr& thrown)
     }
 }
 
-Response noRoom()
-{
-    return errorResponse(Status::Unavailable, "the server is busy");
-}
-
 int socketOf(MHD_Connection* connection)
 {
     return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
@@ -132,7 +127,9 @@ public:
           _connection(connection),
           _request(requestOf(connection, head, server._proxies, method, path)),
           _share(server._budget, _request.client, socketOf(connection))
-    {}
+    {
+        _request.claimAnswer = [this](std::size_t bytes) { claimAnswer(bytes); };
+    }
 
     ~Exchange()
     {
@@ -186,7 +183,10 @@ public:
         if (_received > _bodyLimit)
             return send(bodyTooLarge(_bodyLimit));
         if (_dropped)
-            return send(noRoom());
+            return send(busy().response());
+        // A body on its way holds no thread, so only a whole request counts.
+        if (!_place.emplace(_server._underWay, _request.client).taken())
+            return send(busy().response());
 
         Outcome outcome = handle();
         if (auto* response = std::get_if<Response>(&outcome))
@@ -204,6 +204,17 @@ private:
         return send(std::move(response));
     }
 
+    /// An answer that the budget counts takes its place among the player's requests under way, and its
+    /// room, before the handler reads it.
+    void claimAnswer(std::size_t bytes)
+    {
+        if (!BodyBudget::counts(bytes))
+            return;
+        _share.claim(_request.player);
+        if (!_place->claim(_request.player) || !_share.hold(bytes))
+            throw busy();
+    }
+
     Outcome handle()
     {
         try {
@@ -218,6 +229,7 @@ private:
         _deferred = _server.beginDeferred();
         if (!_deferred)
             return send(errorResponse(Status::Unavailable, "the server is stopping"));
+        _place.reset();
 
         MHD_suspend_connection(_connection);
         work([this](Response response) {
@@ -230,10 +242,10 @@ private:
     MHD_Result send(Response response)
     {
         std::string().swap(_request.body);
-        _share.hold(0);
-        // A read learns its player only as it is answered.
+        // A read learns its player only as it is answered. What the share holds, the upload or the room
+        // claimed for the answer, gives way to the answer, and only growth beyond it has to fit.
         _share.claim(_request.player);
-        _response = _share.hold(response.body.size()) ? std::move(response) : noRoom();
+        _response = _share.hold(response.body.size()) ? std::move(response) : busy().response();
         const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> message(composed(),
                                                                                      MHD_destroy_response);
         if (!message)
@@ -280,6 +292,7 @@ private:
     Request _request;
     Response _response;
     BodyBudget::Share _share;
+    std::optional<RequestsUnderWay::Place> _place;  // from when the request is whole, but for its commit
     std::size_t _bodyLimit = 0;
     std::size_t _received = 0;
     bool _dropped = false;  // the budget had no room for the upload
@@ -366,7 +379,8 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
       _handler(std::move(handler)),
       _watchdog(std::min<std::chrono::milliseconds>(limits::HEAD_AND_BODY_TIMEOUT, limits.timeout),
                 limits.timeout),
-      _places(connectionPlaces())
+      _places(connectionPlaces()),
+      _underWay(limits::REQUESTS_UNDER_WAY_PER_THREAD * httpThreads())
 {
     const unsigned connectionLimit = _places.count() + limits::SPARE_SLOTS;
     // Not epoll: in that mode the library stalls when 128 requests arrive at once. The acceptor takes the

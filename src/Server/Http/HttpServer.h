@@ -5,6 +5,7 @@
 #include "Server/Http/ConnectionPlaces.h"
 #include "Server/Http/Listener.h"
 #include "Server/Http/Message.h"
+#include "Server/Http/RequestsUnderWay.h"
 #include "Server/Http/TrustedProxies.h"
 #include "Server/Http/Watchdog.h"
 
@@ -69,6 +70,7 @@ private:
     Watchdog _watchdog;
     ConnectionPlaces _places;
     BodyBudget _budget;
+    RequestsUnderWay _underWay;
     std::mutex _mutex;
     std::condition_variable _deferredEnded;
     int _deferred = 0;

@@ -12,6 +12,18 @@ Response errorResponse(Status status, std::string_view message)
     return {.status = status, .body = fmt::format(R"({{"error":{}}})", jsonText(message))};
 }
 
+Response Refusal::response() const
+{
+    Response response = errorResponse(_status, what());
+    response.retryAfter = _retryAfter;
+    return response;
+}
+
+Refusal busy()
+{
+    return {Status::Unavailable, "the server is busy", limits::BUSY_RETRY_AFTER};
+}
+
 void checkName(std::string_view text, std::string_view what)
 {
     if (text.empty() || text.size() > limits::NAME_BYTES)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -45,6 +46,9 @@ struct Request {
     std::optional<std::string> ifNoneMatch;
     std::string idempotencyKey;
     std::string body;
+    /// Set by the server: claims room for an answer of this many bytes against the client and `player`,
+    /// before any of it is read, and throws a refusal that asks the client to come back where there is none.
+    std::function<void(std::size_t bytes)> claimAnswer;
 };
 
 struct Response {
@@ -62,13 +66,20 @@ Response errorResponse(Status status, std::string_view message);
 /// Thrown where a request turns out to be unacceptable; the client gets the status and the message.
 class Refusal : public std::runtime_error {
 public:
-    Refusal(Status status, const std::string& message) : std::runtime_error(message), _status(status) {}
+    Refusal(Status status, const std::string& message,
+            std::optional<std::chrono::seconds> retryAfter = std::nullopt)
+        : std::runtime_error(message), _status(status), _retryAfter(retryAfter)
+    {}
 
-    Response response() const { return errorResponse(_status, what()); }
+    Response response() const;
 
 private:
     Status _status;
+    std::optional<std::chrono::seconds> _retryAfter;
 };
+
+/// The server had no room for the request just now.
+Refusal busy();
 
 /// Refuses a text that is empty or too long to be a name.
 void checkName(std::string_view text, std::string_view what);

@@ -1,6 +1,7 @@
 #include "Server/Storage/Records.h"
 
 #include "Server/Storage/Quota.h"
+#include "Server/Support/Limits.h"
 
 #include <fmt/compile.h>
 
@@ -8,23 +9,55 @@
 
 namespace zorvanek::server::storage {
 
+// Bodies are stored as BLOBs, whose length SQLite reads from the row's header, without the pages that hold
+// the rest of a large one: so the room for a body is known, and claimed, before it is read.
+
 constexpr std::array<Sql, Shape::MOST_QUERIED> FIND_BY_KEY = {
     "SELECT created, body FROM records WHERE type = ? AND key0 = ? AND created < ? ORDER BY created DESC "
     "LIMIT ?",
     "SELECT created, body FROM records WHERE type = ? AND key1 = ? AND created < ? ORDER BY created DESC "
     "LIMIT ?",
 };
+constexpr std::array<Sql, Shape::MOST_QUERIED> MEASURE_BY_KEY = {
+    "SELECT length(body) FROM records WHERE type = ? AND key0 = ? AND created < ? ORDER BY created DESC "
+    "LIMIT ?",
+    "SELECT length(body) FROM records WHERE type = ? AND key1 = ? AND created < ? ORDER BY created DESC "
+    "LIMIT ?",
+};
 
 /// By the keys that change: the first, the second, both or neither.
 constexpr std::array<Sql, 4> REPLACE = {
-    "UPDATE records SET revision = ?1, body = ?2, holder = ?3, stored_bytes = ?4 WHERE created = ?5",
-    "UPDATE records SET revision = ?1, body = ?2, holder = ?3, stored_bytes = ?4, key0 = ?6 WHERE created = "
-    "?5",
-    "UPDATE records SET revision = ?1, body = ?2, holder = ?3, stored_bytes = ?4, key1 = ?6 WHERE created = "
-    "?5",
-    "UPDATE records SET revision = ?1, body = ?2, holder = ?3, stored_bytes = ?4, key0 = ?6, key1 = ?7 "
+    "UPDATE records SET revision = ?1, body = CAST(?2 AS BLOB), holder = ?3, stored_bytes = ?4 WHERE created "
+    "= ?5",
+    "UPDATE records SET revision = ?1, body = CAST(?2 AS BLOB), holder = ?3, stored_bytes = ?4, key0 = ?6 "
     "WHERE created = ?5",
+    "UPDATE records SET revision = ?1, body = CAST(?2 AS BLOB), holder = ?3, stored_bytes = ?4, key1 = ?6 "
+    "WHERE created = ?5",
+    "UPDATE records SET revision = ?1, body = CAST(?2 AS BLOB), holder = ?3, stored_bytes = ?4, key0 = ?6, "
+    "key1 = ?7 WHERE created = ?5",
 };
+
+namespace {
+
+/// The largest body that is read along with its row, before any room is claimed: one that the budget
+/// leaves out. Without a claim to make, any body is.
+std::int64_t readAlong(const Room& room)
+{
+    return room ? std::int64_t{limits::UNCOUNTED_BODY_BYTES} : std::numeric_limits<std::int64_t>::max();
+}
+
+/// The bytes of the page as a JSON array: its bodies, a comma between each two, and the brackets.
+std::size_t measure(Database& database, const Query& query)
+{
+    std::size_t bytes = 1;
+    for (Rows rows = database.query(MEASURE_BY_KEY.at(query.index), query.type->type, query.value,
+                                    query.before, query.limit);
+         rows.next();)
+        bytes += static_cast<std::size_t>(rows.integer(0)) + 1;
+    return std::max<std::size_t>(bytes, 2);
+}
+
+}  // namespace
 
 std::optional<std::string> optionalText(const Rows& rows, int column)
 {
@@ -45,14 +78,26 @@ std::string Revision::tag() const
     return fmt::format(FMT_COMPILE(R"("{}-{}")"), created, number);
 }
 
-std::optional<Loaded> load(Database& database, const Address& address)
+std::optional<Loaded> load(Database& database, const Address& address, const Room& room)
 {
-    return database.firstRow(
-        "SELECT created, revision, body FROM records WHERE type = ? AND id = ?",
+    // A small body comes with the row; a larger one only once its room is claimed.
+    auto loaded = database.firstRow(
+        "SELECT created, revision, length(body), CASE WHEN length(body) <= ? THEN body END FROM records "
+        "WHERE type = ? AND id = ?",
         [](const Rows& rows) {
-            return Loaded{{rows.integer(0), rows.integer(1)}, rows.text(2)};
+            return std::pair(Loaded{{rows.integer(0), rows.integer(1)}, optionalText(rows, 3).value_or("")},
+                             rows.isNull(3) ? std::optional(rows.integer(2)) : std::nullopt);
         },
-        address.type->type, address.id);
+        readAlong(room), address.type->type, address.id);
+    if (!loaded)
+        return std::nullopt;
+    if (const auto unread = loaded->second) {
+        room(static_cast<std::size_t>(*unread));
+        loaded->first.body = *database.firstRow(
+            "SELECT body FROM records WHERE created = ?", [](const Rows& rows) { return rows.text(0); },
+            loaded->first.revision.created);
+    }
+    return std::move(loaded->first);
 }
 
 std::optional<Stored> stored(Database& database, const Address& address)
@@ -75,7 +120,7 @@ Revision create(Database& database, const Address& address, const Content& conte
 {
     const std::int64_t bytes = storedBytes(address.type->type, address.id, content);
     database.run("INSERT INTO records (type, id, revision, key0, key1, body, creator, holder, stored_bytes) "
-                 "VALUES (?1, ?2, 1, ?3, ?4, ?5, ?6, ?6, ?7)",
+                 "VALUES (?1, ?2, 1, ?3, ?4, CAST(?5 AS BLOB), ?6, ?6, ?7)",
                  address.type->type, address.id, content.keys[0], content.keys[1], content.body, creator,
                  bytes);
     const Revision revision{database.lastInsertedRow(), 1};
@@ -127,8 +172,10 @@ void remove(Database& database, const Address& address)
         addHeld(database, removed->first, -removed->second);
 }
 
-Page find(Database& database, const Query& query)
+Page find(Database& database, const Query& query, const Room& room)
 {
+    if (room)
+        room(measure(database, query));
     Page page;
     for (Rows rows = database.query(FIND_BY_KEY.at(query.index), query.type->type, query.value, query.before,
                                     query.limit);

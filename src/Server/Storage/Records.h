@@ -4,6 +4,7 @@
 #include "Server/Storage/Database.h"
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -55,7 +56,11 @@ struct Loaded {
     std::string body;
 };
 
-std::optional<Loaded> load(Database& database, const Address& address);
+/// Claims room for bodies of this many bytes in all, before they are read, or throws.
+using Room = std::function<void(std::size_t bytes)>;
+
+/// Claims the room of a body larger than the budget leaves out, where `room` is given, before reading it.
+std::optional<Loaded> load(Database& database, const Address& address, const Room& room = {});
 std::optional<Stored> stored(Database& database, const Address& address);
 /// `creator` is the signed-in player, or nothing for a record that the server writes. Each of these keeps
 /// the count of stored bytes of the record's holder.
@@ -85,6 +90,7 @@ struct Page {
     std::int64_t last = 0;
 };
 
-Page find(Database& database, const Query& query);
+/// Claims the room of the page as a JSON array before reading any of it.
+Page find(Database& database, const Query& query, const Room& room);
 
 }  // namespace zorvanek::server::storage

@@ -11,18 +11,21 @@ namespace {
 
 /// 1 had no creators, and kept the keys that the writers gave. 2 joined the parts of a derived key without
 /// escaping them, so two records could share a key, and kept no inviters of the invitations of 1. 3 kept no
-/// word of the layout by which it had derived the keys. 4 counted no player's stored bytes.
+/// word of the layout by which it had derived the keys. 4 counted no player's stored bytes. 5 kept bodies as
+/// texts, whose length SQLite can tell only by reading all of them.
 constexpr std::int64_t FIRST_VERSION = 1;
 constexpr std::int64_t SECOND_VERSION = 2;
 constexpr std::int64_t THIRD_VERSION = 3;
 constexpr std::int64_t FOURTH_VERSION = 4;
-constexpr std::int64_t SCHEMA_VERSION = 5;
+constexpr std::int64_t FIFTH_VERSION = 5;
+constexpr std::int64_t SCHEMA_VERSION = 6;
 
 constexpr Sql SCHEMA = R"(
     -- `created` orders the queries. It is never reused, so neither is a revision tag.
     -- The two keys are the values of the type's queried properties, derived from the body.
     -- `creator` is the player who created the record, where the server knows one.
     -- `holder` is the player whose quota its `stored_bytes` count against.
+    -- `body` is the record's JSON as a BLOB, whose length SQLite reads from the row's header alone.
     CREATE TABLE records (
         created      INTEGER PRIMARY KEY AUTOINCREMENT,
         type         TEXT NOT NULL,
@@ -30,7 +33,7 @@ constexpr Sql SCHEMA = R"(
         revision     INTEGER NOT NULL,
         key0         TEXT,
         key1         TEXT,
-        body         TEXT NOT NULL,
+        body         BLOB NOT NULL,
         creator      TEXT,
         holder       TEXT,
         stored_bytes INTEGER NOT NULL DEFAULT 0,
@@ -138,18 +141,22 @@ Database openForWriting(const std::filesystem::path& file)
         number(database, "SELECT count(*) FROM pragma_table_info('records') WHERE name = 'stored_bytes'") ==
             0)
         database.transact([&database] { database.runScript(FROM_FOURTH_VERSION); });
+    // In batches of its own, each of which a later start goes on from; before the count, which then counts
+    // each body's bytes.
+    if (!isNew && version <= FIFTH_VERSION)
+        storeBodiesAsBlobs(database);
     // The fingerprint and the version are stored only once every key has been derived by its layout and every
     // record's bytes have been counted after it.
     const bool rewrites = storedLayout(database) != layout;
     if (rewrites)
         upgradeRecords(database);
-    if (rewrites || (!isNew && version <= FOURTH_VERSION)) {
+    if (rewrites || (!isNew && version <= FOURTH_VERSION))
         countStoredBytes(database);
+    if (rewrites || (!isNew && version <= FIFTH_VERSION))
         database.transact([&] {
             storeLayout(database, layout);
             database.setPragma(VERSION_PRAGMA, SCHEMA_VERSION);
         });
-    }
     return database;
 }
 

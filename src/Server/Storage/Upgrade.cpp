@@ -80,10 +80,26 @@ void upgrade(Database& database, const Row& row)
         creator = inviterOf(database, record);
     const bool rewritten = content.body != row.body;
     if (rewritten || content.keys != row.keys || creator != row.creator)
-        database.run("UPDATE records SET revision = revision + ?, body = ?, key0 = ?, key1 = ?, creator = ? "
-                     "WHERE created = ?",
-                     std::int64_t{rewritten}, content.body, content.keys[0], content.keys[1], creator,
-                     row.created);
+        database.run(
+            "UPDATE records SET revision = revision + ?, body = CAST(? AS BLOB), key0 = ?, key1 = ?, "
+            "creator = ? "
+            "WHERE created = ?",
+            std::int64_t{rewritten}, content.body, content.keys[0], content.keys[1], creator, row.created);
+}
+
+/// The last record of the next batch after `created` to store as a BLOB, or nothing past the last one.
+std::optional<std::int64_t> blobBatchEnd(Database& database, std::int64_t created)
+{
+    std::optional<std::int64_t> end;
+    std::size_t bytes = 0;
+    for (Rows rows = database.query(
+             "SELECT created, length(body) FROM records WHERE created > ? ORDER BY created LIMIT ?", created,
+             BATCH_RECORDS);
+         bytes < BATCH_BYTES && rows.next();) {
+        end = rows.integer(0);
+        bytes += static_cast<std::size_t>(rows.integer(1));
+    }
+    return end;
 }
 
 std::int64_t recordCount(Database& database)
@@ -152,6 +168,24 @@ void countStoredBytes(Database& database)
         for (const auto& [player, bytes] : sums)
             database.run("INSERT INTO storage_used (player, bytes) VALUES (?, ?)", player, bytes);
     });
+}
+
+void storeBodiesAsBlobs(Database& database)
+{
+    for (std::int64_t last = 0;;) {
+        std::optional<std::int64_t> end;
+        database.transact([&] {
+            end = blobBatchEnd(database, last);
+            if (end)
+                database.run("UPDATE records SET body = CAST(body AS BLOB) "
+                             "WHERE created > ? AND created <= ? AND typeof(body) = 'text'",
+                             last, *end);
+        });
+        if (!end)
+            return;
+        last = *end;
+        database.checkpoint(Database::Checkpoint::Restart);
+    }
 }
 
 void upgradeRecords(Database& database)

@@ -23,4 +23,8 @@ void upgradeRecords(Database& database);
 /// transaction at the end, so a run that was cut short is simply run again.
 void countStoredBytes(Database& database);
 
+/// Stores each record's body as a BLOB where it is a text, so that SQLite tells its length from the row's
+/// header, without reading it. In batches as `upgradeRecords` works, and as safe to run again.
+void storeBodiesAsBlobs(Database& database);
+
 }  // namespace zorvanek::server::storage

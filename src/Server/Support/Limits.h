@@ -56,6 +56,19 @@ constexpr std::size_t UNCOUNTED_BODY_BYTES = 16 * KIB;
 /// query can have.
 constexpr std::size_t BUFFERED_BYTES = 32 * MIB;
 
+// Requests under way.
+
+/// A client's requests under way at once, from when the request is whole until its answer has left, and a
+/// player's that claim room for a large answer, per thread that serves HTTP; a save that waits for its
+/// commit holds no thread, and does not count. The game has one or two under way, and a few players behind
+/// one address several, so a client may keep every thread busy four times over, while one on many
+/// connections holds no more than that share of them. Those beyond it get 503 before they are handled,
+/// rather than wait: a waiting request would go on holding its connection slot and what it had sent, and
+/// its client would not learn to slow down.
+constexpr unsigned REQUESTS_UNDER_WAY_PER_THREAD = 4;
+/// How long a client is asked to wait where the server had no room for its request.
+constexpr std::chrono::seconds BUSY_RETRY_AFTER{1};
+
 // Sign-ins.
 
 /// The rate limit on sign-ins that make a new player or fail, for one client: a burst, then one an interval.
