@@ -18,10 +18,12 @@ enum class Status : unsigned {
     Forbidden = 403,
     NotFound = 404,
     MethodNotAllowed = 405,
+    RequestTimeout = 408,
     PreconditionFailed = 412,
     ContentTooLarge = 413,
     TooManyRequests = 429,
     HeadTooLarge = 431,
+    InternalError = 500,
     NotImplemented = 501,
     Unavailable = 503,
 };
