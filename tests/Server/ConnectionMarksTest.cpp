@@ -41,7 +41,7 @@ TEST(ConnectionMarks, AnEvictionSeesTheMarkThatTheConnectionLastTook)
         std::atomic<bool> started = false;
         std::thread requests([&] {
             for (started = true;;) {
-                if (!places.busy(held[0], "127.0.0.2"))
+                if (!places.busy(held[0], "127.0.0.2", true))
                     return;
                 last = Mark::Receiving;
                 if (!places.answering(held[0]))

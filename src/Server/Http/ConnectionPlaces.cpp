@@ -7,7 +7,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <optional>
 
 namespace zorvanek::server {
 namespace {
@@ -24,16 +23,6 @@ const std::string& timeoutAnswer()
                            response.body.size(), response.body);
     }();
     return answer;
-}
-
-/// The oldest of `connections` but `newcomer`, if any.
-std::optional<std::pair<std::uint64_t, int>> oldest(const std::map<std::uint64_t, int>& connections,
-                                                    int newcomer)
-{
-    for (const auto& [since, socket] : connections)
-        if (socket != newcomer)
-            return std::pair{since, socket};
-    return std::nullopt;
 }
 
 }  // namespace
@@ -56,8 +45,8 @@ bool ConnectionPlaces::enter(int socket, const std::string& client, bool unnamed
     Connection& connection = entry->second;
     if (!added)
         remove(connection);
-    connection = {.client = client, .state = State::Idle, .since = 0};
-    add(socket, connection);
+    connection = {.socket = socket};
+    add(connection, client);
     if (_held.size() > _slots)
         makeRoom(socket);
     return true;
@@ -73,40 +62,37 @@ void ConnectionPlaces::leave(int socket)
     _held.erase(found);
 }
 
-bool ConnectionPlaces::busy(int socket, const std::string& client)
+bool ConnectionPlaces::busy(int socket, const std::string& client, bool bodyComing)
 {
     const std::lock_guard lock(_mutex);
-    const auto found = _held.find(socket);
-    if (found == _held.end())
+    Connection* connection = find(socket);
+    if (!connection)
         return false;
-    Connection& connection = found->second;
-    if (connection.client != client) {
+    if (connection->client->name != client) {
         if (const auto other = _clients.find(client);
             other != _clients.end() && other->second.held >= _perClient)
             return false;
-        remove(connection);
-        connection.client = client;
-        add(socket, connection);
+        remove(*connection);
+        add(*connection, client);
     }
-    mark(socket, connection, State::Receiving);
+    mark(*connection, bodyComing ? State::Receiving : State::Answering);
     return true;
 }
 
 bool ConnectionPlaces::answering(int socket)
 {
     const std::lock_guard lock(_mutex);
-    const auto found = _held.find(socket);
-    if (found == _held.end())
-        return false;
-    mark(socket, found->second, State::Answering);
-    return true;
+    Connection* connection = find(socket);
+    if (connection)
+        mark(*connection, State::Answering);
+    return connection;
 }
 
 void ConnectionPlaces::idle(int socket)
 {
     const std::lock_guard lock(_mutex);
-    if (const auto found = _held.find(socket); found != _held.end())
-        mark(socket, found->second, State::Idle);
+    if (Connection* connection = find(socket))
+        mark(*connection, State::Idle);
 }
 
 void ConnectionPlaces::makeRoom(int newcomer)
@@ -114,66 +100,97 @@ void ConnectionPlaces::makeRoom(int newcomer)
     std::size_t most = 0;
     for (const auto& [name, client] : _clients)
         most = std::max(most, client.held);
-    std::optional<std::pair<Moment, int>> idle;
-    std::optional<std::pair<Moment, int>> underWay;
+    const Connection* idle = nullptr;
+    const Connection* underWay = nullptr;
+    const auto older = [](const Connection* one, const Connection* other) {
+        return one && (!other || one->since < other->since);
+    };
     for (const auto& [name, client] : _clients) {
         if (client.held != most)
             continue;
-        if (const auto found = oldest(client.idle, newcomer); found && (!idle || *found < *idle))
+        if (const Connection* found = client.idle.oldestBut(newcomer); older(found, idle))
             idle = found;
-        if (const auto found = oldest(client.underWay, newcomer); found && (!underWay || *found < *underWay))
+        if (const Connection* found = client.underWay.oldestBut(newcomer); older(found, underWay))
             underWay = found;
     }
-    if (const auto chosen = idle ? idle : underWay) {
-        const auto victim = _held.find(chosen->second);
-        evict(victim->first, victim->second);
+    if (const Connection* chosen = idle ? idle : underWay) {
+        const auto victim = _held.find(chosen->socket);
+        evict(victim->second);
         remove(victim->second);
         _held.erase(victim);
     }
 }
 
-void ConnectionPlaces::evict(int socket, Connection& connection)
+void ConnectionPlaces::evict(const Connection& connection)
 {
     if (connection.state == State::Receiving)
-        send(socket, timeoutAnswer().data(), timeoutAnswer().size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-    shutdown(socket, SHUT_RDWR);
+        ::send(connection.socket, timeoutAnswer().data(), timeoutAnswer().size(),
+               MSG_DONTWAIT | MSG_NOSIGNAL);
+    shutdown(connection.socket, SHUT_RDWR);
 }
 
-void ConnectionPlaces::add(int socket, Connection& connection)
+void ConnectionPlaces::add(Connection& connection, const std::string& client)
 {
-    ++_clients[connection.client].held;
-    list(socket, connection);
+    Client& holder = _clients[client];
+    if (holder.held++ == 0)
+        holder.name = client;
+    connection.client = &holder;
+    connection.since = ++_now;
+    holder.queueOf(connection).append(connection);
 }
 
-void ConnectionPlaces::remove(const Connection& connection)
+void ConnectionPlaces::remove(Connection& connection)
 {
-    unlist(connection);
-    if (const auto found = _clients.find(connection.client); --found->second.held == 0)
-        _clients.erase(found);
+    Client& holder = *connection.client;
+    holder.queueOf(connection).unlink(connection);
+    connection.client = nullptr;
+    if (--holder.held == 0)
+        _clients.erase(_clients.find(holder.name));  // not by the name, which goes with it
 }
 
-void ConnectionPlaces::mark(int socket, Connection& connection, State state)
+void ConnectionPlaces::mark(Connection& connection, State state)
 {
     // A request under way keeps the moment of its head for as long as it is answered.
-    const bool moves = (connection.state == State::Idle) != (state == State::Idle);
-    if (moves)
-        unlist(connection);
+    if ((connection.state == State::Idle) == (state == State::Idle)) {
+        connection.state = state;
+        return;
+    }
+    Client& holder = *connection.client;
+    holder.queueOf(connection).unlink(connection);
     connection.state = state;
-    if (moves)
-        list(socket, connection);
-}
-
-void ConnectionPlaces::list(int socket, Connection& connection)
-{
-    Client& client = _clients.at(connection.client);
     connection.since = ++_now;
-    (connection.state == State::Idle ? client.idle : client.underWay).emplace(connection.since, socket);
+    holder.queueOf(connection).append(connection);
 }
 
-void ConnectionPlaces::unlist(const Connection& connection)
+ConnectionPlaces::Connection* ConnectionPlaces::find(int socket)
 {
-    Client& client = _clients.at(connection.client);
-    (connection.state == State::Idle ? client.idle : client.underWay).erase(connection.since);
+    const auto found = _held.find(socket);
+    return found == _held.end() ? nullptr : &found->second;
+}
+
+void ConnectionPlaces::Queue::append(Connection& connection)
+{
+    connection.older = newest;
+    connection.newer = nullptr;
+    (newest ? newest->newer : oldest) = &connection;
+    newest = &connection;
+}
+
+void ConnectionPlaces::Queue::unlink(Connection& connection)
+{
+    (connection.older ? connection.older->newer : oldest) = connection.newer;
+    (connection.newer ? connection.newer->older : newest) = connection.older;
+    connection.older = connection.newer = nullptr;
+}
+
+ConnectionPlaces::Connection* ConnectionPlaces::Queue::oldestBut(int newcomer) const
+{
+    return oldest && oldest->socket == newcomer ? oldest->newer : oldest;
+}
+
+ConnectionPlaces::Queue& ConnectionPlaces::Client::queueOf(const Connection& connection)
+{
+    return connection.state == State::Idle ? idle : underWay;
 }
 
 }  // namespace zorvanek::server

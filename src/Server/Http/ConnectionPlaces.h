@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -10,10 +9,11 @@
 namespace zorvanek::server {
 
 /// Keeps the server's connection slots, shared by client, and holds each client to the per-client limit.
-/// Where the slots run short, the client that holds the most gives one up: its oldest idle connection, or
-/// where it has none its oldest request under way. On a tie the oldest idle connection of any of them goes,
-/// never the newcomer, so that clients that only keep connections open cannot keep everyone else out, and
-/// a client that holds fewer than the others never loses a connection to them.
+/// Where the slots run short, the client that holds the most gives one up: its connection that has been
+/// idle the longest, or where it has none its oldest request under way. On a tie the longest idle
+/// connection of any of them goes, never the newcomer, so that clients that only keep connections open
+/// cannot keep everyone else out, and a client that holds fewer than the others never loses a connection
+/// to them.
 ///
 /// A connection is idle while it waits for a request's head, new or kept alive between requests. Its marks
 /// are read and written under one lock, since an eviction reads all of them.
@@ -33,10 +33,11 @@ public:
     void leave(int socket);
 
     /// A request's head has come, from `client`, which a proxy's connection now counts for. False where the
-    /// connection has to close: it has been evicted, or its new client is at its limit.
-    bool busy(int socket, const std::string& client);
-    /// The request is whole and is being answered. False where it has been evicted meanwhile, and must not
-    /// be answered: the client has been told so.
+    /// connection has to close: it has been evicted, or its new client is at its limit. A request without a
+    /// body is whole with its head, and is being answered from now on.
+    bool busy(int socket, const std::string& client, bool bodyComing);
+    /// The request's body has come, and it is being answered. False where it has been evicted meanwhile, and
+    /// must not be answered: the client has been told so.
     bool answering(int socket);
     /// Its request has ended, and the connection waits for the next one.
     void idle(int socket);
@@ -45,31 +46,46 @@ private:
     enum class State : std::uint8_t { Idle, Receiving, Answering };
     /// When a connection took its mark, in the order of the marks.
     using Moment = std::uint64_t;
-    /// A client's connections by the moment of their marks.
-    using ByMoment = std::map<Moment, int>;
+    struct Client;
 
     struct Connection {
-        std::string client;
+        int socket = -1;
+        Client* client = nullptr;
         State state = State::Idle;
         Moment since = 0;
+        /// Its neighbours among its client's connections of the same kind, idle or under way.
+        Connection* older = nullptr;
+        Connection* newer = nullptr;
+    };
+    /// Connections in the order of their marks. Every mark puts its connection last, so that keeping the
+    /// order takes no search and no memory, which each request would pay twice.
+    struct Queue {
+        Connection* oldest = nullptr;
+        Connection* newest = nullptr;
+
+        void append(Connection& connection);
+        void unlink(Connection& connection);
+        /// The oldest but `newcomer`, if any.
+        Connection* oldestBut(int newcomer) const;
     };
     struct Client {
+        std::string name;
         std::size_t held = 0;
-        ByMoment idle;
-        ByMoment underWay;
+        Queue idle;
+        Queue underWay;
+
+        Queue& queueOf(const Connection& connection);
     };
 
     /// Gives up the slot of one connection, as the class says; never that of `newcomer`.
     void makeRoom(int newcomer);
     /// Where the connection evicted was receiving a body, it has the answer 408.
-    void evict(int socket, Connection& connection);
-    /// Counts the connection for its client, and lists it by its mark.
-    void add(int socket, Connection& connection);
-    void remove(const Connection& connection);
-    void mark(int socket, Connection& connection, State state);
-    /// Lists the connection among its client's idle ones or those under way, as of now.
-    void list(int socket, Connection& connection);
-    void unlist(const Connection& connection);
+    static void evict(const Connection& connection);
+    /// Counts the connection for `client`, and queues it by its mark.
+    void add(Connection& connection, const std::string& client);
+    void remove(Connection& connection);
+    void mark(Connection& connection, State state);
+    Connection* find(int socket);
 
     unsigned _slots;
     unsigned _perClient;

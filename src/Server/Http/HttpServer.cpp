@@ -221,6 +221,15 @@ public:
 
     const std::string& client() const { return _request.client; }
 
+    /// Whether the head announces a body: a request without one is whole with its head.
+    bool expectBody(const Head& head)
+    {
+        _bodyComing = !head.codings.empty() || std::ranges::any_of(head.lengths, [](std::string_view length) {
+            return length != "0";
+        });
+        return _bodyComing;
+    }
+
     /// Runs when the request is whole, and again when deferred work has replied.
     MHD_Result answer()
     {
@@ -230,7 +239,7 @@ public:
             return send(std::move(_response));
         // Where it has been evicted as its body came, its client has been told so, and nothing of it is
         // done: only a whole body that the budget keeps is acted on.
-        if (!_server._places.answering(socketOf(_connection)) || !_share.seal())
+        if ((_bodyComing && !_server._places.answering(socketOf(_connection))) || !_share.seal())
             return MHD_NO;
         _server._watchdog.renew(watchOf(_connection));
         if (_received > _bodyLimit)
@@ -326,6 +335,7 @@ private:
     bool _dropped = false;  // the budget had no room for the upload
     bool _deferred = false;
     bool _refused = false;  // past its client's limit
+    bool _bodyComing = false;
 };
 
 /// The library's C interface. It keeps an `Exchange` for us in each request's `state`.
@@ -406,7 +416,7 @@ struct HttpServer::Callbacks {
         // reads from it is queued.
         *state = made.release();
         // Behind a proxy, only the head names the client whose limit the connection is held to.
-        if (!self._places.busy(socketOf(connection), exchange.client()))
+        if (!self._places.busy(socketOf(connection), exchange.client(), exchange.expectBody(head)))
             return exchange.refuse(self._overLimit.get());
         return exchange.begin(head, cut);
     }

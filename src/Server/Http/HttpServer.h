@@ -9,7 +9,7 @@
 #include "Server/Http/TrustedProxies.h"
 #include "Server/Http/Watchdog.h"
 
-#include <atomic>
+#include <memory>
 #include <optional>
 #include <variant>
 
