@@ -57,8 +57,10 @@ void declareOptions(CLI::App& app, Options& options, Lifetime& lifetime)
         ->envname("ZORVANEK_CLIENT_TIMEOUT")
         ->check(CLI::Range(1, MAX_CLIENT_TIMEOUT_SECONDS))
         ->default_str(std::to_string(options.clientTimeout.count()));
-    app.add_option("--connections-per-address", options.connectionsPerAddress,
-                   "Connections that one address may hold at once; behind a proxy, all of them")
+    app.add_option(
+           "--connections-per-address", options.connectionsPerAddress,
+           "Connections that one client may hold at once: an IPv4 address, an IPv6 /64, or the address "
+           "that a trusted proxy forwards")
         ->envname("ZORVANEK_CONNECTIONS_PER_ADDRESS")
         ->check(CLI::Range(1U, limits::CONNECTION_SLOTS))
         ->capture_default_str();

@@ -132,5 +132,63 @@ TEST(BodyBudget, PartiesThatHoldAsMuchAsTheOneAskingKeepIt)
     EXPECT_FALSE(connections[0].shutDown());
 }
 
+TEST(BodyBudget, AWholeUploadIsNotTakenBackWhileItIsActedOn)
+{
+    BodyBudget budget;
+    std::array<Connection, 3> connections;
+    BodyBudget::Share whole(budget, "127.0.0.2", connections[0].server);
+    BodyBudget::Share coming(budget, "127.0.0.2", connections[1].server);
+    BodyBudget::Share asking(budget, "127.0.0.3", connections[2].server);
+    ASSERT_TRUE(whole.hold(TOTAL / 2));
+    ASSERT_TRUE(coming.hold(TOTAL / 4));
+    ASSERT_TRUE(whole.seal());
+
+    // The address that holds the most gives way with the upload that is still coming, though it is smaller.
+    EXPECT_TRUE(asking.hold(TOTAL / 2));
+    EXPECT_TRUE(connections[1].shutDown());
+    EXPECT_FALSE(coming.seal()) << "an upload that was taken back is not acted on";
+    // Where only the whole one is left to give way, nobody does.
+    EXPECT_FALSE(asking.hold(TOTAL / 2 + 1));
+    EXPECT_FALSE(connections[0].shutDown());
+    EXPECT_TRUE(whole.hold(0)) << "a whole upload keeps its share until it has been acted on";
+
+    // Its answer gives way as any other hold.
+    asking.hold(0);
+    ASSERT_TRUE(whole.hold(TOTAL / 2));
+    EXPECT_TRUE(asking.hold(TOTAL / 4 * 3));
+    EXPECT_TRUE(connections[0].shutDown());
+}
+
+TEST(BodyBudget, AnUploadIsTakenBackBeforeItIsWholeOrNotAtAll)
+{
+    // Uploads that fill the budget are acted on, one after another, while another address keeps asking for
+    // room: each upload and each asking is an exchange of its own.
+    constexpr int UPLOADS = 20'000;
+    BodyBudget budget;
+    std::array<Connection, 2> connections;
+    std::atomic<bool> done = false;
+    std::thread other([&] {
+        while (!done)
+            BodyBudget::Share(budget, "127.0.0.3", connections[1].server).hold(TOTAL / 4);
+    });
+    int takenWhileActedOn = 0;
+    int takenBefore = 0;
+    for (int uploads = 0; uploads < UPLOADS; ++uploads) {
+        BodyBudget::Share upload(budget, "127.0.0.2", connections[0].server);
+        if (!upload.hold(TOTAL))
+            continue;
+        if (!upload.seal()) {
+            ++takenBefore;
+            continue;
+        }
+        // Acted on here; it ends in its answer, which holds nothing.
+        takenWhileActedOn += upload.hold(0) ? 0 : 1;
+    }
+    done = true;
+    other.join();
+    EXPECT_EQ(takenWhileActedOn, 0);
+    EXPECT_GT(takenBefore, 0) << "the race never came about";
+}
+
 }  // namespace
 }  // namespace zorvanek::test

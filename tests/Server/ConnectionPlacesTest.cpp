@@ -152,5 +152,107 @@ TEST(ConnectionPlaces, AFloodPastAllThePlacesLeavesTheServerServingAndStoppable)
     server.stop();
 }
 
+/// A host's limit of 256 files leaves the server 96 slots, the fewest that it keeps, and 64 spare ones.
+constexpr rlim_t FEWEST_FILES = 256;
+constexpr int FEWEST_SLOTS = 96;
+
+TEST(ConnectionPlaces, OnATieTheOldestIdleConnectionGivesWayAndNeverTheNewcomer)
+{
+    constexpr int NEWCOMERS = 3;
+    const ServerProcess server({"--client-timeout", "3600"}, {}, FEWEST_FILES);
+    // One each, as from as many players' machines.
+    std::deque<HttpConnection> held;
+    for (int client = 0; client < FEWEST_SLOTS; ++client)
+        ASSERT_NO_FATAL_FAILURE(holdIdle(held, server.port(), clientAddress(1 + client), 1));
+
+    for (int newcomer = 0; newcomer < NEWCOMERS; ++newcomer) {
+        HttpConnection& arrived = held.emplace_back(server.port(), clientAddress(NEWCOMER + newcomer));
+        arrived.send(HEALTH);
+        EXPECT_EQ(arrived.receive().status, 200);
+    }
+    for (int connection = 0; connection < static_cast<int>(held.size()); ++connection)
+        EXPECT_EQ(held[connection].hasNews(), connection < NEWCOMERS) << "connection " << connection;
+}
+
+TEST(ConnectionPlaces, WhereNoneIsIdleTheOldestSlowBodyOfTheClientsThatHoldTheMostGets408)
+{
+    constexpr int HEAVY = 7;
+    constexpr int BODIES = 12;
+    // Idle, but from clients that hold fewer, which never lose a connection to those that hold more.
+    constexpr int LIGHT = BODIES - 1;
+    static_assert(HEAVY * BODIES + LIGHT + 1 == FEWEST_SLOTS);
+    const ServerProcess server({}, {}, FEWEST_FILES);
+    std::deque<HttpConnection> idle;
+    ASSERT_NO_FATAL_FAILURE(holdIdle(idle, server.port(), clientAddress(HEAVY + 1), LIGHT));
+    ASSERT_NO_FATAL_FAILURE(holdIdle(idle, server.port(), clientAddress(HEAVY + 2), 1));
+    // Sign-ins whose heads the server has taken, as its go-ahead shows, oldest first, and whose bodies are
+    // on their way.
+    std::deque<HttpConnection> slow;
+    for (int body = 0; body < BODIES; ++body)
+        for (int client = 0; client < HEAVY; ++client) {
+            HttpConnection& coming = slow.emplace_back(server.port(), clientAddress(1 + client));
+            coming.send(
+                "POST /v1/sessions HTTP/1.1\r\nHost: h\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n");
+            ASSERT_EQ(coming.receive().status, 100);
+            coming.send("{");
+        }
+
+    HttpConnection newcomer(server.port(), clientAddress(NEWCOMER));
+    newcomer.send(HEALTH);
+    EXPECT_EQ(newcomer.receive().status, 200);
+
+    const HttpAnswer evicted = slow.front().receive();
+    EXPECT_EQ(evicted.status, 408);
+    EXPECT_THAT(evicted.body, testing::HasSubstr(R"("error":)"));
+    EXPECT_EQ(slow.front().receive().status, 0) << "closed after its answer";
+    slow.pop_front();
+    for (HttpConnection& coming : slow) {
+        coming.send("}");
+        EXPECT_EQ(coming.receive().status, 400);
+    }
+    for (HttpConnection& waiting : idle) {
+        ASSERT_FALSE(waiting.hasNews());
+        waiting.send(HEALTH);
+        EXPECT_EQ(waiting.receive().status, 200);
+    }
+}
+
+TEST(ConnectionPlaces, ThePerClientLimitCountsAnIPv6Slash64AsOneClientOnceAProxyHasNamedIt)
+{
+    constexpr int LIMIT = 4;
+    const std::string proxy = "127.0.0.9";
+    const ServerProcess server({"--trusted-proxies", proxy},
+                               {fmt::format("ZORVANEK_CONNECTIONS_PER_ADDRESS={}", LIMIT)});
+    const auto forwarded = [](std::string_view client) {
+        return fmt::format("GET /v1/health HTTP/1.1\r\nHost: h\r\nX-Forwarded-For: {}\r\n\r\n", client);
+    };
+    // The proxy holds more connections than the limit, which holds no connection before its head names
+    // the client.
+    std::deque<HttpConnection> proxied;
+    for (int opened = 0; opened < LIMIT + 2; ++opened)
+        proxied.emplace_back(server.port(), proxy);
+    for (int connection = 0; connection < LIMIT; ++connection) {
+        proxied[connection].send(forwarded(fmt::format("2001:db8::{}", connection + 1)));
+        EXPECT_EQ(proxied[connection].receive().status, 200);
+    }
+    proxied[LIMIT].send(forwarded("2001:db8::ff:1"));
+    const HttpAnswer refused = proxied[LIMIT].receive();
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_THAT(refused.body, testing::HasSubstr(R"("error":)"));
+    EXPECT_EQ(proxied[LIMIT].receive().status, 0) << "closed after its answer";
+    proxied[LIMIT + 1].send(forwarded("2001:db8:0:1::1"));
+    EXPECT_EQ(proxied[LIMIT + 1].receive().status, 200) << "another /64 is another client";
+
+    // A client that connects itself is held to the limit at once.
+    std::deque<HttpConnection> direct;
+    ASSERT_NO_FATAL_FAILURE(holdIdle(direct, server.port(), clientAddress(1), LIMIT));
+    HttpConnection past(server.port(), clientAddress(1));
+    past.send(HEALTH);
+    EXPECT_EQ(past.receive().status, 0);
+    HttpConnection other(server.port(), clientAddress(2));
+    other.send(HEALTH);
+    EXPECT_EQ(other.receive().status, 200);
+}
+
 }  // namespace
 }  // namespace zorvanek::test

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -221,6 +222,7 @@ TEST_F(ServerTest, ItServesOnBesideIdleAndVanishingClients)
 
 TEST_F(ServerTest, AFloodOfLargeBodiesIsTurnedAwayWhileSmallOnesAreServed)
 {
+    constexpr int ANSWER_PATIENCE_MS = 60'000;
     const auto large = [](const auto& id) {
         return fmt::format(R"({{"id":"{}","league2Player":"large","padding":"{:250000}"}})", id, "");
     };
@@ -238,6 +240,11 @@ TEST_F(ServerTest, AFloodOfLargeBodiesIsTurnedAwayWhileSmallOnesAreServed)
             ASSERT_LT(waves, 10) << "the server holds on to everything";
             for (int count = 0; count < wave; ++count)
                 flood.emplace_back(server.port(), clientAddress(std::ssize(flood))).send(bytes);
+            // An answer's room is claimed as it is read, so a wave of them has to be under way, or refused,
+            // before the next look.
+            if (pollfd answered{.fd = flood.back().socket(), .events = POLLIN}; wave == 1) {
+                ASSERT_EQ(poll(&answered, 1, ANSWER_PATIENCE_MS), 1) << "the server does not answer";
+            }
         }
         EXPECT_EQ(ann.put(player, numbered(wave)).status, 200);
         EXPECT_EQ(ann.get(player).body, numbered(wave));

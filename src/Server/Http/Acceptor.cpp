@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -46,7 +47,7 @@ void Acceptor::run(const std::stop_token& stop)
     while (!stop.stop_requested()) {
         if (!waitForConnection())
             continue;
-        if (!_room()) {
+        if (!hasRoom()) {
             pause();
             continue;
         }
@@ -55,9 +56,27 @@ void Acceptor::run(const std::stop_token& stop)
         const int socket = accept4(_listening.number(), reinterpret_cast<sockaddr*>(&peer), &size,
                                    SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket >= 0)
-            _handover(socket, reinterpret_cast<const sockaddr&>(peer), size);
+            handOver(socket, reinterpret_cast<const sockaddr&>(peer), size);
         else if (!isPassing(errno))
             pause();
+    }
+}
+
+bool Acceptor::hasRoom() const
+{
+    try {
+        return _room();
+    } catch (...) {
+        return false;  // it is asked again after a pause
+    }
+}
+
+void Acceptor::handOver(int socket, const sockaddr& peer, socklen_t size) const
+{
+    try {
+        _handover(socket, peer, size);
+    } catch (...) {
+        close(socket);  // a connection that cannot be set up is closed, and the acceptor takes the next one
     }
 }
 

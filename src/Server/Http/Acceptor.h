@@ -17,7 +17,8 @@ class Acceptor {
 public:
     /// Whether a connection may come in now. While none may, new ones wait in the system's backlog.
     using Room = std::function<bool()>;
-    /// Takes a new connection's socket, which it then owns, and its peer's address.
+    /// Takes a new connection's socket, which it then owns, and its peer's address. Where it throws, it has
+    /// not taken the socket, and the acceptor closes it.
     using Handover = std::function<void(int socket, const sockaddr& peer, socklen_t size)>;
 
     /// Takes over the listening socket, which closes when the acceptor goes.
@@ -32,6 +33,9 @@ private:
     void run(const std::stop_token& stop);
     /// Waits until the socket has a connection, false where the acceptor is stopping instead.
     bool waitForConnection() const;
+    /// `_room` and `_handover`, whose exceptions would end the server.
+    bool hasRoom() const;
+    void handOver(int socket, const sockaddr& peer, socklen_t size) const;
     /// Waits a little, unless the acceptor is stopping.
     void pause() const;
 

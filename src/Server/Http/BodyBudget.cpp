@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace zorvanek::server {
 
@@ -43,6 +45,7 @@ bool BodyBudget::Share::hold(std::size_t bytes)
     const std::lock_guard lock(_budget._mutex);
     if (_revoked)
         return false;
+    _sealed = false;
     if (counted > _counted) {
         // Only the growth has to fit; the share keeps what it holds until the growth does.
         const std::size_t growth = counted - _counted;
@@ -52,6 +55,15 @@ bool BodyBudget::Share::hold(std::size_t bytes)
     }
     _budget.count(*this, counted);
     return true;
+}
+
+bool BodyBudget::Share::seal()
+{
+    if (_counted == 0)
+        return !_revoked;
+    const std::lock_guard lock(_budget._mutex);
+    _sealed = !_revoked;
+    return _sealed;
 }
 
 bool BodyBudget::counts(std::size_t bytes)
@@ -106,20 +118,26 @@ std::size_t BodyBudget::heldBy(const Share& share) const
 
 bool BodyBudget::revokeFor(std::size_t asking)
 {
-    const auto most = std::ranges::max_element(_byParty, {}, &Holdings::value_type::second);
-    if (most == _byParty.end() || most->second <= asking)
-        return false;
-
-    Share* largest = nullptr;
-    for (Share* share : _holding)
-        if ((share->_address == most->first || share->_player == most->first) &&
-            (!largest || share->_counted > largest->_counted))
-            largest = share;
-    // Its own thread sees the hang-up, fails the exchange and closes the connection.
-    shutdown(largest->_socket, SHUT_RDWR);
-    largest->_revoked = true;
-    count(*largest, 0);
-    return true;
+    std::vector<Holdings::const_pointer> parties;
+    for (const auto& holding : _byParty)
+        if (holding.second > asking)
+            parties.push_back(&holding);
+    std::ranges::sort(parties, std::greater{}, &Holdings::value_type::second);
+    for (const auto* party : parties) {
+        Share* largest = nullptr;
+        for (Share* share : _holding)
+            if (!share->_sealed && (share->_address == party->first || share->_player == party->first) &&
+                (!largest || share->_counted > largest->_counted))
+                largest = share;
+        if (!largest)
+            continue;
+        // Its own thread sees the hang-up, fails the exchange and closes the connection.
+        shutdown(largest->_socket, SHUT_RDWR);
+        largest->_revoked = true;
+        count(*largest, 0);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace zorvanek::server

@@ -43,6 +43,11 @@ public:
         /// Holds a body of this size in place of what it held. False, holding what it held, without room.
         bool hold(std::size_t bytes);
 
+        /// The upload is whole, and is about to be acted on: from now on the budget does not take it back,
+        /// since its memory stays until then. False where the budget has taken it back already. The next
+        /// `hold` ends it.
+        bool seal();
+
     private:
         friend BodyBudget;
 
@@ -55,6 +60,7 @@ public:
         /// exchanges never take the lock at all.
         std::atomic<std::size_t> _counted = 0;
         std::atomic<bool> _revoked = false;  // the budget took it back
+        bool _sealed = false;                // under the budget's lock
     };
 
     /// Whether a body of this size counts: smaller ones are left out.
@@ -71,8 +77,8 @@ private:
     void count(Share& share, std::size_t bytes);
     /// What the more demanding of the share's parties holds.
     std::size_t heldBy(const Share& share) const;
-    /// Shuts down the largest of the holds of the party that holds the most, if that is more than
-    /// `asking` holds. False where nobody gives way.
+    /// Shuts down the largest of the holds that it may take back of the party that holds the most, if that
+    /// is more than `asking` holds, or else of the next. False where nobody gives way.
     bool revokeFor(std::size_t asking);
 
     std::mutex _mutex;

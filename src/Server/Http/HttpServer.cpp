@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -36,9 +37,9 @@ constexpr rlim_t RESERVED_FILES = 96;
 constexpr unsigned MIN_THREADS = 2;
 constexpr unsigned MAX_THREADS = 8;
 
-/// Takes as many descriptors as the system allows, and gives the places for connections in them, leaving
-/// the spare ones and the database's share.
-ConnectionPlaces connectionPlaces()
+/// Takes as many descriptors as the system allows, and gives the connection slots in them, leaving the
+/// spare ones and the database's share.
+ConnectionPlaces connectionPlaces(unsigned perClient)
 {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
@@ -48,13 +49,18 @@ ConnectionPlaces connectionPlaces()
     getrlimit(RLIMIT_NOFILE, &files);
     const rlim_t places = std::max(files.rlim_cur, 2 * RESERVED_FILES + limits::SPARE_SLOTS) -
                           RESERVED_FILES - limits::SPARE_SLOTS;
-    return {static_cast<unsigned>(places), static_cast<unsigned>(files.rlim_cur)};
+    return {static_cast<unsigned>(places), perClient};
 }
 
 /// The address that the connection comes from.
 const sockaddr& addressOf(MHD_Connection* connection)
 {
     return *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+}
+
+int socketOf(MHD_Connection* connection)
+{
+    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
 /// What the server keeps of a connection for as long as it lasts. The library holds it for us as the
@@ -64,22 +70,23 @@ struct Kept {
     Peer peer;
 };
 
-Kept& keptOf(MHD_Connection* connection)
+/// Nothing where the connection could not be set up, and is closing.
+Kept* keptOf(MHD_Connection* connection)
 {
     const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-    return *static_cast<Kept*>(info->socket_context);
+    return static_cast<Kept*>(info->socket_context);
 }
 
 Watchdog::Watch& watchOf(MHD_Connection* connection)
 {
-    return keptOf(connection).watch;
+    return keptOf(connection)->watch;
 }
 
 /// Takes the head's texts; what stays of it is its size and its framing.
 Request requestOf(MHD_Connection* connection, Head& head, const TrustedProxies& proxies, const char* method,
                   const char* path)
 {
-    return {.client = proxies.clientOf(keptOf(connection).peer, head.forwardedFor),
+    return {.client = proxies.clientOf(keptOf(connection)->peer, head.forwardedFor),
             .method = method,
             .path = readPath(path),
             .arguments = std::move(head.arguments),
@@ -108,9 +115,35 @@ Response answerTo(const std::exception_ptr& thrown)
     }
 }
 
-int socketOf(MHD_Connection* connection)
+/// An answer made once and given on any connection, which closes after it.
+HttpServer::Canned canned(std::string_view message)
 {
-    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    const std::string body = errorResponse(Status::InternalError, message).body;
+    HttpServer::Canned answer(
+        MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY),
+        MHD_destroy_response);
+    if (!answer)
+        throw std::runtime_error("cannot make the server's answers");
+    MHD_add_response_header(answer.get(), MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+    MHD_add_response_header(answer.get(), MHD_HTTP_HEADER_CONNECTION, "close");
+    return answer;
+}
+
+void logFailure(const std::exception_ptr& thrown)
+{
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const std::exception& error) {
+        logError(error.what());
+    } catch (...) {
+        logError("an unknown exception");
+    }
+}
+
+/// Closes the connection from any thread: its own thread sees the hang-up.
+void hangUp(MHD_Connection* connection)
+{
+    shutdown(socketOf(connection), SHUT_RDWR);
 }
 
 /// A request's state from its line until its head has come, where the server has cut off its query.
@@ -161,8 +194,17 @@ public:
         return announced > drainedLimit() ? send(bodyTooLarge(_bodyLimit)) : MHD_YES;
     }
 
+    /// Gives the answer at once, and does nothing of the request.
+    MHD_Result turnAway(MHD_Response* answer)
+    {
+        _refused = true;
+        return MHD_queue_response(_connection, static_cast<unsigned>(Status::Unavailable), answer);
+    }
+
     MHD_Result receive(std::string_view piece)
     {
+        if (_refused)
+            return MHD_YES;
         _received += piece.size();
         if (!_dropped && _received <= _bodyLimit) {
             _dropped = !_share.hold(_received);
@@ -174,11 +216,28 @@ public:
         return MHD_YES;
     }
 
+    const std::string& client() const { return _request.client; }
+
+    /// Whether the head announces a body: a request without one is whole with its head.
+    bool expectBody(const Head& head)
+    {
+        _bodyComing = !head.codings.empty() || std::ranges::any_of(head.lengths, [](std::string_view length) {
+            return length != "0";
+        });
+        return _bodyComing;
+    }
+
     /// Runs when the request is whole, and again when deferred work has replied.
     MHD_Result answer()
     {
+        if (_refused)
+            return MHD_YES;
         if (_deferred)
             return send(std::move(_response));
+        // Where it has been evicted as its body came, its client has been told so, and nothing of it is
+        // done: only a whole body that the budget keeps is acted on.
+        if ((_bodyComing && !_server._places.answering(socketOf(_connection))) || !_share.seal())
+            return MHD_NO;
         _server._watchdog.renew(watchOf(_connection));
         if (_received > _bodyLimit)
             return send(bodyTooLarge(_bodyLimit));
@@ -278,12 +337,17 @@ private:
                                                  nullptr);
     }
 
-    static ssize_t handOut(void* exchange, std::uint64_t position, char* buffer, std::size_t room)
+    /// Only copies, which cannot fail.
+    static ssize_t handOut(void* exchange, std::uint64_t position, char* buffer, std::size_t room) noexcept
     {
         auto& self = *static_cast<Exchange*>(exchange);
         self._server._watchdog.hurry(watchOf(self._connection));
         const std::size_t bytes = std::min(room, self._response.body.size() - position);
         std::copy_n(self._response.body.data() + position, bytes, buffer);
+        // Once the last of it is out, it is the client's: its room goes back to the budget now, where the
+        // end of the exchange may come only at the library's next round, after the client has asked again.
+        if (position + bytes == self._response.body.size())
+            self._share.hold(0);
         return static_cast<ssize_t>(bytes);
     }
 
@@ -298,32 +362,46 @@ private:
     bool _dropped = false;  // the budget had no room for the upload
     bool _deferred = false;
     bool _closing = false;  // the request was malformed
+    bool _refused = false;  // past its client's limit
+    bool _bodyComing = false;
 };
 
 /// The library's C interface. It keeps an `Exchange` for us in each request's `state`.
 struct HttpServer::Callbacks {
+    /// No exception leaves a callback, where the library would end the server; each step says what becomes
+    /// of its connection where it fails.
     static void onConnection(void* server, MHD_Connection* connection, void** kept,
                              MHD_ConnectionNotificationCode event)
     {
         auto& self = *static_cast<HttpServer*>(server);
         const int socket = socketOf(connection);
         if (event == MHD_CONNECTION_NOTIFY_STARTED) {
-            auto made = std::make_unique<Kept>(self._watchdog.watch(socket),
-                                               self._proxies.peerOf(addressOf(connection)));
-            self._places.enter(socket, made->peer.party);
-            *kept = made.release();
-        } else {
-            const std::unique_ptr<Kept> ended(static_cast<Kept*>(std::exchange(*kept, nullptr)));
+            self._connections.started(socket);
+            // A connection that cannot be set up is closed.
+            try {
+                auto made = std::make_unique<Kept>(self._watchdog.watch(socket),
+                                                   self._proxies.peerOf(addressOf(connection)));
+                *kept = made.release();
+            } catch (...) {
+                logFailure(std::current_exception());
+                hangUp(connection);
+            }
+            return;
+        }
+        const std::unique_ptr<Kept> ended(static_cast<Kept*>(std::exchange(*kept, nullptr)));
+        try {
             self._places.leave(socket);
             self._watchdog.forget(socket);
-            --self._connections;
+        } catch (...) {
+            logFailure(std::current_exception());
         }
+        self._connections.closed();
     }
 
     /// The library parses every argument of a query into the connection's memory, which a few hundred of
     /// them fill, and then closes the connection without an answer. So a longer query is cut off here,
     /// before the library parses it, and refused once the head has come.
-    static void* onRequestLine(void*, const char* uri, MHD_Connection*)
+    static void* onRequestLine(void*, const char* uri, MHD_Connection*) noexcept
     {
         // The line is the library's own writable copy, which it reads on from here.
         char* const query = std::strchr(const_cast<char*>(uri), '?');
@@ -338,19 +416,37 @@ struct HttpServer::Callbacks {
                                 const char* method, const char* version, const char* upload,
                                 std::size_t* uploadSize, void** state)
     {
-        if (auto* exchange = static_cast<Exchange*>(*state); exchange && *state != &queryCutMark)
-            return *uploadSize > 0 ? exchange->receive({upload, std::exchange(*uploadSize, 0)})
-                                   : exchange->answer();
-
         auto& self = *static_cast<HttpServer*>(server);
+        try {
+            if (auto* exchange = static_cast<Exchange*>(*state); exchange && *state != &queryCutMark)
+                return *uploadSize > 0 ? exchange->receive({upload, std::exchange(*uploadSize, 0)})
+                                       : exchange->answer();
+            if (!keptOf(connection))
+                return MHD_NO;
+            return beginExchange(self, connection, method, path, version, state);
+        } catch (...) {
+            logFailure(std::current_exception());
+            return MHD_queue_response(connection, static_cast<unsigned>(Status::InternalError),
+                                      self._failure.get());
+        }
+    }
+
+    /// A request's head has come.
+    static MHD_Result beginExchange(HttpServer& self, MHD_Connection* connection, const char* method,
+                                    const char* path, const char* version, void** state)
+    {
         self._watchdog.hurry(watchOf(connection));
-        self._places.busy(socketOf(connection));
         const bool cut = std::exchange(*state, nullptr) == &queryCutMark;
         Head head = readHeadOf(connection, method, path, version);
-        auto exchange = std::make_unique<Exchange>(self, connection, head, method, path);
-        const MHD_Result result = exchange->begin(head, cut);
-        *state = exchange.release();
-        return result;
+        auto made = std::make_unique<Exchange>(self, connection, head, method, path);
+        Exchange& exchange = *made;
+        // The library holds it from here, so that a failure below cannot end it while an answer that
+        // reads from it is queued.
+        *state = made.release();
+        // Behind a proxy, only the head names the client whose limit the connection is held to.
+        if (!self._places.busy(socketOf(connection), exchange.client(), exchange.expectBody(head)))
+            return exchange.turnAway(self._overLimit.get());
+        return exchange.begin(head, cut);
     }
 
     static void onRequestEnded(void* server, MHD_Connection* connection, void** state,
@@ -358,10 +454,18 @@ struct HttpServer::Callbacks {
     {
         if (*state == &queryCutMark)
             *state = nullptr;
-        const std::unique_ptr<Exchange> ended(static_cast<Exchange*>(std::exchange(*state, nullptr)));
         auto& self = *static_cast<HttpServer*>(server);
-        self._watchdog.renew(watchOf(connection));
-        self._places.idle(socketOf(connection));
+        try {
+            const std::unique_ptr<Exchange> ended(static_cast<Exchange*>(std::exchange(*state, nullptr)));
+            if (keptOf(connection)) {
+                self._watchdog.renew(watchOf(connection));
+                self._places.idle(socketOf(connection));
+            }
+        } catch (...) {
+            // Its marks are unknown: the connection is closed, and takes no further request.
+            logFailure(std::current_exception());
+            hangUp(connection);
+        }
     }
 
     /// Decoding is left to `readHead`, which splits the path first.
@@ -374,13 +478,16 @@ unsigned httpThreads()
 }
 
 HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission admit, Handler handler)
-    : _proxies(limits.trustedProxies),
+    : _failure(canned("the server failed")),
+      _overLimit(canned("too many connections from this client")),
+      _proxies(limits.trustedProxies),
       _admit(std::move(admit)),
       _handler(std::move(handler)),
       _watchdog(std::min<std::chrono::milliseconds>(limits::HEAD_AND_BODY_TIMEOUT, limits.timeout),
                 limits.timeout),
-      _places(connectionPlaces()),
-      _underWay(limits::REQUESTS_UNDER_WAY_PER_THREAD * httpThreads())
+      _places(connectionPlaces(limits.connectionsPerClient)),
+      _underWay(limits::REQUESTS_UNDER_WAY_PER_THREAD * httpThreads()),
+      _connections([this](int socket) { _places.leave(socket); })
 {
     const unsigned connectionLimit = _places.count() + limits::SPARE_SLOTS;
     // Not epoll: in that mode the library stalls when 128 requests arrive at once. The acceptor takes the
@@ -393,7 +500,6 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
         Callbacks::onRequest, this,
         MHD_OPTION_THREAD_POOL_SIZE, httpThreads(),
         MHD_OPTION_CONNECTION_LIMIT, httpThreads() * connectionLimit,
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.connectionsPerAddress,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_BUFFER_BYTES,
         MHD_OPTION_NOTIFY_CONNECTION, Callbacks::onConnection, this,
         MHD_OPTION_NOTIFY_COMPLETED, Callbacks::onRequestEnded, this,
@@ -405,13 +511,23 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
         throw std::runtime_error("cannot start the HTTP threads");
     try {
         _acceptor.emplace(
-            listener.release(), [this, connectionLimit] { return _connections < connectionLimit; },
+            listener.release(), [this, connectionLimit] { return _connections.below(connectionLimit); },
             [this](int socket, const sockaddr& peer, socklen_t size) {
-                // Counted before the library can end it. The library closes the socket itself where it
-                // refuses the connection, as over an address's share.
-                ++_connections;
-                if (MHD_add_connection(_daemon, socket, &peer, size) != MHD_YES)
-                    --_connections;
+                // Counted before the library can end it, and first, since it may find that an earlier
+                // connection with the socket's number has gone.
+                _connections.handOver(socket);
+                // A client past its limit is turned away here, which costs a flood of connections the least.
+                const Peer from = _proxies.peerOf(peer);
+                if (!_places.enter(socket, from.party, from.proxy)) {
+                    close(socket);
+                    _connections.refused(socket);
+                    return;
+                }
+                // The library closes the socket itself where it refuses the connection.
+                if (MHD_add_connection(_daemon, socket, &peer, size) != MHD_YES) {
+                    _connections.refused(socket);
+                    _places.leave(socket);
+                }
             });
     } catch (...) {
         MHD_stop_daemon(_daemon);  // its threads would call back into a server that was never made

@@ -2,6 +2,7 @@
 
 #include "Server/Http/Acceptor.h"
 #include "Server/Http/BodyBudget.h"
+#include "Server/Http/ConnectionCount.h"
 #include "Server/Http/ConnectionPlaces.h"
 #include "Server/Http/Listener.h"
 #include "Server/Http/Message.h"
@@ -9,11 +10,12 @@
 #include "Server/Http/TrustedProxies.h"
 #include "Server/Http/Watchdog.h"
 
-#include <atomic>
+#include <memory>
 #include <optional>
 #include <variant>
 
 struct MHD_Daemon;
+struct MHD_Response;
 
 namespace zorvanek::server {
 
@@ -33,8 +35,9 @@ struct ClientLimits {
     /// For answering, and between requests. A new connection may have less to send its first request's
     /// head, and a request for its body.
     std::chrono::milliseconds timeout;
-    /// Connections from one address at once; any beyond are closed at once.
-    unsigned connectionsPerAddress;
+    /// The per-client limit on connections at once. Any beyond are closed at once, or behind a trusted proxy
+    /// answered 503 and closed once their head names the client.
+    unsigned connectionsPerClient;
     /// Whose forwarding header names the client.
     TrustedProxies trustedProxies;
 };
@@ -56,6 +59,9 @@ public:
     /// Waits until all deferred work has been answered.
     ~HttpServer();
 
+    /// An answer that the library gives on any connection.
+    using Canned = std::unique_ptr<MHD_Response, void (*)(MHD_Response*)>;
+
 private:
     class Exchange;
     struct Callbacks;
@@ -64,6 +70,8 @@ private:
     bool beginDeferred();
     void endDeferred();
 
+    Canned _failure;    // for what the server did not foresee
+    Canned _overLimit;  // 503, for a connection past its client's limit
     TrustedProxies _proxies;
     Admission _admit;
     Handler _handler;
@@ -75,8 +83,7 @@ private:
     std::condition_variable _deferredEnded;
     int _deferred = 0;
     bool _stopping = false;
-    /// Those that the library has been handed and not yet closed.
-    std::atomic<unsigned> _connections = 0;
+    ConnectionCount _connections;
     MHD_Daemon* _daemon = nullptr;
     std::optional<Acceptor> _acceptor;  // made once the library has started, and stopped before it stops
 };

@@ -18,7 +18,8 @@ constexpr std::size_t MIB = 1024 * KIB;
 constexpr unsigned CONNECTION_SLOTS = 4096;
 /// Connections taken beyond the slots, so that a newcomer gets in while an eviction frees a slot for it.
 constexpr unsigned SPARE_SLOTS = 64;
-/// The per-client limit on connections at once, unless the host sets another.
+/// The per-client limit on connections at once, unless the host sets another. A client is an IPv4
+/// address, an IPv6 /64, or behind a trusted proxy the address that it forwards.
 constexpr unsigned CONNECTIONS_PER_CLIENT = 64;
 
 // Time-outs.
