@@ -14,7 +14,8 @@ public:
     std::optional<std::string> owner() const;
     bool isEmpty() const;
 
-    /// Does nothing where the mailbox has an owner already.
+    /// Does nothing where the mailbox has an owner already. Drops the player's oldest mailboxes beyond
+    /// `MAILBOXES_PER_PLAYER`, and what waits in them.
     void claim(std::string_view player);
 
     /// A full mailbox drops its oldest message.
