@@ -245,6 +245,40 @@ TEST(Quota, APlayerOwnsItsNewestMailboxesAndANewDeviceAlwaysGetsOne)
     EXPECT_EQ(ann.get("/v1/push/bo").status, 403);
 }
 
+TEST(Quota, ASendersMessagesWaitingAnywhereAreItsNewest)
+{
+    constexpr std::int64_t MORE = 100;
+    ServerProcess server;
+    ApiClient cy(server.port(), "cy");
+    ApiClient dee(server.port(), "dee");
+    // More room in the mailboxes together than the sender may fill, so that their own cap drops nothing.
+    std::vector<std::string> devices;
+    for (const char* owner : {"ann", "bo"}) {
+        ApiClient client(server.port(), owner);
+        for (std::int64_t number = 0; number < limits::MAILBOXES_PER_PLAYER; ++number)
+            ASSERT_EQ(
+                client.get("/v1/push/" + devices.emplace_back(fmt::format("{}-{}", owner, number))).body,
+                "[]");
+    }
+    EXPECT_EQ(dee.post("/v1/push", "deviceToken=ann-0&message=first").status, 200);
+
+    for (std::int64_t number = 0; number < limits::MESSAGES_PER_SENDER + MORE; ++number)
+        ASSERT_EQ(cy.post("/v1/push", fmt::format("deviceToken={}&message={}",
+                                                  devices[number % std::ssize(devices)], number))
+                      .status,
+                  200);
+    EXPECT_EQ(countOf(server, "SELECT count(*) FROM messages"), limits::MESSAGES_PER_SENDER + 1);
+
+    ApiClient ann(server.port(), "ann");
+    const std::int64_t newest = limits::MESSAGES_PER_SENDER + MORE - 1;
+    const auto waiting =
+        nlohmann::json::parse(ann.get("/v1/push/" + devices[newest % std::ssize(devices)]).body);
+    ASSERT_FALSE(waiting.empty());
+    EXPECT_EQ(waiting.back(), std::to_string(newest));
+    EXPECT_EQ(nlohmann::json::parse(ann.get("/v1/push/ann-0").body).front(), "first")
+        << "another sender's message stays";
+}
+
 TEST(Quota, BoundsTheReceiptsAndMailboxesOfADatabaseThatKnewNoOwners)
 {
     ServerProcess server;
@@ -262,6 +296,8 @@ TEST(Quota, BoundsTheReceiptsAndMailboxesOfADatabaseThatKnewNoOwners)
                     ALTER TABLE receipts DROP COLUMN player;
                     DROP INDEX mailboxes_by_owner;
                     ALTER TABLE mailboxes DROP COLUMN number;
+                    DROP INDEX messages_by_sender;
+                    ALTER TABLE messages DROP COLUMN sender;
                 )");
             database.runScript("PRAGMA user_version = 6");
         });

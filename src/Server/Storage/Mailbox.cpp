@@ -37,9 +37,14 @@ void Mailbox::claim(std::string_view player)
                   player, limits::MAILBOXES_PER_PLAYER);
 }
 
-void Mailbox::add(std::string_view message)
+void Mailbox::add(std::string_view message, std::string_view sender)
 {
-    _database.run("INSERT INTO messages (device_hash, message) VALUES (?, ?)", _deviceHash, message);
+    _database.run("INSERT INTO messages (device_hash, message, sender) VALUES (?, ?, ?)", _deviceHash,
+                  message, sender);
+    // The index by sender keeps this to the message that the new one pushed out.
+    _database.run("DELETE FROM messages WHERE sender = ?1 AND number <= (SELECT number FROM messages "
+                  "WHERE sender = ?1 ORDER BY number DESC LIMIT 1 OFFSET ?2)",
+                  sender, limits::MESSAGES_PER_SENDER);
     _database.run(
         "DELETE FROM messages WHERE number IN "
         "(SELECT number FROM messages WHERE device_hash = ? ORDER BY number DESC LIMIT -1 OFFSET ?)",

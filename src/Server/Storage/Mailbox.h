@@ -18,8 +18,9 @@ public:
     /// `MAILBOXES_PER_PLAYER`, and what waits in them.
     void claim(std::string_view player);
 
-    /// A full mailbox drops its oldest message.
-    void add(std::string_view message);
+    /// A full mailbox drops its oldest message, and so do the sender's mailboxes beyond
+    /// `MESSAGES_PER_SENDER` of its messages.
+    void add(std::string_view message, std::string_view sender);
 
     /// Oldest first.
     std::vector<std::string> takeAll();

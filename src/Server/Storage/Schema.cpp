@@ -13,8 +13,9 @@ namespace {
 /// 1 had no creators, and kept the keys that the writers gave. 2 joined the parts of a derived key without
 /// escaping them, so two records could share a key, and kept no inviters of the invitations of 1. 3 kept no
 /// word of the layout by which it had derived the keys. 4 counted no player's stored bytes. 5 kept bodies as
-/// texts, whose length SQLite can tell only by reading all of them. 6 kept no player of a receipt, nor the
-/// order in which a player's mailboxes were claimed, so neither could be bounded by player.
+/// texts, whose length SQLite can tell only by reading all of them. 6 kept no player of a receipt or sender
+/// of a message, nor the order in which a player's mailboxes were claimed, so none could be bounded by
+/// player.
 constexpr std::int64_t FIRST_VERSION = 1;
 constexpr std::int64_t SECOND_VERSION = 2;
 constexpr std::int64_t THIRD_VERSION = 3;
@@ -67,8 +68,14 @@ constexpr Sql SCHEMA = R"(
     -- `number` counts the mailboxes that the owner claimed.
     CREATE TABLE mailboxes (device_hash TEXT PRIMARY KEY, owner TEXT NOT NULL, number INTEGER) WITHOUT ROWID;
     CREATE INDEX mailboxes_by_owner ON mailboxes (owner, number);
-    CREATE TABLE messages (number INTEGER PRIMARY KEY, device_hash TEXT NOT NULL, message TEXT NOT NULL);
+    -- `sender` is the player who pushed it.
+    CREATE TABLE messages (
+        number      INTEGER PRIMARY KEY,
+        device_hash TEXT NOT NULL,
+        message     TEXT NOT NULL,
+        sender      TEXT);
     CREATE INDEX messages_by_device ON messages (device_hash);
+    CREATE INDEX messages_by_sender ON messages (sender, number);
 )";
 
 constexpr Sql VERSION_PRAGMA = "user_version";
@@ -82,12 +89,14 @@ constexpr Sql FROM_FOURTH_VERSION = R"(
     ALTER TABLE records ADD COLUMN stored_bytes INTEGER NOT NULL DEFAULT 0;
     CREATE TABLE storage_used (player TEXT PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT ROWID;
 )";
-/// The receipts of 6 belong to nobody, and go as they expire.
+/// The receipts and messages of 6 belong to nobody, and go as they expire or are taken.
 constexpr Sql FROM_SIXTH_VERSION = R"(
     ALTER TABLE receipts ADD COLUMN player TEXT;
     CREATE INDEX receipts_by_player ON receipts (player, number);
     ALTER TABLE mailboxes ADD COLUMN number INTEGER;
     CREATE INDEX mailboxes_by_owner ON mailboxes (owner, number);
+    ALTER TABLE messages ADD COLUMN sender TEXT;
+    CREATE INDEX messages_by_sender ON messages (sender, number);
 )";
 
 std::int64_t number(Database& database, Sql sql)

@@ -96,6 +96,12 @@ constexpr std::int64_t RECEIPTS_PER_PLAYER = 100;
 /// devices that anybody's pushes can reach. Dropping rather than refusing keeps push working on a new device
 /// however many a player went through; a device whose mailbox went claims it again at its next poll.
 constexpr std::int64_t MAILBOXES_PER_PLAYER = 20;
+/// The messages of one sender that wait in any mailboxes: a new one drops the sender's oldest beyond them.
+/// Anybody signed in may push to any device, since the game tells its opponents of each turn, so without it
+/// one player could fill every mailbox of the server. The game sends a message for each of an opponent's
+/// devices, at most 10, so this holds a message for every device of a hundred opponents who are away, and
+/// takes at most 4 MiB.
+constexpr std::int64_t MESSAGES_PER_SENDER = 1000;
 
 // Quota and disk reserve.
 
