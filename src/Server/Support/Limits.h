@@ -99,8 +99,8 @@ constexpr std::int64_t MAILBOXES_PER_PLAYER = 20;
 /// The messages of one sender that wait in any mailboxes: a new one drops the sender's oldest beyond them.
 /// Anybody signed in may push to any device, since the game tells its opponents of each turn, so without it
 /// one player could fill every mailbox of the server. The game sends a message for each of an opponent's
-/// devices, at most 10, so this holds a message for every device of a hundred opponents who are away, and
-/// takes at most 4 MiB.
+/// devices, at most 10, so this holds a message for every device of a hundred opponents who are away; its
+/// messages of 4 KiB at most take under 5 MiB of the file.
 constexpr std::int64_t MESSAGES_PER_SENDER = 1000;
 
 // Quota and disk reserve.
