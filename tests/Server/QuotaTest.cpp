@@ -1,3 +1,4 @@
+#include "Records/Shapes.h"
 #include "Server/ServerTest.h"
 #include "Server/Support/Limits.h"
 
@@ -169,6 +170,149 @@ TEST(Quota, CountsTheRecordsOfADatabaseThatCountedNone)
     EXPECT_EQ(ApiClient(server.port(), "bo").put(pathOf("bo"), padded("bo", limits::KIB)).status, 200);
     EXPECT_EQ(ann.remove(pathOf("planted-0")).status, 200);
     EXPECT_EQ(ann.put(pathOf("new"), padded("new", limits::KIB)).status, 200);
+}
+
+std::int64_t countOf(const ServerProcess& server, server::storage::Sql sql)
+{
+    server::storage::Database database(server.database(), server::storage::Database::Access::ReadOnly);
+    server::storage::Rows rows = database.query(sql);
+    rows.next();
+    return rows.integer(0);
+}
+
+ApiClient::Headers keyed(std::string_view key, std::string_view etag)
+{
+    return {fmt::format("Idempotency-Key: {}", key), fmt::format("If-Match: {}", etag)};
+}
+
+TEST(Quota, APlayerKeepsItsNewestReceiptsAndARetryPastThemMeetsTheRevision)
+{
+    ServerProcess server;
+    ApiClient ann(server.port(), "ann");
+    ApiClient bo(server.port(), "bo");
+    const std::string record = padded("ann", limits::KIB);
+    const std::string first = ann.put(pathOf("ann"), record).etag;
+    const HttpAnswer boSaved = bo.put(pathOf("bo"), padded("bo", limits::KIB), {"Idempotency-Key: bo"});
+
+    // As the game saves: each with a key of its own and the revision that it read. None of them grows.
+    std::string etag = first;
+    std::vector<std::string> etags;
+    for (std::int64_t number = 0; number < 3 * limits::RECEIPTS_PER_PLAYER; ++number) {
+        const HttpAnswer answer = ann.put(pathOf("ann"), record, keyed(std::to_string(number), etag));
+        ASSERT_EQ(answer.status, 200);
+        etags.push_back(etag = answer.etag);
+    }
+    EXPECT_EQ(countOf(server, "SELECT count(*) FROM receipts"), limits::RECEIPTS_PER_PLAYER + 1);
+
+    const std::int64_t newest = 3 * limits::RECEIPTS_PER_PLAYER - 1;
+    const std::int64_t oldestKept = newest - limits::RECEIPTS_PER_PLAYER + 1;
+    const HttpAnswer again =
+        ann.put(pathOf("ann"), record, keyed(std::to_string(oldestKept), etags[oldestKept - 1]));
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(again.etag, etags[oldestKept]) << "the answer that it had";
+    EXPECT_EQ(ann.put(pathOf("ann"), record, keyed("0", first)).status, 412)
+        << "a retry whose receipt went is a new save, and its revision is no longer the record's";
+    EXPECT_EQ(bo.put(pathOf("bo"), padded("bo", limits::KIB), {"Idempotency-Key: bo"}).etag, boSaved.etag)
+        << "another player's receipt stays";
+}
+
+TEST(Quota, APlayerOwnsItsNewestMailboxesAndANewDeviceAlwaysGetsOne)
+{
+    constexpr std::int64_t MORE = 5;
+    const auto device = [](std::int64_t number) { return fmt::format("/v1/push/device-{}", number); };
+    ServerProcess server;
+    ApiClient ann(server.port(), "ann");
+    ApiClient bo(server.port(), "bo");
+    const std::string message(records::MOST_PUSH_BYTES, 'm');
+    EXPECT_EQ(bo.get("/v1/push/bo").body, "[]");
+
+    for (std::int64_t number = 0; number < limits::MAILBOXES_PER_PLAYER; ++number) {
+        ASSERT_EQ(ann.get(device(number)).body, "[]");
+        bo.post("/v1/push", fmt::format("deviceToken=device-{}&message={}", number, message));
+    }
+    for (std::int64_t number = limits::MAILBOXES_PER_PLAYER; number < limits::MAILBOXES_PER_PLAYER + MORE;
+         ++number)
+        EXPECT_EQ(ann.get(device(number)).body, "[]") << "a new device";
+    EXPECT_EQ(countOf(server, "SELECT count(*) FROM mailboxes"), limits::MAILBOXES_PER_PLAYER + 1);
+    EXPECT_EQ(countOf(server, "SELECT count(*) FROM messages"), limits::MAILBOXES_PER_PLAYER - MORE)
+        << "what waited in the dropped mailboxes went with them";
+
+    EXPECT_EQ(ann.get(device(MORE)).body, fmt::format(R"(["{}"])", message)) << "the oldest kept";
+    EXPECT_EQ(ann.get(device(0)).body, "[]") << "a dropped mailbox is claimed again";
+    bo.post("/v1/push", "deviceToken=device-0&message=again");
+    EXPECT_EQ(ann.get(device(0)).body, R"(["again"])");
+    EXPECT_EQ(bo.get("/v1/push/bo").body, "[]") << "another player's mailbox stays";
+    EXPECT_EQ(ann.get("/v1/push/bo").status, 403);
+}
+
+TEST(Quota, ASendersMessagesWaitingAnywhereAreItsNewest)
+{
+    constexpr std::int64_t MORE = 100;
+    ServerProcess server;
+    ApiClient cy(server.port(), "cy");
+    ApiClient dee(server.port(), "dee");
+    // More room in the mailboxes together than the sender may fill, so that their own cap drops nothing.
+    std::vector<std::string> devices;
+    for (const char* owner : {"ann", "bo"}) {
+        ApiClient client(server.port(), owner);
+        for (std::int64_t number = 0; number < limits::MAILBOXES_PER_PLAYER; ++number)
+            ASSERT_EQ(
+                client.get("/v1/push/" + devices.emplace_back(fmt::format("{}-{}", owner, number))).body,
+                "[]");
+    }
+    EXPECT_EQ(dee.post("/v1/push", "deviceToken=ann-0&message=first").status, 200);
+
+    for (std::int64_t number = 0; number < limits::MESSAGES_PER_SENDER + MORE; ++number)
+        ASSERT_EQ(cy.post("/v1/push", fmt::format("deviceToken={}&message={}",
+                                                  devices[number % std::ssize(devices)], number))
+                      .status,
+                  200);
+    EXPECT_EQ(countOf(server, "SELECT count(*) FROM messages"), limits::MESSAGES_PER_SENDER + 1);
+
+    ApiClient ann(server.port(), "ann");
+    const std::int64_t newest = limits::MESSAGES_PER_SENDER + MORE - 1;
+    const auto waiting =
+        nlohmann::json::parse(ann.get("/v1/push/" + devices[newest % std::ssize(devices)]).body);
+    ASSERT_FALSE(waiting.empty());
+    EXPECT_EQ(waiting.back(), std::to_string(newest));
+    EXPECT_EQ(nlohmann::json::parse(ann.get("/v1/push/ann-0").body).front(), "first")
+        << "another sender's message stays";
+}
+
+TEST(Quota, BoundsTheReceiptsAndMailboxesOfADatabaseThatKnewNoOwners)
+{
+    ServerProcess server;
+    ApiClient(server.port(), "ann").get("/v1/push/old-phone");
+    const HttpAnswer saved = ApiClient(server.port(), "ann")
+                                 .put(pathOf("ann"), padded("ann", limits::KIB), {"Idempotency-Key: old"});
+    server.stop();
+    {
+        // As the last version that bounded neither by player left them.
+        server::storage::Database database(server.database(), server::storage::Database::Access::ReadWrite);
+        database.transact([&] {
+            if (database.query("SELECT 1 FROM pragma_table_info('receipts') WHERE name = 'player'").next())
+                database.runScript(R"(
+                    DROP INDEX receipts_by_player;
+                    ALTER TABLE receipts DROP COLUMN player;
+                    DROP INDEX mailboxes_by_owner;
+                    ALTER TABLE mailboxes DROP COLUMN number;
+                    DROP INDEX messages_by_sender;
+                    ALTER TABLE messages DROP COLUMN sender;
+                )");
+            database.runScript("PRAGMA user_version = 6");
+        });
+    }
+    server.start();
+    ApiClient ann(server.port(), "ann");
+
+    EXPECT_EQ(ann.put(pathOf("ann"), padded("ann", limits::KIB), {"Idempotency-Key: old"}).etag, saved.etag)
+        << "the receipts of before are kept";
+    EXPECT_EQ(ApiClient(server.port(), "bo").get("/v1/push/old-phone").status, 403);
+    for (std::int64_t number = 0; number < limits::MAILBOXES_PER_PLAYER; ++number)
+        ASSERT_EQ(ann.get(fmt::format("/v1/push/phone-{}", number)).body, "[]");
+    EXPECT_EQ(ApiClient(server.port(), "bo").get("/v1/push/old-phone").body, "[]")
+        << "the mailbox of before was the oldest, and went first";
+    EXPECT_EQ(countOf(server, "SELECT count(*) FROM mailboxes"), limits::MAILBOXES_PER_PLAYER + 1);
 }
 
 }  // namespace

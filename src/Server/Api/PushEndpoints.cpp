@@ -32,9 +32,9 @@ Outcome sendPush(const Call& call)
     if (message.size() > records::MOST_PUSH_BYTES)
         throw Refusal(Status::ContentTooLarge, "the message is too long");
 
-    return call.store.commit([device, message](storage::Database& database) {
+    return call.store.commit([device, message, sender = call.player](storage::Database& database) {
         if (storage::Mailbox mailbox(database, device); mailbox.owner())
-            mailbox.add(message);
+            mailbox.add(message, sender);
         return Response{};
     });
 }

@@ -119,7 +119,7 @@ struct Save {
         Response response = apply(database);
         // Room may be found later, and a retry should then be taken.
         if (response.status != Status::InsufficientStorage)
-            storage::keepReceipt(database, receipt, response);
+            storage::keepReceipt(database, player, receipt, response);
         return response;
     }
 

@@ -22,12 +22,29 @@ bool Mailbox::isEmpty() const
 
 void Mailbox::claim(std::string_view player)
 {
-    _database.run("INSERT OR IGNORE INTO mailboxes (device_hash, owner) VALUES (?, ?)", _deviceHash, player);
+    _database.run("INSERT OR IGNORE INTO mailboxes (device_hash, owner, number) VALUES (?1, ?2, "
+                  "(SELECT coalesce(max(number), 0) + 1 FROM mailboxes WHERE owner = ?2))",
+                  _deviceHash, player);
+    // The index by owner keeps both to the player's own few mailboxes. Those of a server that numbered none
+    // are older than any numbered one.
+    _database.run(
+        "DELETE FROM messages WHERE device_hash IN (SELECT device_hash FROM mailboxes WHERE owner = "
+        "?1 AND device_hash NOT IN (SELECT device_hash FROM mailboxes WHERE owner = ?1 "
+        "ORDER BY number DESC LIMIT ?2))",
+        player, limits::MAILBOXES_PER_PLAYER);
+    _database.run("DELETE FROM mailboxes WHERE owner = ?1 AND device_hash NOT IN (SELECT device_hash FROM "
+                  "mailboxes WHERE owner = ?1 ORDER BY number DESC LIMIT ?2)",
+                  player, limits::MAILBOXES_PER_PLAYER);
 }
 
-void Mailbox::add(std::string_view message)
+void Mailbox::add(std::string_view message, std::string_view sender)
 {
-    _database.run("INSERT INTO messages (device_hash, message) VALUES (?, ?)", _deviceHash, message);
+    _database.run("INSERT INTO messages (device_hash, message, sender) VALUES (?, ?, ?)", _deviceHash,
+                  message, sender);
+    // The index by sender keeps this to the message that the new one pushed out.
+    _database.run("DELETE FROM messages WHERE sender = ?1 AND number <= (SELECT number FROM messages "
+                  "WHERE sender = ?1 ORDER BY number DESC LIMIT 1 OFFSET ?2)",
+                  sender, limits::MESSAGES_PER_SENDER);
     _database.run(
         "DELETE FROM messages WHERE number IN "
         "(SELECT number FROM messages WHERE device_hash = ? ORDER BY number DESC LIMIT -1 OFFSET ?)",

@@ -14,11 +14,13 @@ public:
     std::optional<std::string> owner() const;
     bool isEmpty() const;
 
-    /// Does nothing where the mailbox has an owner already.
+    /// Does nothing where the mailbox has an owner already. Drops the player's oldest mailboxes beyond
+    /// `MAILBOXES_PER_PLAYER`, and what waits in them.
     void claim(std::string_view player);
 
-    /// A full mailbox drops its oldest message.
-    void add(std::string_view message);
+    /// A full mailbox drops its oldest message, and so do the sender's mailboxes beyond
+    /// `MESSAGES_PER_SENDER` of its messages.
+    void add(std::string_view message, std::string_view sender);
 
     /// Oldest first.
     std::vector<std::string> takeAll();

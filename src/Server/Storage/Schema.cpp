@@ -4,6 +4,7 @@
 #include "Server/Storage/Secrets.h"
 #include "Server/Storage/Upgrade.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zorvanek::server::storage {
@@ -12,13 +13,16 @@ namespace {
 /// 1 had no creators, and kept the keys that the writers gave. 2 joined the parts of a derived key without
 /// escaping them, so two records could share a key, and kept no inviters of the invitations of 1. 3 kept no
 /// word of the layout by which it had derived the keys. 4 counted no player's stored bytes. 5 kept bodies as
-/// texts, whose length SQLite can tell only by reading all of them.
+/// texts, whose length SQLite can tell only by reading all of them. 6 kept no player of a receipt or sender
+/// of a message, nor the order in which a player's mailboxes were claimed, so none could be bounded by
+/// player.
 constexpr std::int64_t FIRST_VERSION = 1;
 constexpr std::int64_t SECOND_VERSION = 2;
 constexpr std::int64_t THIRD_VERSION = 3;
 constexpr std::int64_t FOURTH_VERSION = 4;
 constexpr std::int64_t FIFTH_VERSION = 5;
-constexpr std::int64_t SCHEMA_VERSION = 6;
+constexpr std::int64_t SIXTH_VERSION = 6;
+constexpr std::int64_t SCHEMA_VERSION = 7;
 
 constexpr Sql SCHEMA = R"(
     -- `created` orders the queries. It is never reused, so neither is a revision tag.
@@ -45,22 +49,33 @@ constexpr Sql SCHEMA = R"(
     -- The sum of the `stored_bytes` of the records of each holder, kept as they are written.
     CREATE TABLE storage_used (player TEXT PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT ROWID;
 
+    -- `player` is the one whose save it answers.
     CREATE TABLE receipts (
         number  INTEGER PRIMARY KEY,
         request TEXT NOT NULL UNIQUE,
         issued  INTEGER NOT NULL,
         status  INTEGER NOT NULL,
         body    TEXT NOT NULL,
-        etag    TEXT NOT NULL);
+        etag    TEXT NOT NULL,
+        player  TEXT);
+    CREATE INDEX receipts_by_player ON receipts (player, number);
 
     CREATE TABLE players (id TEXT PRIMARY KEY, salt TEXT NOT NULL, secret_hash TEXT NOT NULL) WITHOUT ROWID;
     CREATE TABLE sessions (token_hash TEXT PRIMARY KEY, player TEXT NOT NULL, expires INTEGER NOT NULL)
         WITHOUT ROWID;
     CREATE INDEX sessions_by_expiry ON sessions (expires);
 
-    CREATE TABLE mailboxes (device_hash TEXT PRIMARY KEY, owner TEXT NOT NULL) WITHOUT ROWID;
-    CREATE TABLE messages (number INTEGER PRIMARY KEY, device_hash TEXT NOT NULL, message TEXT NOT NULL);
+    -- `number` counts the mailboxes that the owner claimed.
+    CREATE TABLE mailboxes (device_hash TEXT PRIMARY KEY, owner TEXT NOT NULL, number INTEGER) WITHOUT ROWID;
+    CREATE INDEX mailboxes_by_owner ON mailboxes (owner, number);
+    -- `sender` is the player who pushed it.
+    CREATE TABLE messages (
+        number      INTEGER PRIMARY KEY,
+        device_hash TEXT NOT NULL,
+        message     TEXT NOT NULL,
+        sender      TEXT);
     CREATE INDEX messages_by_device ON messages (device_hash);
+    CREATE INDEX messages_by_sender ON messages (sender, number);
 )";
 
 constexpr Sql VERSION_PRAGMA = "user_version";
@@ -73,6 +88,15 @@ constexpr Sql FROM_FOURTH_VERSION = R"(
     ALTER TABLE records ADD COLUMN holder TEXT;
     ALTER TABLE records ADD COLUMN stored_bytes INTEGER NOT NULL DEFAULT 0;
     CREATE TABLE storage_used (player TEXT PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT ROWID;
+)";
+/// The receipts and messages of 6 belong to nobody, and go as they expire or are taken.
+constexpr Sql FROM_SIXTH_VERSION = R"(
+    ALTER TABLE receipts ADD COLUMN player TEXT;
+    CREATE INDEX receipts_by_player ON receipts (player, number);
+    ALTER TABLE mailboxes ADD COLUMN number INTEGER;
+    CREATE INDEX mailboxes_by_owner ON mailboxes (owner, number);
+    ALTER TABLE messages ADD COLUMN sender TEXT;
+    CREATE INDEX messages_by_sender ON messages (sender, number);
 )";
 
 std::int64_t number(Database& database, Sql sql)
@@ -155,6 +179,14 @@ Database openForWriting(const std::filesystem::path& file)
     if (rewrites || (!isNew && version <= FIFTH_VERSION))
         database.transact([&] {
             storeLayout(database, layout);
+            database.setPragma(VERSION_PRAGMA, std::max(version, SIXTH_VERSION));
+        });
+    // A file whose version was set back by hand may have the columns already.
+    if (!isNew && version <= SIXTH_VERSION)
+        database.transact([&database] {
+            if (number(database,
+                       "SELECT count(*) FROM pragma_table_info('receipts') WHERE name = 'player'") == 0)
+                database.runScript(FROM_SIXTH_VERSION);
             database.setPragma(VERSION_PRAGMA, SCHEMA_VERSION);
         });
     return database;

@@ -87,6 +87,22 @@ constexpr std::chrono::seconds SESSION_LIFETIME = std::chrono::days(30);
 constexpr std::int64_t MAILBOX_MESSAGES = 50;
 /// How long the answer to a save with an idempotency key is remembered.
 constexpr std::chrono::seconds IDEMPOTENCY_KEY_LIFETIME = std::chrono::days(7);
+/// The answers that a player's saves with an idempotency key keep: a new one drops the oldest beyond them. A
+/// copy of the game has one write under way at a time and sends it again only until it gets an answer, so it
+/// needs the receipt of its last save alone; this holds those of a hundred copies, and a player's receipts
+/// take some tens of kilobytes, where without a bound a flood of saves that do not grow kept one each.
+constexpr std::int64_t RECEIPTS_PER_PLAYER = 100;
+/// The mailboxes that a player owns: claiming one more drops its oldest, with the messages that wait in it.
+/// A player record lists the newest 10 push tokens, and pushes go to those alone, so this is twice the
+/// devices that anybody's pushes can reach. Dropping rather than refusing keeps push working on a new device
+/// however many a player went through; a device whose mailbox went claims it again at its next poll.
+constexpr std::int64_t MAILBOXES_PER_PLAYER = 20;
+/// The messages of one sender that wait in any mailboxes: a new one drops the sender's oldest beyond them.
+/// Anybody signed in may push to any device, since the game tells its opponents of each turn, so without it
+/// one player could fill every mailbox of the server. The game sends a message for each of an opponent's
+/// devices, at most 10, so this holds a message for every device of a hundred opponents who are away; its
+/// messages of 4 KiB at most take under 5 MiB of the file.
+constexpr std::int64_t MESSAGES_PER_SENDER = 1000;
 
 // Quota and disk reserve.
 
