@@ -24,8 +24,7 @@ using namespace std::chrono_literals;
 
 const std::string PLAYERS = "/v1/records/PlayerEntity";
 /// The server's setting for the proxy that the shipped files make, as the hosting guide gives it.
-const std::vector<std::string> BEHIND_THE_PROXY = {"--trusted-proxies", "127.0.0.1",
-                                                   "--connections-per-address", "2048"};
+const std::vector<std::string> BEHIND_THE_PROXY = {"--trusted-proxies", "127.0.0.1"};
 constexpr int FLOOD_CONNECTIONS = 5000;
 const std::string FLOODER = "127.0.0.2";
 const ApiClient::Headers NEW_CONNECTION = {"Connection: close"};
