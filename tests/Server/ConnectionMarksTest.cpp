@@ -1,4 +1,4 @@
-#include "Server/Http/ConnectionPlaces.h"
+#include "Server/Http/ConnectionSlots.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +12,7 @@
 namespace zorvanek::test {
 namespace {
 
-using server::ConnectionPlaces;
+using server::ConnectionSlots;
 
 /// What a client saw of its connection once the server had hung up: the bytes that it was sent.
 std::string seenBy(int client)
@@ -31,30 +31,30 @@ TEST(ConnectionMarks, AnEvictionSeesTheMarkThatTheConnectionLastTook)
     constexpr int ROUNDS = 300;
     int receiving = 0;
     for (int round = 0; round < ROUNDS; ++round) {
-        ConnectionPlaces places(1, 4);
+        ConnectionSlots slots(1, 4);
         std::array<int, 2> held{};
         std::array<int, 2> newcomer{};
         socketpair(AF_UNIX, SOCK_STREAM, 0, held.data());
         socketpair(AF_UNIX, SOCK_STREAM, 0, newcomer.data());
-        ASSERT_TRUE(places.enter(held[0], "127.0.0.2"));
+        ASSERT_TRUE(slots.enter(held[0], "127.0.0.2"));
         enum class Mark { Idle, Receiving, Answering } last = Mark::Idle;
         std::atomic<bool> started = false;
         std::thread requests([&] {
             for (started = true;;) {
-                if (!places.busy(held[0], "127.0.0.2", true))
+                if (!slots.busy(held[0], "127.0.0.2", true))
                     return;
                 last = Mark::Receiving;
-                if (!places.answering(held[0]))
+                if (!slots.answering(held[0]))
                     return;
                 last = Mark::Answering;
-                places.idle(held[0]);
+                slots.idle(held[0]);
                 last = Mark::Idle;
             }
         });
         while (!started)
             std::this_thread::yield();
         std::this_thread::sleep_for(std::chrono::microseconds(round % 50));
-        ASSERT_TRUE(places.enter(newcomer[0], "127.0.0.3"));
+        ASSERT_TRUE(slots.enter(newcomer[0], "127.0.0.3"));
         requests.join();
 
         const bool told = seenBy(held[1]).starts_with("HTTP/1.1 408 ");

@@ -23,7 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string PLAYERS = "/v1/records/PlayerEntity";
-constexpr std::size_t LARGEST_BODY = 256 * 1024;
+constexpr std::size_t LARGEST_BODY = server::limits::PLAYER_BODY_BYTES;
 
 /// A player record of about `bytes`, in the league that `leagueQuery` asks for.
 std::string padded(std::string_view id, std::size_t bytes, std::string_view league = "fair")

@@ -39,7 +39,7 @@ constexpr unsigned MAX_THREADS = 8;
 
 /// Takes as many descriptors as the system allows, and gives the connection slots in them, leaving the
 /// spare ones and the database's share.
-ConnectionPlaces connectionPlaces(unsigned perClient)
+ConnectionSlots connectionSlots(unsigned perClient)
 {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
@@ -47,9 +47,9 @@ ConnectionPlaces connectionPlaces(unsigned perClient)
         std::min(files.rlim_max, rlim_t{limits::CONNECTION_SLOTS + limits::SPARE_SLOTS} + RESERVED_FILES);
     setrlimit(RLIMIT_NOFILE, &files);
     getrlimit(RLIMIT_NOFILE, &files);
-    const rlim_t places = std::max(files.rlim_cur, 2 * RESERVED_FILES + limits::SPARE_SLOTS) -
-                          RESERVED_FILES - limits::SPARE_SLOTS;
-    return {static_cast<unsigned>(places), perClient};
+    const rlim_t slots = std::max(files.rlim_cur, 2 * RESERVED_FILES + limits::SPARE_SLOTS) - RESERVED_FILES -
+                         limits::SPARE_SLOTS;
+    return {static_cast<unsigned>(slots), perClient};
 }
 
 /// The address that the connection comes from.
@@ -236,7 +236,7 @@ public:
             return send(std::move(_response));
         // Where it has been evicted as its body came, its client has been told so, and nothing of it is
         // done: only a whole body that the budget keeps is acted on.
-        if ((_bodyComing && !_server._places.answering(socketOf(_connection))) || !_share.seal())
+        if ((_bodyComing && !_server._slots.answering(socketOf(_connection))) || !_share.seal())
             return MHD_NO;
         _server._watchdog.renew(watchOf(_connection));
         if (_received > _bodyLimit)
@@ -390,7 +390,7 @@ struct HttpServer::Callbacks {
         }
         const std::unique_ptr<Kept> ended(static_cast<Kept*>(std::exchange(*kept, nullptr)));
         try {
-            self._places.leave(socket);
+            self._slots.leave(socket);
             self._watchdog.forget(socket);
         } catch (...) {
             logFailure(std::current_exception());
@@ -444,7 +444,7 @@ struct HttpServer::Callbacks {
         // reads from it is queued.
         *state = made.release();
         // Behind a proxy, only the head names the client whose limit the connection is held to.
-        if (!self._places.busy(socketOf(connection), exchange.client(), exchange.expectBody(head)))
+        if (!self._slots.busy(socketOf(connection), exchange.client(), exchange.expectBody(head)))
             return exchange.turnAway(self._overLimit.get());
         return exchange.begin(head, cut);
     }
@@ -459,7 +459,7 @@ struct HttpServer::Callbacks {
             const std::unique_ptr<Exchange> ended(static_cast<Exchange*>(std::exchange(*state, nullptr)));
             if (keptOf(connection)) {
                 self._watchdog.renew(watchOf(connection));
-                self._places.idle(socketOf(connection));
+                self._slots.idle(socketOf(connection));
             }
         } catch (...) {
             // Its marks are unknown: the connection is closed, and takes no further request.
@@ -485,11 +485,11 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
       _handler(std::move(handler)),
       _watchdog(std::min<std::chrono::milliseconds>(limits::HEAD_AND_BODY_TIMEOUT, limits.timeout),
                 limits.timeout),
-      _places(connectionPlaces(limits.connectionsPerClient)),
+      _slots(connectionSlots(limits.connectionsPerClient)),
       _underWay(limits::REQUESTS_UNDER_WAY_PER_THREAD * httpThreads()),
-      _connections([this](int socket) { _places.leave(socket); })
+      _connections([this](int socket) { _slots.leave(socket); })
 {
-    const unsigned connectionLimit = _places.count() + limits::SPARE_SLOTS;
+    const unsigned connectionLimit = _slots.count() + limits::SPARE_SLOTS;
     // Not epoll: in that mode the library stalls when 128 requests arrive at once. The acceptor takes the
     // connections, and the library gives each to a thread by its socket's number. The server keeps the
     // count of connections itself: a thread of the library that is handed one past its own share stops for
@@ -518,7 +518,7 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
                 _connections.handOver(socket);
                 // A client past its limit is turned away here, which costs a flood of connections the least.
                 const Peer from = _proxies.peerOf(peer);
-                if (!_places.enter(socket, from.party, from.proxy)) {
+                if (!_slots.enter(socket, from.party, from.proxy)) {
                     close(socket);
                     _connections.refused(socket);
                     return;
@@ -526,7 +526,7 @@ HttpServer::HttpServer(Listener& listener, const ClientLimits& limits, Admission
                 // The library closes the socket itself where it refuses the connection.
                 if (MHD_add_connection(_daemon, socket, &peer, size) != MHD_YES) {
                     _connections.refused(socket);
-                    _places.leave(socket);
+                    _slots.leave(socket);
                 }
             });
     } catch (...) {

@@ -3,7 +3,7 @@
 #include "Server/Http/Acceptor.h"
 #include "Server/Http/BodyBudget.h"
 #include "Server/Http/ConnectionCount.h"
-#include "Server/Http/ConnectionPlaces.h"
+#include "Server/Http/ConnectionSlots.h"
 #include "Server/Http/Listener.h"
 #include "Server/Http/Message.h"
 #include "Server/Http/RequestsUnderWay.h"
@@ -76,7 +76,7 @@ private:
     Admission _admit;
     Handler _handler;
     Watchdog _watchdog;
-    ConnectionPlaces _places;
+    ConnectionSlots _slots;
     BodyBudget _budget;
     RequestsUnderWay _underWay;
     std::mutex _mutex;

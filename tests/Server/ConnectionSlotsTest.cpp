@@ -1,4 +1,6 @@
 #include "Server/ServerTest.h"
+#include "Server/Support/Limits.h"
+#include "Support/OpenFiles.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,25 +15,15 @@
 namespace zorvanek::test {
 namespace {
 
-constexpr int PLACES = 4096;
+constexpr int SLOTS = server::limits::CONNECTION_SLOTS;
 constexpr int ADDRESSES = 64;
 constexpr int PER_ADDRESS = 63;
 /// An address with one connection more than any other, some of them busy.
 constexpr int HEAVY = 100;
 constexpr int HEAVY_IDLE = 32;
-constexpr int HEAVY_BUSY = PLACES - ADDRESSES * PER_ADDRESS - HEAVY_IDLE;
+constexpr int HEAVY_BUSY = SLOTS - ADDRESSES * PER_ADDRESS - HEAVY_IDLE;
 constexpr int NEWCOMER = 200;
 const std::string HEALTH = "GET /v1/health HTTP/1.1\r\nHost: h\r\n\r\n";
-
-/// Lets this process hold `connections`, and gives false where the system does not allow it.
-bool mayOpen(rlim_t connections)
-{
-    constexpr rlim_t OWN_FILES = 256;
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::max(files.rlim_cur, std::min(files.rlim_max, connections + OWN_FILES));
-    return setrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur >= connections + OWN_FILES;
-}
 
 /// Adds `count` connections from `from` that have had a request answered and wait for the next.
 void holdIdle(std::deque<HttpConnection>& held, int port, const std::string& from, int count)
@@ -78,11 +70,11 @@ bool eachHasNews(const std::deque<Descriptor>& sockets)
     return true;
 }
 
-TEST(ConnectionPlaces, AnIdleConnectionOfTheAddressWithTheMostGivesWayToANewcomer)
+TEST(ConnectionSlots, AnIdleConnectionOfTheAddressWithTheMostGivesWayToANewcomer)
 {
-    if (!mayOpen(PLACES))
-        GTEST_SKIP() << "this system does not let one process open " << PLACES << " connections";
-    // So patient that only the server's want of places closes a connection.
+    if (!mayOpen(SLOTS))
+        GTEST_SKIP() << "this system does not let one process open " << SLOTS << " connections";
+    // So patient that only the server's want of slots closes a connection.
     const ServerProcess server({"--client-timeout", "3600"});
     std::vector<std::deque<HttpConnection>> others(ADDRESSES);
     for (int address = 0; address < ADDRESSES; ++address)
@@ -122,9 +114,9 @@ TEST(ConnectionPlaces, AnIdleConnectionOfTheAddressWithTheMostGivesWayToANewcome
         EXPECT_EQ(idle->receive().status, 200);
 }
 
-TEST(ConnectionPlaces, AFloodPastAllThePlacesLeavesTheServerServingAndStoppable)
+TEST(ConnectionSlots, AFloodPastAllTheSlotsLeavesTheServerServingAndStoppable)
 {
-    // A host's limit of 400 files leaves the server 240 places and 64 spare ones.
+    // A host's limit of 400 files leaves the server 240 connection slots and 64 spare ones.
     constexpr rlim_t HOST_FILES = 400;
     constexpr int SLOW_BODIES = 64;
     constexpr int RUSHED = 500;
@@ -156,7 +148,7 @@ TEST(ConnectionPlaces, AFloodPastAllThePlacesLeavesTheServerServingAndStoppable)
 constexpr rlim_t FEWEST_FILES = 256;
 constexpr int FEWEST_SLOTS = 96;
 
-TEST(ConnectionPlaces, OnATieTheOldestIdleConnectionGivesWayAndNeverTheNewcomer)
+TEST(ConnectionSlots, OnATieTheOldestIdleConnectionGivesWayAndNeverTheNewcomer)
 {
     constexpr int NEWCOMERS = 3;
     const ServerProcess server({"--client-timeout", "3600"}, {}, FEWEST_FILES);
@@ -174,7 +166,7 @@ TEST(ConnectionPlaces, OnATieTheOldestIdleConnectionGivesWayAndNeverTheNewcomer)
         EXPECT_EQ(held[connection].hasNews(), connection < NEWCOMERS) << "connection " << connection;
 }
 
-TEST(ConnectionPlaces, WhereNoneIsIdleTheOldestSlowBodyOfTheClientsThatHoldTheMostGets408)
+TEST(ConnectionSlots, WhereNoneIsIdleTheOldestSlowBodyOfTheClientsThatHoldTheMostGets408)
 {
     constexpr int HEAVY = 7;
     constexpr int BODIES = 12;
@@ -217,7 +209,7 @@ TEST(ConnectionPlaces, WhereNoneIsIdleTheOldestSlowBodyOfTheClientsThatHoldTheMo
     }
 }
 
-TEST(ConnectionPlaces, ThePerClientLimitCountsAnIPv6Slash64AsOneClientOnceAProxyHasNamedIt)
+TEST(ConnectionSlots, ThePerClientLimitCountsAnIPv6Slash64AsOneClientOnceAProxyHasNamedIt)
 {
     constexpr int LIMIT = 4;
     const std::string proxy = "127.0.0.9";

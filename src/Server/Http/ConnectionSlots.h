@@ -17,10 +17,10 @@ namespace zorvanek::server {
 ///
 /// A connection is idle while it waits for a request's head, new or kept alive between requests. Its marks
 /// are read and written under one lock, since an eviction reads all of them.
-class ConnectionPlaces {
+class ConnectionSlots {
 public:
     /// `slots` connections, at most `perClient` of them from one client.
-    ConnectionPlaces(unsigned slots, unsigned perClient);
+    ConnectionSlots(unsigned slots, unsigned perClient);
 
     unsigned count() const { return _slots; }
 

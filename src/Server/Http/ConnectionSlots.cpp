@@ -1,4 +1,4 @@
-#include "Server/Http/ConnectionPlaces.h"
+#include "Server/Http/ConnectionSlots.h"
 
 #include "Server/Http/Message.h"
 
@@ -27,12 +27,12 @@ const std::string& timeoutAnswer()
 
 }  // namespace
 
-ConnectionPlaces::ConnectionPlaces(unsigned slots, unsigned perClient) : _slots(slots), _perClient(perClient)
+ConnectionSlots::ConnectionSlots(unsigned slots, unsigned perClient) : _slots(slots), _perClient(perClient)
 {
     timeoutAnswer();  // made now, so that no eviction has to allocate it
 }
 
-bool ConnectionPlaces::enter(int socket, const std::string& client, bool unnamed)
+bool ConnectionSlots::enter(int socket, const std::string& client, bool unnamed)
 {
     const std::lock_guard lock(_mutex);
     if (!unnamed)
@@ -52,7 +52,7 @@ bool ConnectionPlaces::enter(int socket, const std::string& client, bool unnamed
     return true;
 }
 
-void ConnectionPlaces::leave(int socket)
+void ConnectionSlots::leave(int socket)
 {
     const std::lock_guard lock(_mutex);
     const auto found = _held.find(socket);
@@ -62,7 +62,7 @@ void ConnectionPlaces::leave(int socket)
     _held.erase(found);
 }
 
-bool ConnectionPlaces::busy(int socket, const std::string& client, bool bodyComing)
+bool ConnectionSlots::busy(int socket, const std::string& client, bool bodyComing)
 {
     const std::lock_guard lock(_mutex);
     Connection* connection = find(socket);
@@ -79,7 +79,7 @@ bool ConnectionPlaces::busy(int socket, const std::string& client, bool bodyComi
     return true;
 }
 
-bool ConnectionPlaces::answering(int socket)
+bool ConnectionSlots::answering(int socket)
 {
     const std::lock_guard lock(_mutex);
     Connection* connection = find(socket);
@@ -88,14 +88,14 @@ bool ConnectionPlaces::answering(int socket)
     return connection;
 }
 
-void ConnectionPlaces::idle(int socket)
+void ConnectionSlots::idle(int socket)
 {
     const std::lock_guard lock(_mutex);
     if (Connection* connection = find(socket))
         mark(*connection, State::Idle);
 }
 
-void ConnectionPlaces::makeRoom(int newcomer)
+void ConnectionSlots::makeRoom(int newcomer)
 {
     std::size_t most = 0;
     for (const auto& [name, client] : _clients)
@@ -121,7 +121,7 @@ void ConnectionPlaces::makeRoom(int newcomer)
     }
 }
 
-void ConnectionPlaces::evict(const Connection& connection)
+void ConnectionSlots::evict(const Connection& connection)
 {
     if (connection.state == State::Receiving)
         ::send(connection.socket, timeoutAnswer().data(), timeoutAnswer().size(),
@@ -129,7 +129,7 @@ void ConnectionPlaces::evict(const Connection& connection)
     shutdown(connection.socket, SHUT_RDWR);
 }
 
-void ConnectionPlaces::add(Connection& connection, const std::string& client)
+void ConnectionSlots::add(Connection& connection, const std::string& client)
 {
     Client& holder = _clients[client];
     if (holder.held++ == 0)
@@ -139,7 +139,7 @@ void ConnectionPlaces::add(Connection& connection, const std::string& client)
     holder.queueOf(connection).append(connection);
 }
 
-void ConnectionPlaces::remove(Connection& connection)
+void ConnectionSlots::remove(Connection& connection)
 {
     Client& holder = *connection.client;
     holder.queueOf(connection).unlink(connection);
@@ -148,7 +148,7 @@ void ConnectionPlaces::remove(Connection& connection)
         _clients.erase(_clients.find(holder.name));  // not by the name, which goes with it
 }
 
-void ConnectionPlaces::mark(Connection& connection, State state)
+void ConnectionSlots::mark(Connection& connection, State state)
 {
     // A request under way keeps the moment of its head for as long as it is answered.
     if ((connection.state == State::Idle) == (state == State::Idle)) {
@@ -162,13 +162,13 @@ void ConnectionPlaces::mark(Connection& connection, State state)
     holder.queueOf(connection).append(connection);
 }
 
-ConnectionPlaces::Connection* ConnectionPlaces::find(int socket)
+ConnectionSlots::Connection* ConnectionSlots::find(int socket)
 {
     const auto found = _held.find(socket);
     return found == _held.end() ? nullptr : &found->second;
 }
 
-void ConnectionPlaces::Queue::append(Connection& connection)
+void ConnectionSlots::Queue::append(Connection& connection)
 {
     connection.older = newest;
     connection.newer = nullptr;
@@ -176,19 +176,19 @@ void ConnectionPlaces::Queue::append(Connection& connection)
     newest = &connection;
 }
 
-void ConnectionPlaces::Queue::unlink(Connection& connection)
+void ConnectionSlots::Queue::unlink(Connection& connection)
 {
     (connection.older ? connection.older->newer : oldest) = connection.newer;
     (connection.newer ? connection.newer->older : newest) = connection.older;
     connection.older = connection.newer = nullptr;
 }
 
-ConnectionPlaces::Connection* ConnectionPlaces::Queue::oldestBut(int newcomer) const
+ConnectionSlots::Connection* ConnectionSlots::Queue::oldestBut(int newcomer) const
 {
     return oldest && oldest->socket == newcomer ? oldest->newer : oldest;
 }
 
-ConnectionPlaces::Queue& ConnectionPlaces::Client::queueOf(const Connection& connection)
+ConnectionSlots::Queue& ConnectionSlots::Client::queueOf(const Connection& connection)
 {
     return connection.state == State::Idle ? idle : underWay;
 }
