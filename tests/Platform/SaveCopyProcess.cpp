@@ -1,5 +1,6 @@
 #include "Platform/SaveCopyProcess.h"
 
+#include "Support/ChildEnd.h"
 #include "Support/Pipe.h"
 
 #include <fcntl.h>
@@ -112,17 +113,7 @@ bool SaveCopyProcess::end(std::chrono::seconds patience)
 {
     _input.reset();
     _ended = true;
-    const auto giveUp = std::chrono::steady_clock::now() + patience;
-    int status = 0;
-    while (waitpid(_pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            kill(_pid, SIGKILL);
-            waitpid(_pid, nullptr, 0);
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return endsWell(_pid, patience);
 }
 
 }  // namespace zorvanek::test

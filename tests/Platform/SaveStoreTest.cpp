@@ -1,5 +1,6 @@
 #include "Platform/SaveStore.h"
 
+#include "Support/ChildEnd.h"
 #include "Support/Pipe.h"
 #include "Support/TempDir.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using test::endsWell;
 
 std::string contentsOf(const fs::path& file)
 {
@@ -39,22 +41,6 @@ std::vector<std::string> namesIn(const fs::path& folder)
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     return names;
-}
-
-/// Waits for a child, and kills it where it has not ended within the time that even a busy machine allows.
-bool endsWell(pid_t child, std::chrono::seconds patience = std::chrono::seconds(60))
-{
-    const auto giveUp = std::chrono::steady_clock::now() + patience;
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 /// Plays a copy of the game on the save in a process of its own, which flushes and ends.

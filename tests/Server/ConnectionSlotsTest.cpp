@@ -34,6 +34,16 @@ void holdIdle(std::deque<HttpConnection>& held, int port, const std::string& fro
         ASSERT_EQ(connection->receive().status, 200);
 }
 
+/// Adds a connection from `from` with a sign-in whose head the server has taken, as its go-ahead shows, and
+/// whose body is on its way.
+void holdSlowBody(std::deque<HttpConnection>& held, int port, const std::string& from)
+{
+    HttpConnection& coming = held.emplace_back(port, from);
+    coming.send("POST /v1/sessions HTTP/1.1\r\nHost: h\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n");
+    ASSERT_EQ(coming.receive().status, 100);
+    coming.send("{");
+}
+
 int closedCount(const std::deque<HttpConnection>& connections)
 {
     return static_cast<int>(
@@ -82,15 +92,9 @@ TEST(ConnectionSlots, AnIdleConnectionOfTheAddressWithTheMostGivesWayToANewcomer
             holdIdle(others[address], server.port(), clientAddress(1 + address), PER_ADDRESS));
     std::deque<HttpConnection> heavyIdle;
     ASSERT_NO_FATAL_FAILURE(holdIdle(heavyIdle, server.port(), clientAddress(HEAVY), HEAVY_IDLE));
-    // Sign-ins whose heads the server has taken, as its go-ahead shows, and whose bodies are on their way.
     std::deque<HttpConnection> heavyBusy;
-    for (int opened = 0; opened < HEAVY_BUSY; ++opened) {
-        HttpConnection& busy = heavyBusy.emplace_back(server.port(), clientAddress(HEAVY));
-        busy.send(
-            "POST /v1/sessions HTTP/1.1\r\nHost: h\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n");
-        ASSERT_EQ(busy.receive().status, 100);
-        busy.send("{");
-    }
+    for (int opened = 0; opened < HEAVY_BUSY; ++opened)
+        ASSERT_NO_FATAL_FAILURE(holdSlowBody(heavyBusy, server.port(), clientAddress(HEAVY)));
 
     HttpConnection newcomer(server.port(), clientAddress(NEWCOMER));
     newcomer.send(HEALTH);
@@ -177,17 +181,11 @@ TEST(ConnectionSlots, WhereNoneIsIdleTheOldestSlowBodyOfTheClientsThatHoldTheMos
     std::deque<HttpConnection> idle;
     ASSERT_NO_FATAL_FAILURE(holdIdle(idle, server.port(), clientAddress(HEAVY + 1), LIGHT));
     ASSERT_NO_FATAL_FAILURE(holdIdle(idle, server.port(), clientAddress(HEAVY + 2), 1));
-    // Sign-ins whose heads the server has taken, as its go-ahead shows, oldest first, and whose bodies are
-    // on their way.
+    // Oldest first.
     std::deque<HttpConnection> slow;
     for (int body = 0; body < BODIES; ++body)
-        for (int client = 0; client < HEAVY; ++client) {
-            HttpConnection& coming = slow.emplace_back(server.port(), clientAddress(1 + client));
-            coming.send(
-                "POST /v1/sessions HTTP/1.1\r\nHost: h\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n");
-            ASSERT_EQ(coming.receive().status, 100);
-            coming.send("{");
-        }
+        for (int client = 0; client < HEAVY; ++client)
+            ASSERT_NO_FATAL_FAILURE(holdSlowBody(slow, server.port(), clientAddress(1 + client)));
 
     HttpConnection newcomer(server.port(), clientAddress(NEWCOMER));
     newcomer.send(HEALTH);

@@ -22,25 +22,29 @@ using Json = nlohmann::json;
 constexpr std::int64_t BATCH_RECORDS = 1000;
 constexpr std::size_t BATCH_BYTES = 8 * 1024 * 1024;
 
+/// What the steps of an upgrade need of a record.
 struct Row {
     std::int64_t created;
     std::string type;
-    std::string body;
-    Keys keys;
+    std::string id;
+    Content content;
     std::optional<std::string> creator;
+    std::optional<std::string> holder;
 };
 
 std::vector<Row> batchAfter(Database& database, std::int64_t created)
 {
     std::vector<Row> batch;
     std::size_t bytes = 0;
-    for (Rows rows = database.query("SELECT created, type, body, key0, key1, creator FROM records "
-                                    "WHERE created > ? ORDER BY created LIMIT ?",
-                                    created, BATCH_RECORDS);
+    for (Rows rows =
+             database.query("SELECT created, type, id, body, key0, key1, creator, holder FROM records "
+                            "WHERE created > ? ORDER BY created LIMIT ?",
+                            created, BATCH_RECORDS);
          bytes < BATCH_BYTES && rows.next();) {
         batch.push_back({rows.integer(0), rows.text(1), rows.text(2),
-                         Keys{optionalText(rows, 3), optionalText(rows, 4)}, optionalText(rows, 5)});
-        bytes += batch.back().body.size();
+                         Content{rows.text(3), Keys{optionalText(rows, 4), optionalText(rows, 5)}},
+                         optionalText(rows, 6), optionalText(rows, 7)});
+        bytes += batch.back().content.body.size();
     }
     return batch;
 }
@@ -64,22 +68,22 @@ std::optional<std::string> inviterOf(Database& database, const Json& invitation)
 void upgrade(Database& database, const Row& row)
 {
     const Shape* type = records::findShape(row.type);
-    Json record = Json::parse(row.body, nullptr, /*allow_exceptions=*/false);
+    Json record = Json::parse(row.content.body, nullptr, /*allow_exceptions=*/false);
     const auto mended = type ? records::withNewestEntries(*type, record) : std::nullopt;
     if (mended)
         record = *mended;
     if (!type || records::findFault(*type, record)) {
-        if (row.keys != Keys{})
+        if (row.content.keys != Keys{})
             database.run("UPDATE records SET key0 = NULL, key1 = NULL WHERE created = ?", row.created);
         return;
     }
 
-    const Content content = indexed(*type, record, mended ? record.dump() : row.body);
+    const Content content = indexed(*type, record, mended ? record.dump() : row.content.body);
     std::optional<std::string> creator = row.creator;
     if (!creator && type->type == records::INVITE_ENTITY)
         creator = inviterOf(database, record);
-    const bool rewritten = content.body != row.body;
-    if (rewritten || content.keys != row.keys || creator != row.creator)
+    const bool rewritten = content.body != row.content.body;
+    if (rewritten || content.keys != row.content.keys || creator != row.creator)
         database.run(
             "UPDATE records SET revision = revision + ?, body = CAST(? AS BLOB), key0 = ?, key1 = ?, "
             "creator = ? "
@@ -109,31 +113,6 @@ std::int64_t recordCount(Database& database)
     return rows.integer(0);
 }
 
-/// What the count of a record's stored bytes needs of it.
-struct Held {
-    std::int64_t created;
-    std::string type;
-    std::string id;
-    Content content;
-    std::optional<std::string> holder;
-};
-
-std::vector<Held> heldAfter(Database& database, std::int64_t created)
-{
-    std::vector<Held> batch;
-    std::size_t bytes = 0;
-    for (Rows rows = database.query("SELECT created, type, id, body, key0, key1, coalesce(holder, creator) "
-                                    "FROM records WHERE created > ? ORDER BY created LIMIT ?",
-                                    created, BATCH_RECORDS);
-         bytes < BATCH_BYTES && rows.next();) {
-        batch.push_back({rows.integer(0), rows.text(1), rows.text(2),
-                         Content{rows.text(3), Keys{optionalText(rows, 4), optionalText(rows, 5)}},
-                         optionalText(rows, 6)});
-        bytes += batch.back().content.body.size();
-    }
-    return batch;
-}
-
 }  // namespace
 
 void countStoredBytes(Database& database)
@@ -146,15 +125,17 @@ void countStoredBytes(Database& database)
     for (std::int64_t last = 0;;) {
         bool done = false;
         database.transact([&] {
-            const std::vector<Held> batch = heldAfter(database, last);
-            for (const Held& row : batch) {
+            const std::vector<Row> batch = batchAfter(database, last);
+            for (const Row& row : batch) {
+                // A record that nobody has made larger counts against its creator.
+                const std::optional<std::string>& holder = row.holder ? row.holder : row.creator;
                 const std::int64_t bytes = storedBytes(row.type, row.id, row.content);
                 // Rewriting a large record costs its whole body, so only what changes is written.
                 database.run("UPDATE records SET holder = ?1, stored_bytes = ?2 WHERE created = ?3 AND "
                              "(holder IS NOT ?1 OR stored_bytes IS NOT ?2)",
-                             row.holder, bytes, row.created);
-                if (row.holder)
-                    sums[*row.holder] += bytes;
+                             holder, bytes, row.created);
+                if (holder)
+                    sums[*holder] += bytes;
             }
             done = batch.empty();
             last = done ? last : batch.back().created;
